@@ -1,0 +1,45 @@
+# Kolverpad: the two everyday commands are `make run` and `make test`.
+BUILD   ?= build
+JOBS    ?= $(shell nproc)
+CMAKE_FLAGS ?=
+
+.PHONY: run test setup configure build fuzz bench sanitize-test screenshots clean
+
+setup:
+	@bash scripts/setup.sh
+
+configure: setup
+	@cmake -S . -B $(BUILD) -G Ninja $(CMAKE_FLAGS) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD) -j $(JOBS)
+
+# Builds and starts the program in author mode with the bundled demo guide.
+run: build
+	@bash scripts/run.sh $(BUILD)
+
+# Builds and runs every test program.
+test: build
+	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# The unit tests once more, built with the address and undefined-behaviour sanitizers.
+sanitize-test: setup
+	@cmake -S . -B build-asan -G Ninja -DKVP_SANITIZE=ON -DKVP_BENCH=OFF >/dev/null
+	@cmake --build build-asan -j $(JOBS)
+	@cd build-asan && ctest --output-on-failure -j $(JOBS)
+
+# Builds the fuzz targets with clang and runs each for FUZZ_SECONDS (default 600).
+FUZZ_SECONDS ?= 600
+fuzz: setup
+	@bash scripts/fuzz.sh $(FUZZ_SECONDS)
+
+# Generates the synthetic guides and prints the measured ratios.
+bench: build
+	@bash scripts/bench.sh $(BUILD)
+
+# Screenshots of the main windows under Xvfb, into shots/.
+screenshots: build
+	@bash scripts/screenshots.sh $(BUILD)
+
+clean:
+	rm -rf $(BUILD) build-asan build-fuzz

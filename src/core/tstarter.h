@@ -1,0 +1,102 @@
+#pragma once
+// One item of a guide: its name, its kind (what starting it does), the file names that kind
+// needs, the ontop rectangle in percent of the screen, an optional comment, and its children.
+
+#include "core/trvf.h"
+
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace kvp {
+
+class tstartplanning;
+
+/// Item kinds (`programmakeuze`).
+enum Soort : std::int32_t {
+    soortGeen = 0,
+    soortTellox = 1,
+    soortPlotrix = 2,
+    soortAssociatie = 3,
+    soortBeeldGeluid = 4,
+    soortExtraProgramma = 5,
+    soortKolverpad = 6,
+    soortBreinveld = 7,
+    soortLessen = 8,
+    soortKaart = 9,
+    soortEinde = 100,
+};
+
+constexpr std::int32_t reserveGetalStandaard = std::numeric_limits<std::int32_t>::max();
+
+class tstarter {
+public:
+    /// A new item with every default; the three panel sizes are copied from the guide.
+    explicit tstarter(const tstartplanning& gids);
+    /// An item as the reader starts one: every field zero, empty, false or none.
+    struct Leeg {};
+    explicit tstarter(Leeg);
+
+    tstarter(const tstarter&) = delete;
+    tstarter& operator=(const tstarter&) = delete;
+
+    /// The children in display order. Not owning: the guide owns every item (see tstartplanning).
+    /// Outside an operation that walks the model the lists are empty; the authoring tree then
+    /// holds the structure.
+    std::vector<tstarter*> kinderen;
+
+    std::string naam;
+    bool commentaarIsRtf = false;
+    std::int32_t startPlotrix = -1;
+    std::int32_t startTellox = -1;
+    std::optional<tRVF> commentaar;
+    std::int32_t programmakeuze = soortGeen;
+    std::int32_t oudGetal1 = 6, oudGetal2 = 6, oudGetal3 = 6, oudGetal4 = 6;
+    std::int32_t oudGetal5 = -1, oudGetal6 = -1;
+    std::string telloxBestand;
+    std::string telloxIni;
+    std::string plotrixBestand;
+    std::string plotrixIni;
+    std::string extraProgramma;
+    std::string telloxOntop;
+    std::string telloxOntop2;
+    std::string plotrixOntop;
+    std::string plotrixOntop2;
+    std::string mindmapOntop;
+    std::string kaartOntop;
+    std::string lessenOntop;
+    std::string telloxLes;
+    std::string plotrixLes;
+    std::string mindmapBestand;
+    std::string kaartBestand;
+    std::string lessenBestand;
+    std::string gidsBestand;
+    // View state; never stored.
+    bool uitgeklapt = false;
+    bool bovenste = false;
+    bool geselecteerd = false;
+    std::int32_t kaartNummer = -1;
+    std::int32_t kaartWeergave = 3;
+    std::int32_t kaartNiveau = 0;
+    std::string extraBestand;
+    std::string associatieBestand;
+    std::string beeldGeluidBestand;
+    bool ontopTonen = true;
+    bool heeftCommentaar = false;
+    std::int32_t ontopLinks = 23;
+    std::int32_t ontopBreedte = 40;
+    std::int32_t ontopBoven = 15;
+    std::int32_t ontopHoogte = 35;
+    std::string telloxQnBestand;
+    std::string plotrixQnBestand;
+    std::int32_t tussenruimte = 105;
+    std::int32_t commentaarBreedte = 301;
+    std::int32_t maatC = 49;
+    std::string reserveTekst1, reserveTekst2, reserveTekst3;
+    std::int32_t reserveGetal1 = reserveGetalStandaard, reserveGetal2 = reserveGetalStandaard;
+    bool reserveVlag1 = true, reserveVlag2 = true, reserveVlag3 = true;
+};
+
+} // namespace kvp
