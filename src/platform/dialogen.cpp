@@ -1,0 +1,40 @@
+#include "platform/dialogen.h"
+
+namespace kvp {
+
+namespace {
+
+/// Used when nothing is installed (the command-line tool, tests that ask nothing): every
+/// question is answered as if it were cancelled.
+class StilleDialogen final : public Dialogen {
+public:
+    int berichtVenster(const QString&, const QString&, Soort, int knoppen) override {
+        return (knoppen & knopAnnuleer) ? knopAnnuleer : (knoppen & knopNee) ? knopNee : knopOk;
+    }
+    void eenvoudigBericht(const QString&) override {}
+    bool invoerVenster(const QString&, const QString&, QString&) override { return false; }
+    std::optional<QString> openBestand(const BestandVraag&) override { return std::nullopt; }
+    std::optional<QString> bewaarBestand(const BestandVraag&) override { return std::nullopt; }
+    std::optional<QColor> kiesKleur(const QColor&) override { return std::nullopt; }
+    std::optional<QFont> kiesLettertype(const QFont&, const QColor&, QColor*) override {
+        return std::nullopt;
+    }
+    std::optional<QDate> kiesDatum(const QDate&) override { return std::nullopt; }
+    void piep() override {}
+    void wachtcursor(bool) override {}
+};
+
+StilleDialogen stil;
+Dialogen* huidige = &stil;
+
+} // namespace
+
+Dialogen& dialogen() { return *huidige; }
+
+Dialogen* installeerDialogen(Dialogen* nieuw) {
+    Dialogen* oud = huidige;
+    huidige = nieuw ? nieuw : &stil;
+    return oud == &stil ? nullptr : oud;
+}
+
+} // namespace kvp
