@@ -3,6 +3,7 @@
 #include "ui/main/itemboom.h"
 
 #include <QLabel>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QTextBrowser>
 

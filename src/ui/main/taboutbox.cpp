@@ -1,5 +1,7 @@
 #include "ui/main/taboutbox.h"
 
+#include "ui/main/uiterlijk.h"
+
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -14,6 +16,7 @@ const QString TAboutBox::credit1 = QStringLiteral("Ontwerp en didactiek: de sect
 const QString TAboutBox::credit2 = QStringLiteral("Gebouwd met Qt, voor docenten en leerlingen");
 
 TAboutBox::TAboutBox(QWidget* ouder) : QDialog(ouder) {
+    laadHulpbronnen();
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("Informatie"));
 

@@ -7,6 +7,7 @@
 #include "platform/dialogen.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -31,10 +32,9 @@
 #include <QStandardPaths>
 #include <QStyle>
 #include <QTabBar>
+#include <QTextBrowser>
 #include <QTimer>
 #include <QUrl>
-
-static void laadHulpbronnen() { Q_INIT_RESOURCE(kolverpad); }
 
 namespace kvp {
 
@@ -136,11 +136,11 @@ QWidget* TstarterForm::maakMaakpagina() {
 
     // Left column: item buttons, the arrow cross, collapse and expand; Panel11 at its foot.
     panel1_ = new DokPaneel(pagina, QStringLiteral("Panel1"));
-    auto* b1 = maakKnop(QStringLiteral("BitBtn1"), QStringLiteral("Nieuw \nitem"), panel1_, {8, 6, 76, 36});
+    auto* b1 = maakKnop(QStringLiteral("BitBtn1"), QStringLiteral("Nieuw \nitem"), panel1_, {4, 6, 84, 36});
     b1->setProperty("tag", 0);
-    auto* b4 = maakKnop(QStringLiteral("BitBtn4"), QStringLiteral("Nieuw \nsub item"), panel1_, {8, 46, 76, 36});
+    auto* b4 = maakKnop(QStringLiteral("BitBtn4"), QStringLiteral("Nieuw \nsub item"), panel1_, {4, 46, 84, 36});
     b4->setProperty("tag", 1);
-    auto* b7 = maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_, {8, 86, 76, 36});
+    auto* b7 = maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_, {4, 86, 84, 36});
     // The arrows form a cross: up above, left and right beside, down below.
     auto* omhoog = maakKnop(QStringLiteral("SpeedButton2"), QString(QChar(0x2191)), panel1_, {35, 128, 23, 22});
     omhoog->setToolTip(QStringLiteral("Item omhoog"));
@@ -154,13 +154,13 @@ QWidget* TstarterForm::maakMaakpagina() {
     pijlen.setBold(true);
     for (QPushButton* p : {omhoog, links, rechts, omlaag})
         p->setFont(pijlen);
-    auto* inklappen = maakKnop(QStringLiteral("Button4"), QStringLiteral("Collapse"), panel1_, {8, 200, 76, 24});
-    auto* uitklappen = maakKnop(QStringLiteral("Button5"), QStringLiteral("Expand"), panel1_, {8, 228, 76, 24});
+    auto* inklappen = maakKnop(QStringLiteral("Button4"), QStringLiteral("Collapse"), panel1_, {4, 200, 84, 24});
+    auto* uitklappen = maakKnop(QStringLiteral("Button5"), QStringLiteral("Expand"), panel1_, {4, 228, 84, 24});
 
     auto* panel11 = new DokPaneel(panel1_, QStringLiteral("Panel11"));
-    auto* b2 = maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {8, 12, 76, 40});
-    auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {8, 64, 76, 25});
-    auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {8, 102, 76, 40});
+    auto* b2 = maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {4, 12, 84, 40});
+    auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
+    auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {4, 102, 84, 40});
     // Their commands come with the RVF editor, the file check and the look dialog.
     for (QPushButton* p : {b2, test, b3})
         p->setEnabled(false);
@@ -565,6 +565,11 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
     }
     if (!nieuw)
         return false;
+    toonGeopendeGids(std::move(nieuw));
+    return true;
+}
+
+void TstarterForm::toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw) {
     if (maakModus_ && tabSet1_->currentIndex() != 0)
         tabSet1_->setCurrentIndex(0);
     vervangGids(std::move(nieuw));
@@ -586,7 +591,6 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
             toonstarter2();
     }
     paintagain();
-    return true;
 }
 
 void TstarterForm::Bewaar1Click() {

@@ -95,6 +95,8 @@ public:
     /// Opens a guide file in place of the current one (the Open command after its dialog). A file
     /// that cannot be read leaves everything as it was and shows why; false then.
     bool openGidsBestand(const QString& naam);
+    /// Shows a guide that was read in place of the current one (the rest of the Open command).
+    void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
     /// Writes the current guide to its `volledigPad`; a failure is shown, false then.
     bool planningbewaren();
 

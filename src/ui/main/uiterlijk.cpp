@@ -6,7 +6,15 @@
 #include <QPalette>
 #include <QWidget>
 
+// The resources of a static library are registered by hand, from the global namespace.
+static void registreerKolverpadBronnen() { Q_INIT_RESOURCE(kolverpad); }
+
 namespace kvp {
+
+void laadHulpbronnen() {
+    static const bool geladen = (registreerKolverpadBronnen(), true);
+    (void)geladen;
+}
 
 namespace {
 

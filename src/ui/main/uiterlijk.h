@@ -34,6 +34,9 @@ void zetLettertype(QWidget* widget, const tlettertype& font);
 /// The picture of a slot: the bitmap when there is one, else the JPEG, else a null image.
 QImage plaatjeVan(const std::optional<tbitmap>& bmp, const std::optional<tjpegplaatje>& jpg);
 
+/// Makes the pictures and the manual built into the program available (":/kolverpad/...").
+void laadHulpbronnen();
+
 /// Maps the Windows font names the guides use to the metric twins installed here.
 void registreerLettertypen();
 

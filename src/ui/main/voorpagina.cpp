@@ -1,6 +1,7 @@
 #include "ui/main/voorpagina.h"
 
 #include "core/tlettertype.h"
+#include "ui/main/uiterlijk.h"
 
 #include <QPainter>
 #include <cmath>
@@ -21,6 +22,7 @@ void Voorpagina::zetBeeld(const QImage& beeld) {
 }
 
 QImage Voorpagina::ingebouwdBeeld() {
+    laadHulpbronnen();
     return QImage(QStringLiteral(":/kolverpad/voorpagina.jpg"), "JPG");
 }
 
