@@ -1,7 +1,9 @@
 // The RVF text editor window: title rules, close check, font boxes, captions of the font
 // commands, tool bars, hints and menus.
 
+#include "platform/starter.h"
 #include "support/scriptdialogen.h"
+#include "ui/editor/invoegen.h"
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/hintknop.h"
 #include "ui/editor/richviewacties.h"
@@ -52,6 +54,7 @@ private slots:
     void menus();
     void kleurknopIngedruktZolangKiezerOpenIs();
     void statusbalkToontLangeHint();
+    void linkVolgenMetCtrlKlik();
 };
 
 void TstEditorVenster::titelVolgtOpslaanEnWijzigen() {
@@ -444,6 +447,44 @@ void TstEditorVenster::statusbalkToontLangeHint() {
     QCoreApplication::sendEvent(knop, &tip);
     QCOMPARE(venster.StatusBar1()->currentMessage(),
              QStringLiteral("Verandert de style van geselecteerde tekst naar vet"));
+}
+
+void TstEditorVenster::linkVolgenMetCtrlKlik() {
+    struct Opnemer : Starter {
+        QStringList geopend;
+        void winExec(const std::string&) override {}
+        void shellOpen(const std::string& naam) override { geopend << QString::fromStdString(naam); }
+    } opnemer;
+    Starter* vorige = installeerStarter(&opnemer);
+    test::ScriptDialogen dialogen;
+    Trichviewform venster;
+    venster.resize(700, 500);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    // The document lives in a folder: a relative link belongs to that folder.
+    dialogen.antwoord(windowsNaam(QStringLiteral("les.rvf")));
+    richViewActies().actie(A::opslaanAls)->trigger();
+    QTextCursor c = venster.editor()->textCursor();
+    c.insertText(QStringLiteral("Zie "));
+    rv::voegLinkIn(c, QStringLiteral("de site"), QStringLiteral("www.voorbeeld.nl"));
+    c.insertText(QStringLiteral(" en "));
+    rv::voegLinkIn(c, QStringLiteral("het blad"), QStringLiteral("blad.rvf"));
+    auto punt = [&venster](int pos) {
+        QTextCursor k(venster.editor()->document());
+        k.setPosition(pos);
+        return venster.editor()->cursorRect(k).center() + QPoint(2, 0);
+    };
+    QWidget* vlak = venster.editor()->viewport();
+    // Without Ctrl a click only places the cursor.
+    QTest::mouseClick(vlak, Qt::LeftButton, Qt::NoModifier, punt(6));
+    QVERIFY(opnemer.geopend.isEmpty());
+    QVERIFY(venster.editor()->textCursor().position() > 4);
+    QVERIFY(venster.editor()->textCursor().position() < 11);
+    QTest::mouseClick(vlak, Qt::LeftButton, Qt::ControlModifier, punt(6));
+    QTest::mouseClick(vlak, Qt::LeftButton, Qt::ControlModifier, punt(17));
+    installeerStarter(vorige);
+    QCOMPARE(opnemer.geopend, (QStringList{QStringLiteral("http://www.voorbeeld.nl"),
+                                           windowsNaam(QStringLiteral("blad.rvf"))}));
 }
 
 QTEST_MAIN(TstEditorVenster)

@@ -4,7 +4,9 @@
 #include "ui/editor/richviewacties.h"
 
 #include "platform/dialogen.h"
+#include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/starter.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
@@ -377,23 +379,28 @@ void RichViewActies::volgLink(const QString& doel) {
             e->scrollToAnchor(d.mid(1));
         return;
     }
-    const QUrl url = QUrl::fromUserInput(d);
-    const bool web = d.contains(QLatin1String("://")) || d.startsWith(QLatin1String("www."), Qt::CaseInsensitive)
-                     || d.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive);
-    if (web) {
-        QDesktopServices::openUrl(url);
+    if (d.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        QDesktopServices::openUrl(QUrl(d));
+        return;
+    }
+    if (d.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) {
+        starter().shellOpen(toAnsi(QStringLiteral("http://") + d));
+        return;
+    }
+    if (d.contains(QLatin1String("://"))) {
+        starter().shellOpen(toAnsi(d));
         return;
     }
     // A file: a relative name belongs to the folder of the document that holds the link.
     QString naam = d;
-    const bool volledig = naam.startsWith(QLatin1Char('/')) || naam.startsWith(QLatin1String("\\\\"))
+    const bool volledig = naam.startsWith(QLatin1Char('/')) || naam.startsWith(QLatin1Char('\\'))
                           || (naam.size() > 2 && naam[1] == QLatin1Char(':'));
     if (!volledig) {
         const QString huidig = this->doel() ? bestandsnaam(this->doel()) : QString();
         if (!huidig.isEmpty())
             naam = huidig.left(huidig.size() - bestandsnaamDeel(huidig).size()) + naam;
     }
-    QDesktopServices::openUrl(QUrl::fromLocalFile(naarHost(naam)));
+    starter().shellOpen(toAnsi(naam.startsWith(QLatin1Char('/')) ? naarWindows(naam) : naam));
 }
 
 } // namespace kvp

@@ -1,29 +1,16 @@
 #include "ui/editor/editorpaden.h"
 
-#include <QDir>
-#include <QRegularExpression>
+#include "platform/ansi.h"
+#include "platform/paden.h"
 
 namespace kvp {
 
-// Until the platform layer's drive map is in place the only drive is Z: -> "/", as in Wine
-// without a prefix.
 QString naarHost(const QString& windowsNaam) {
-    if (windowsNaam.startsWith(QLatin1Char('/')))
-        return windowsNaam;
-    static const QRegularExpression drive(QStringLiteral("^[Zz]:[\\\\/]"));
-    QString naam = windowsNaam;
-    naam.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (drive.match(windowsNaam).hasMatch())
-        return QDir::cleanPath(QLatin1Char('/') + naam.mid(3));
-    return naam;
+    return hostPath(toAnsi(windowsNaam));
 }
 
 QString naarWindows(const QString& hostNaam) {
-    if (!hostNaam.startsWith(QLatin1Char('/')))
-        return hostNaam;
-    QString naam = QDir::cleanPath(hostNaam);
-    naam.replace(QLatin1Char('/'), QLatin1Char('\\'));
-    return QStringLiteral("Z:") + naam;
+    return fromAnsi(windowsPath(hostNaam));
 }
 
 QString bestandsnaamDeel(const QString& naam) {

@@ -221,11 +221,11 @@ void Trichviewform::FormActivate() {
     const QString naam = gegeven.toLower();
     if (extensieVan(naam) != QLatin1String(".rvf"))
         return;
-    // Names are compared without regard to case; on a case-sensitive host the name as given
-    // is the one that exists.
-    const QString gevonden = QFileInfo(naarHost(naam)).isFile()      ? naam
-                             : QFileInfo(naarHost(gegeven)).isFile() ? gegeven
-                                                                     : QString();
+    // Names are compared without regard to case (the host lookup finds the file whatever the
+    // case); the name keeps the spelling it was given in.
+    const QString gevonden = QFileInfo(naarHost(gegeven)).isFile() ? gegeven
+                             : QFileInfo(naarHost(naam)).isFile()  ? naam
+                                                                   : QString();
     if (gevonden.isEmpty())
         return;
     if (acties_.laadBestand(editor_, gevonden))
