@@ -662,11 +662,12 @@ GeopendeGids openGids(const std::string& bestandsnaam, const Melder& melder) {
     g.gidsMap = extractFilePath(g.volledigPad);
     const QString host = hostPath(g.volledigPad);
     QFile bestand(host);
-    if (host.isEmpty() || !bestand.open(QIODevice::ReadOnly))
-        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden geopend%2.")
-                              .arg(windowsNaam(g.volledigPad),
-                                   host.isEmpty() ? QString()
-                                                  : QStringLiteral(": ") + bestand.errorString()));
+    if (host.isEmpty() || !fileExists(g.volledigPad))
+        throw BestandFout(
+            QStringLiteral("Het bestand %1 bestaat niet.").arg(windowsNaam(g.volledigPad)));
+    if (!bestand.open(QIODevice::ReadOnly))
+        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden geopend: %2.")
+                              .arg(windowsNaam(g.volledigPad), bestand.errorString()));
     LeesStroom s(bestand, bestand.size());
     uit.uitkomst = leesgids(g, s, melder);
     return uit;
