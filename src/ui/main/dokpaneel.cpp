@@ -10,6 +10,13 @@ DokPaneel::DokPaneel(QWidget* ouder, const QString& naam) : QWidget(ouder) {
         setObjectName(naam);
 }
 
+DokPaneel::~DokPaneel() {
+    // The children are destroyed after this panel's own members; they must not report back.
+    for (const Plek& p : plekken_)
+        disconnect(p.widget, &QObject::destroyed, this, nullptr);
+    plekken_.clear();
+}
+
 void DokPaneel::dok(QWidget* widget, Dok waar, int maat) {
     if (widget->parentWidget() != this)
         widget->setParent(this);

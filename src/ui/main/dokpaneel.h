@@ -18,6 +18,7 @@ class DokPaneel : public QWidget {
     Q_OBJECT
 public:
     explicit DokPaneel(QWidget* ouder = nullptr, const QString& naam = {});
+    ~DokPaneel() override;
 
     /// Makes the widget a child and docks it; `maat` is its width or height.
     void dok(QWidget* widget, Dok waar, int maat = 0);
