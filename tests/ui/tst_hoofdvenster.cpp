@@ -9,6 +9,7 @@
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
+#include "platform/starter.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/studentpagina.h"
 #include "ui/main/voorpagina.h"
@@ -419,6 +420,24 @@ private slots:
         QCOMPARE(d.vragen[0].tekst, QStringLiteral("Menu kolverpad tonen"));
         QCOMPARE(d.vragen[0].soort, Dialogen::Soort::informatie);
         QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
+    }
+
+    void helpOpentDeHandleiding() {
+        struct Opname : Starter {
+            void winExec(const std::string&) override {}
+            void shellOpen(const std::string& naam) override { geopend << fromAnsi(naam); }
+            QStringList geopend;
+        } opname;
+        Starter* vorige = installeerStarter(&opname);
+        auto venster = maakVenster();
+        venster->actie(QStringLiteral("Help2"))->trigger();
+        installeerStarter(vorige);
+        QCOMPARE(opname.geopend.size(), 1);
+        QFile handleiding(hostPath(toAnsi(opname.geopend[0])));
+        QVERIFY(handleiding.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = handleiding.readAll();
+        QVERIFY(inhoud.contains("<html"));
+        QVERIFY(inhoud.contains("Nieuw sub item"));
     }
 
     void menubalkInVolgorde() {

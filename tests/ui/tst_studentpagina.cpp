@@ -5,6 +5,7 @@
 #include "support/scriptdialogen.h"
 #include "vensterhulp.h"
 
+#include "platform/starter.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/studentpagina.h"
 
@@ -43,6 +44,16 @@ QByteArray verloop(QSize maat) {
     beeld.save(&buffer, "BMP");
     return bytes;
 }
+
+/// Records what would be opened instead of opening it.
+struct OpnameStarter : Starter {
+    OpnameStarter() { vorige = installeerStarter(this); }
+    ~OpnameStarter() override { installeerStarter(vorige); }
+    void winExec(const std::string& regel) override { geopend << QStringLiteral("exec:") + fromAnsi(regel); }
+    void shellOpen(const std::string& naam) override { geopend << fromAnsi(naam); }
+    QStringList geopend;
+    Starter* vorige = nullptr;
+};
 
 void beweeg(QWidget* w, QPoint p) {
     QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton,
@@ -280,6 +291,35 @@ private slots:
         QTest::keyClick(boom, Qt::Key_Return);
         // "Einde" in the top guide in author mode only warns.
         QCOMPARE(d.berichten(), QStringList{QStringLiteral("Het programma zou nu stoppen")});
+    }
+
+    void hyperlinkHoogstensEenKeerPerSeconde() {
+        auto venster = maakVenster();
+        auto g = maakGids({{QStringLiteral("Met link")}});
+        g->wortel->kinderen[0]->heeftCommentaar = true;
+        g->wortel->kinderen[0]->commentaar = tRVF{QByteArray(
+            "<html><body><p>Zie <a href=\"https://www.example.org/som\">de som</a>.</p></body></html>")};
+        venster->toonGeopendeGids(std::move(g));
+        venster->tabSet1()->setCurrentIndex(1);
+        QTextBrowser* rv = venster->studentPagina()->richedit5;
+        QVERIFY(rv->toPlainText().contains(QStringLiteral("de som")));
+        OpnameStarter opname;
+        // A click on the link, then a second one at once: the target opens once.
+        QTextCursor c = rv->document()->find(QStringLiteral("de som"));
+        QVERIFY(!c.isNull());
+        const QRect r = rv->cursorRect(c);
+        const QPoint p(r.left() - 5, r.center().y());
+        QCOMPARE(rv->anchorAt(p), QStringLiteral("https://www.example.org/som"));
+        QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
+        QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
+        QCOMPARE(opname.geopend, QStringList{QStringLiteral("https://www.example.org/som")});
+        QVERIFY(venster->laatsteSprong() > 0);
+        venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
+        QCOMPARE(opname.geopend.size(), 1);
+        // Once a second has passed, a link opens again, its target as the text stores it.
+        QTest::qWait(1100);
+        venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
+        QCOMPARE(opname.geopend.last(), QStringLiteral("C:\\lessen\\uitleg.doc"));
     }
 
     void kopregelsGecentreerd_data() {

@@ -7,6 +7,8 @@
 #include "platform/dialogen.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/starter.h"
+#include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
 #include "ui/main/itemboom.h"
@@ -19,7 +21,6 @@
 
 #include <QAction>
 #include <QCloseEvent>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -34,7 +35,6 @@
 #include <QTabBar>
 #include <QTextBrowser>
 #include <QTimer>
-#include <QUrl>
 
 namespace kvp {
 
@@ -126,6 +126,7 @@ void TstarterForm::maakVenster() {
     connect(boom2, &QTreeWidget::itemExpanded, this, [this] { pasVulvlakAan(); });
     connect(boom2, &QTreeWidget::itemCollapsed, this, [this] { pasVulvlakAan(); });
     boom2->installEventFilter(this);
+    student_->richedit5->viewport()->installEventFilter(this);
     boom2->viewport()->installEventFilter(this);
     for (Splitter* s : student_->splitters())
         connect(s, &Splitter::verschoven, this, &TstarterForm::naSplitter);
@@ -161,8 +162,9 @@ QWidget* TstarterForm::maakMaakpagina() {
     auto* b2 = maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {4, 12, 84, 40});
     auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
     auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {4, 102, 84, 40});
-    // Their commands come with the RVF editor, the file check and the look dialog.
-    for (QPushButton* p : {b2, test, b3})
+    connect(b2, &QPushButton::clicked, this, &TstarterForm::Tekstopdracht1Click);
+    // Their commands come with the file check and the look dialog.
+    for (QPushButton* p : {test, b3})
         p->setEnabled(false);
     panel1_->dok(panel11, Dok::onder, 168);
 
@@ -261,7 +263,7 @@ void TstarterForm::maakMenus() {
 
     QMenu* opties = menu("Plekprogrammas1", QStringLiteral("Opties"));
     later(maakActie(opties, "Logboek2", QStringLiteral("Logboek")))->setCheckable(true);
-    later(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")));
+    connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
     later(maakActie(opties, "Updates1", QStringLiteral("Update")));
     later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
     later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
@@ -950,24 +952,33 @@ void TstarterForm::Menutonen1Click() {
         menuKeuzeBewaarder_(false);
 }
 
+void TstarterForm::Tekstopdracht1Click() {
+    afsluitenstarter();
+    if (!gids().gidsMap.empty()) {
+        try {
+            setCurrentFolder(gids().gidsMap);
+        } catch (const Fout& fout) {
+            toonFout(fout.melding());
+            return;
+        }
+    }
+    toonTekstverwerker(this);
+}
+
 void TstarterForm::Help2Click() {
     afsluitenstarter();
-    // The manual travels inside the program; it is written out once so the browser can show it.
+    // The manual travels inside the program; it is written out so the browser can show it.
     const QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    if (map.isEmpty() || !QDir().mkpath(map)) {
-        toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
-        return;
-    }
     const QString pad = QDir(map).filePath(QStringLiteral("kolverpad-handleiding.html"));
     QFile bron(QStringLiteral(":/kolverpad/help.html"));
     QFile doel(pad);
-    if (!bron.open(QIODevice::ReadOnly) || !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
-        doel.write(bron.readAll()) < 0) {
+    if (map.isEmpty() || !QDir().mkpath(map) || !bron.open(QIODevice::ReadOnly) ||
+        !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(bron.readAll()) < 0) {
         toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
         return;
     }
     doel.close();
-    QDesktopServices::openUrl(QUrl::fromLocalFile(pad));
+    starter().shellOpen(windowsPath(pad));
 }
 
 void TstarterForm::Info1Click() {

@@ -138,6 +138,8 @@ public:
     /// The system's vertical scroll-bar width, read once at start.
     int schuifbalkBreedte() const { return schuifbalkBreedte_; }
     QTreeWidgetItem* hintItem() const { return hintItem_; }
+    /// The moment the last hyperlink of the comment view was followed (a date-time).
+    double laatsteSprong() const { return laatsteSprong_; }
 
 public slots:
     // Menu "Bestand"
@@ -150,6 +152,7 @@ public slots:
     void Origineleposities1Click();
     // Menu "Opties"
     void Menutonen1Click();
+    void Tekstopdracht1Click();
     // Menu "Help"
     void Help2Click();
     void Info1Click();
@@ -170,6 +173,9 @@ public slots:
     void TreeView2DblClick();
     void TreeView2MouseMove(const QPoint& punt);
     void Achtergrondbitmap2Click();
+    /// A hyperlink of the comment view was clicked: its target opens, unless the previous one
+    /// opened less than a second ago.
+    void Richedit5Jump(const QString& doel);
     void FormActivate();
 
 protected:

@@ -7,7 +7,9 @@
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
+#include "platform/datumtijd.h"
 #include "platform/paden.h"
+#include "platform/starter.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -23,6 +25,7 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QToolTip>
+#include <cmath>
 #include <memory>
 
 namespace kvp {
@@ -224,6 +227,14 @@ bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
         default:
             break;
         }
+    } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* muis = static_cast<QMouseEvent*>(event);
+        // The target as the text stores it (a web address or a file name).
+        const QString doel = student_->richedit5->anchorAt(muis->position().toPoint());
+        if (muis->button() == Qt::LeftButton && !doel.isEmpty()) {
+            Richedit5Jump(doel);
+            return true;
+        }
     } else if (object == boom && event->type() == QEvent::KeyPress) {
         const int toets = static_cast<QKeyEvent*>(event)->key();
         if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
@@ -232,6 +243,14 @@ bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
         }
     }
     return QMainWindow::eventFilter(object, event);
+}
+
+void TstarterForm::Richedit5Jump(const QString& doel) {
+    const double moment = nu();
+    if (std::abs(moment - laatsteSprong_) < 1.0 / 86400)
+        return;
+    laatsteSprong_ = moment;
+    starter().shellOpen(toAnsi(doel));
 }
 
 void TstarterForm::TreeView2DblClick() {
