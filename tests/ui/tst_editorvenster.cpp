@@ -22,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace kvp;
@@ -59,6 +61,7 @@ private slots:
     void linkVolgenMetCtrlKlik();
     void linkRoodOnderDeMuis();
     void liniaalVerschuiftInspringing();
+    void tekstverwerkerModaalMetWitteAchtergrond();
 };
 
 void TstEditorVenster::titelVolgtOpslaanEnWijzigen() {
@@ -537,6 +540,37 @@ void TstEditorVenster::liniaalVerschuiftInspringing() {
     QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(6)), onder));
     QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(8)), onder));
     QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+}
+
+void TstEditorVenster::tekstverwerkerModaalMetWitteAchtergrond() {
+    test::ScriptDialogen dialogen;
+    QWidget hoofdvenster;
+    const QColor boomKleur(0xC8, 0xF0, 0xC8);
+    richViewActies().zetStandaardAchtergrond(boomKleur);
+    QColor tijdens, documentKleur;
+    bool modaal = false;
+    QTimer::singleShot(0, [&] {
+        Trichviewform& v = tekstverwerker();
+        tijdens = richViewActies().standaardAchtergrond();
+        documentKleur = v.editor()->document()->rootFrame()->frameFormat().background().color();
+        modaal = v.isModal() || v.windowModality() == Qt::ApplicationModal;
+        v.editor()->textCursor().insertText(QStringLiteral("blijft staan"));
+        dialogen.antwoord(int(Dialogen::knopNee));
+        v.close();
+    });
+    toonTekstverwerker(&hoofdvenster);
+    QVERIFY(modaal);
+    QCOMPARE(tijdens, QColor(Qt::white));
+    QCOMPARE(documentKleur, QColor(Qt::white));
+    QCOMPARE(richViewActies().standaardAchtergrond(), boomKleur);
+    // The one instance keeps its document between uses; its owner is the main window.
+    Trichviewform& v = tekstverwerker();
+    QCOMPARE(v.parentWidget(), &hoofdvenster);
+    QCOMPARE(v.editor()->toPlainText(), QStringLiteral("blijft staan"));
+    QVERIFY(v.editor()->document()->isModified());
+    QVERIFY(!v.isVisible());
+    richViewActies().zetStandaardAchtergrond(Qt::white);
+    geefTekstverwerkerVrij();
 }
 
 QTEST_MAIN(TstEditorVenster)
