@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QMimeData>
 #include <QSpinBox>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -145,6 +146,8 @@ private slots:
     void exporteren();
     void openenVanAnderFormaatVraagtNaamBijOpslaan();
     void alleenLezenSchakeltWijzigingenUit();
+    void elkeOpdrachtLoopt_data();
+    void elkeOpdrachtLoopt();
 };
 
 void TstEditorActies::init() {
@@ -724,6 +727,64 @@ void TstEditorActies::alleenLezenSchakeltWijzigingenUit() {
     QVERIFY(acties().actie(A::afdrukvoorbeeld)->isEnabled());
     QVERIFY(acties().actie(A::zoeken)->isEnabled());
     e->setReadOnly(false);
+}
+
+void TstEditorActies::elkeOpdrachtLoopt_data() {
+    QTest::addColumn<int>("toestand");
+    QTest::newRow("leeg document") << 0;
+    QTest::newRow("tekst geselecteerd") << 1;
+    QTest::newRow("cellen geselecteerd") << 2;
+}
+
+// Every command in three situations, every question cancelled: nothing crashes, a command that
+// asks opens its own Dutch dialog, and a cancelled command leaves the document as it was.
+void TstEditorActies::elkeOpdrachtLoopt() {
+    QFETCH(int, toestand);
+    test::ScriptDialogen dialogen;
+    DialoogScript script; // no steps: every dialog is cancelled
+    const QSet<int> vragen = {A::openen, A::opslaan, A::opslaanAls, A::exporteren,
+        A::paginaInstellingen, A::afdrukvoorbeeld, A::afdrukken, A::plakkenSpeciaal, A::zoeken,
+        A::vervangen, A::paragraaf, A::paragraafRanden, A::opsommingEnNummering,
+        A::paragraafKleur, A::lettertype, A::lettertypeUitgebreid, A::tekstKleur,
+        A::tekstAchtergrondKleur, A::achtergrond, A::achtergrondKleur, A::vulKleur,
+        A::bestandInvoegen, A::illustratie, A::hyperlink, A::symbool, A::tabelInvoegen,
+        A::cellenSplitsen, A::tabelEigenschappen, A::zoekVolgende};
+    const QSet<int> overslaan = {A::snelAfdrukken, A::objectEigenschappen};
+    for (int i = 0; i < A::aantalActies; ++i) {
+        if (overslaan.contains(i))
+            continue;
+        acties().nieuwDocument(e);
+        QTextCursor c = e->textCursor();
+        c.insertText(QStringLiteral("Eerste alinea"));
+        c.insertBlock();
+        QTextTable* t = rv::voegTabelIn(c, 2, 3, rv::standaardTabelOpmaak());
+        if (toestand == 1) {
+            QTextCursor s(e->document());
+            s.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
+            e->setTextCursor(s);
+        } else if (toestand == 2) {
+            QTextCursor s = t->cellAt(0, 0).firstCursorPosition();
+            s.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+            e->setTextCursor(s);
+        }
+        const QString voor = e->document()->toHtml();
+        QAction* actie = acties().actie(A::Actie(i));
+        if (!actie->isEnabled())
+            continue;
+        dialogen.vragen.clear();
+        dialogen.piepjes = 0;
+        script.titels.clear();
+        actie->trigger();
+        QVERIFY(e->document()->blockCount() > 0);
+        if (vragen.contains(i)) {
+            QVERIFY2(dialogen.vragen.size() + script.titels.size() + dialogen.piepjes >= 1,
+                     qPrintable(actie->objectName()));
+            for (const QString& titel : script.titels)
+                QVERIFY2(!titel.isEmpty(), qPrintable(actie->objectName()));
+            if (i != A::zoekVolgende)
+                QVERIFY2(e->document()->toHtml() == voor, qPrintable(actie->objectName()));
+        }
+    }
 }
 
 QTEST_MAIN(TstEditorActies)

@@ -4,6 +4,8 @@
 #include "platform/starter.h"
 #include "support/scriptdialogen.h"
 #include "ui/editor/invoegen.h"
+#include "ui/editor/liniaal.h"
+#include "ui/editor/paragraafdialoog.h"
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/hintknop.h"
 #include "ui/editor/richviewacties.h"
@@ -20,6 +22,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
+#include <QTextFrame>
+#include <QTimer>
 #include <QToolBar>
 
 using namespace kvp;
@@ -55,6 +59,9 @@ private slots:
     void kleurknopIngedruktZolangKiezerOpenIs();
     void statusbalkToontLangeHint();
     void linkVolgenMetCtrlKlik();
+    void linkRoodOnderDeMuis();
+    void liniaalVerschuiftInspringing();
+    void tekstverwerkerModaalMetWitteAchtergrond();
 };
 
 void TstEditorVenster::titelVolgtOpslaanEnWijzigen() {
@@ -485,6 +492,85 @@ void TstEditorVenster::linkVolgenMetCtrlKlik() {
     installeerStarter(vorige);
     QCOMPARE(opnemer.geopend, (QStringList{QStringLiteral("http://www.voorbeeld.nl"),
                                            windowsNaam(QStringLiteral("blad.rvf"))}));
+}
+
+void TstEditorVenster::linkRoodOnderDeMuis() {
+    Trichviewform venster;
+    venster.resize(700, 500);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    QTextCursor c = venster.editor()->textCursor();
+    c.insertText(QStringLiteral("Zie "));
+    rv::voegLinkIn(c, QStringLiteral("de site"), QStringLiteral("http://www.voorbeeld.nl"));
+    c.insertText(QStringLiteral(" verder"));
+    QTextCursor k(venster.editor()->document());
+    k.setPosition(7);
+    QTest::mouseMove(venster.editor()->viewport(), venster.editor()->cursorRect(k).center());
+    const auto selecties = venster.editor()->extraSelections();
+    QCOMPARE(selecties.size(), 1);
+    QCOMPARE(selecties[0].format.foreground().color(), QColor(Qt::red));
+    QCOMPARE(selecties[0].cursor.selectedText(), QStringLiteral("de site"));
+    k.setPosition(15);
+    QTest::mouseMove(venster.editor()->viewport(), venster.editor()->cursorRect(k).center());
+    QVERIFY(venster.editor()->extraSelections().isEmpty());
+}
+
+void TstEditorVenster::liniaalVerschuiftInspringing() {
+    Trichviewform venster;
+    venster.resize(800, 500);
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&venster));
+    venster.editor()->textCursor().insertText(QStringLiteral("Een alinea die inspringt."));
+    Liniaal* liniaal = venster.RVRuler1();
+    // 0 cm on the ruler is the left edge of the text.
+    const int nul = venster.editor()->viewport()->mapTo(&venster, QPoint(0, 0)).x()
+                    - liniaal->mapTo(&venster, QPoint(0, 0)).x()
+                    + int(venster.editor()->document()->documentMargin());
+    const int onder = liniaal->height() - 3;
+    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul, onder));
+    QTest::mouseMove(liniaal, QPoint(nul + 20, onder));
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(2)), onder));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+    // The first-line marker sits at the top.
+    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(2)), 3));
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(3)), 3));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().textIndent() - cmNaarPixels(1)) < 0.5);
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+    // A press away from the markers changes nothing.
+    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(6)), onder));
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(8)), onder));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+}
+
+void TstEditorVenster::tekstverwerkerModaalMetWitteAchtergrond() {
+    test::ScriptDialogen dialogen;
+    QWidget hoofdvenster;
+    const QColor boomKleur(0xC8, 0xF0, 0xC8);
+    richViewActies().zetStandaardAchtergrond(boomKleur);
+    QColor tijdens, documentKleur;
+    bool modaal = false;
+    QTimer::singleShot(0, [&] {
+        Trichviewform& v = tekstverwerker();
+        tijdens = richViewActies().standaardAchtergrond();
+        documentKleur = v.editor()->document()->rootFrame()->frameFormat().background().color();
+        modaal = v.isModal() || v.windowModality() == Qt::ApplicationModal;
+        v.editor()->textCursor().insertText(QStringLiteral("blijft staan"));
+        dialogen.antwoord(int(Dialogen::knopNee));
+        v.close();
+    });
+    toonTekstverwerker(&hoofdvenster);
+    QVERIFY(modaal);
+    QCOMPARE(tijdens, QColor(Qt::white));
+    QCOMPARE(documentKleur, QColor(Qt::white));
+    QCOMPARE(richViewActies().standaardAchtergrond(), boomKleur);
+    // The one instance keeps its document between uses; its owner is the main window.
+    Trichviewform& v = tekstverwerker();
+    QCOMPARE(v.parentWidget(), &hoofdvenster);
+    QCOMPARE(v.editor()->toPlainText(), QStringLiteral("blijft staan"));
+    QVERIFY(v.editor()->document()->isModified());
+    QVERIFY(!v.isVisible());
+    richViewActies().zetStandaardAchtergrond(Qt::white);
+    geefTekstverwerkerVrij();
 }
 
 QTEST_MAIN(TstEditorVenster)

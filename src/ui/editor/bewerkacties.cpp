@@ -55,8 +55,12 @@ void RichViewActies::doePlakken() {
 void RichViewActies::doePlakkenSpeciaal() {
     QTextEdit* e = doel();
     const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!schrijfbaar(e) || !data)
+    if (!schrijfbaar(e))
         return;
+    if (!data || !rv::kanPlakken(*data)) {
+        dialogen().piep();
+        return;
+    }
     PlakkenSpeciaalDialoog dialoog(*data, e->window());
     if (!voerDialoogUit(dialoog))
         return;

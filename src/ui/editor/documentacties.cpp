@@ -10,6 +10,7 @@
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
+#include "ui/editor/paginadialoog.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -321,7 +322,16 @@ void RichViewActies::doeExporteren() {
 
 void RichViewActies::doePaginaInstellingen() {
     QTextEdit* e = doel();
-    QPageSetupDialog dialoog(&printer(), e ? e->window() : nullptr);
+    QWidget* ouder = e ? e->window() : nullptr;
+    if (printer().outputFormat() != QPrinter::NativeFormat) {
+        // Qt's dialog serves only the system's printers; printing to PDF gets this one.
+        PaginaDialoog dialoog(ouder);
+        dialoog.zetOpmaak(printer().pageLayout());
+        if (voerDialoogUit(dialoog))
+            printer().setPageLayout(dialoog.opmaak());
+        return;
+    }
+    QPageSetupDialog dialoog(&printer(), ouder);
     dialoog.setWindowTitle(QStringLiteral("Pagina instellingen"));
     voerDialoogUit(dialoog);
 }

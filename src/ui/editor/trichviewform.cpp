@@ -1,7 +1,6 @@
 #include "ui/editor/trichviewform.h"
 
 #include "ui/editor/editorpaden.h"
-#include "ui/editor/hintknop.h"
 #include "ui/editor/lettertypekeuze.h"
 #include "ui/editor/liniaal.h"
 #include "ui/editor/richviewacties.h"
@@ -67,10 +66,7 @@ Trichviewform::Trichviewform(Gebruik gebruik, QWidget* ouder)
     // 1-2. Hooks into the shared set; Qt drops them with this window, the destructor as well.
     haken_ << connect(&acties_, &RichViewActies::documentBestandGewijzigd, this,
                       &Trichviewform::titelBijwerken);
-    haken_ << connect(&acties_, &RichViewActies::kleurKiezerGetoond, this,
-                      &Trichviewform::kleurKiezerGetoond);
-    haken_ << connect(&acties_, &RichViewActies::kleurKiezerVerborgen, this,
-                      &Trichviewform::kleurKiezerVerborgen);
+    houdKleurknoppenVast(balken_, acties_, editor_);
     connect(editor_, &RvEditor::linkGevolgd, this, &Trichviewform::editorJump);
     // 3. The combo boxes complete nothing (maakWerkbalken); their handlers:
     keuze_ = new LettertypeKeuze(balken_.cmbFont, balken_.cmbFontSize, editor_, acties_, this);
@@ -193,18 +189,6 @@ void Trichviewform::titelBijwerken(QTextEdit* editor, const QString& bestandsnaa
     if (gewijzigd)
         titel += QStringLiteral(" (*)");
     setWindowTitle(titel + titelEinde);
-}
-
-void Trichviewform::kleurKiezerGetoond(QAction* actie) {
-    if (acties_.doel() != editor_)
-        return;
-    if (HintKnop* knop = balken_.knopVan(actie))
-        knop->setDown(true);
-}
-
-void Trichviewform::kleurKiezerVerborgen(QAction* actie) {
-    if (HintKnop* knop = balken_.knopVan(actie))
-        knop->setDown(false);
 }
 
 void Trichviewform::FormActivate() {

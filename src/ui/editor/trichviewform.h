@@ -73,8 +73,6 @@ private:
     void maakSneltoetsen();
     /// The save action's document-file-change notification: file name and modified state.
     void titelBijwerken(QTextEdit* editor, const QString& bestandsnaam, bool gewijzigd);
-    void kleurKiezerGetoond(QAction* actie);
-    void kleurKiezerVerborgen(QAction* actie);
 
     Gebruik gebruik_;
     RichViewActies& acties_;

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QLineEdit>
+#include <QTextEdit>
 #include <QToolBar>
 
 namespace kvp {
@@ -118,6 +119,27 @@ HintKnop* Werkbalken::knopVan(const QAction* actie) const {
         if (k->defaultAction() == actie)
             return k;
     return nullptr;
+}
+
+void houdKleurknoppenVast(const Werkbalken& balken, RichViewActies& acties, QTextEdit* editor) {
+    const QList<HintKnop*> knoppen = balken.knoppen;
+    auto knopVan = [knoppen](const QAction* a) -> HintKnop* {
+        for (HintKnop* k : knoppen)
+            if (k->defaultAction() == a)
+                return k;
+        return nullptr;
+    };
+    QObject::connect(&acties, &RichViewActies::kleurKiezerGetoond, editor,
+                     [&acties, editor, knopVan](QAction* a) {
+                         if (acties.doel() != editor)
+                             return;
+                         if (HintKnop* k = knopVan(a))
+                             k->setDown(true);
+                     });
+    QObject::connect(&acties, &RichViewActies::kleurKiezerVerborgen, editor, [knopVan](QAction* a) {
+        if (HintKnop* k = knopVan(a))
+            k->setDown(false);
+    });
 }
 
 Werkbalken maakWerkbalken(RichViewActies& acties, QWidget* ouder) {

@@ -11,6 +11,8 @@ class QAction;
 class QComboBox;
 class QFontComboBox;
 class QToolBar;
+class QObject;
+class QTextEdit;
 class QWidget;
 
 namespace kvp {
@@ -29,6 +31,10 @@ struct Werkbalken {
     /// The button of an action on these bands (nullptr when it has none).
     HintKnop* knopVan(const QAction* actie) const;
 };
+
+/// While the colour picker of one of the colour actions is open for the editor, the bands'
+/// button of that action is held down. The connections live as long as the editor.
+void houdKleurknoppenVast(const Werkbalken& balken, RichViewActies& acties, QTextEdit* editor);
 
 /// Builds the bands as children of the parent; the caller places them (QMainWindow::addToolBar
 /// or a layout). The combo boxes have no auto-completion and drop down 20 rows; their handlers
