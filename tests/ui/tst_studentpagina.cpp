@@ -322,6 +322,25 @@ private slots:
         QCOMPARE(opname.geopend.last(), QStringLiteral("C:\\lessen\\uitleg.doc"));
     }
 
+    void dubbelklikStartViaDeStarter() {
+        auto venster = maakVenster();
+        auto g = maakGids({{QStringLiteral("Info")}, {QStringLiteral("Uitleg"), {}, soortAssociatie}});
+        g->wortel->kinderen[1]->associatieBestand = "C:\\lessen\\uitleg.doc";
+        venster->toonGeopendeGids(std::move(g));
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* boom = venster->treeView2();
+        OpnameStarter opname;
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("Info")));
+        venster->TreeView2DblClick();
+        QVERIFY(opname.geopend.isEmpty());
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("Uitleg")));
+        QTest::keyClick(boom, Qt::Key_Enter);
+        QCOMPARE(opname.geopend.size(), 1);
+        QVERIFY(opname.geopend[0].contains(QStringLiteral("uitleg.doc")));
+        // The view state of the student tree was recorded in the items.
+        QVERIFY(ItemBoom::itemVan(zoek(*boom, QStringLiteral("Uitleg")))->geselecteerd);
+    }
+
     void kopregelsGecentreerd_data() {
         QTest::addColumn<bool>("klok");
         QTest::addColumn<bool>("links");

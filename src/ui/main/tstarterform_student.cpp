@@ -10,6 +10,7 @@
 #include "platform/datumtijd.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
+#include "launch/itemstarten.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -270,19 +271,19 @@ void TstarterForm::TreeView2DblClick() {
             afsluitenstarter2();
         bewaarBoomstand(boom);
         if (item) {
-            switch (item->programmakeuze) {
-            case soortKolverpad:
+            switch (starteItem(*item)) {
+            case StartGevolg::genesteGids:
                 openGenesteGids(*item);
                 break;
-            case soortEinde:
+            case StartGevolg::einde:
                 if (!gids().oudergids && !maakModus_) {
                     close();
                     return;
                 }
                 verlaatGids();
                 break;
-            default:
-                // Programs, documents and web pages are started by the launch layer.
+            case StartGevolg::gestart:
+            case StartGevolg::niets:
                 break;
             }
         }
