@@ -336,6 +336,11 @@ private slots:
         QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(opname.geopend, QStringList{QStringLiteral("https://www.example.org/som")});
         QVERIFY(venster->laatsteSprong() > 0);
+        // Selecting works; a right-click clears the selection.
+        rv->selectAll();
+        QVERIFY(rv->textCursor().hasSelection());
+        QTest::mouseClick(rv->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(!rv->textCursor().hasSelection());
         venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
         QCOMPARE(opname.geopend.size(), 1);
         // Once a second has passed, a link opens again, its target as the text stores it.
