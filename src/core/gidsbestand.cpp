@@ -54,9 +54,9 @@ std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
 
 /// Name, child count and position marker; gives the child count (0 for a negative one).
 std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
-    s.plaats.clear();
+    s.item = nullptr;
     item.naam = leestekst(s, "naam");
-    s.plaats = QStringLiteral(" van item '%1'").arg(fromAnsi(item.naam));
+    s.item = &item.naam;
     const std::int32_t n = s.leesgetal("aantal kinderen");
     const std::int32_t marker = s.leesgetal("positiemarkering");
     if (marker != s.positie()) {
@@ -68,7 +68,7 @@ std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
                            .arg(s.positie()));
     }
     if (n > 0 && n > s.over() / kleinsteItem)
-        s.beschadigd(QStringLiteral("het aantal kinderen"), "aantal kinderen",
+        s.beschadigd("het aantal kinderen", "aantal kinderen",
                      QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
     return std::max(n, 0);
 }
@@ -76,7 +76,7 @@ std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
 /// Everything of an item record after its children.
 void leesItemVelden(LeesStroom& s, tstarter& it) {
     const std::int32_t v = s.versie;
-    s.plaats = QStringLiteral(" van item '%1'").arg(fromAnsi(it.naam));
+    s.item = &it.naam;
     if (v >= 19) {
         it.commentaarIsRtf = s.leesvlag("commentaarIsRtf");
         if (s.leesvlag("commentaar"))
@@ -86,7 +86,7 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
         it.commentaarIsRtf = true;
         if (s.leesvlag("commentaar"))
             it.commentaar = tRVF::uitStroom(s, "commentaar");
-        s.slaOver(2, QStringLiteral("de twee opvulbytes"), "commentaar");
+        s.slaOver(2, "de twee opvulbytes", "commentaar");
     }
     it.programmakeuze = zetSoortOm(s.leesgetal("programmakeuze"), v);
     it.oudGetal1 = s.leesgetal("oudGetal1");
@@ -281,7 +281,7 @@ std::int32_t verschil32(std::int32_t a, std::int32_t b) {
 
 void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
     const std::int32_t v = s.versie;
-    s.plaats.clear();
+    s.item = nullptr;
     if (v < 12)
         for (int i = 0; i < 3; ++i)
             leestekst(s, "oude tekst");
@@ -545,7 +545,7 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
         tstarter* klaar = top.item;
         open.pop_back();
         if (open.empty()) {
-            s.plaats.clear();
+            s.item = nullptr;
             return klaar;
         }
     }
@@ -575,7 +575,7 @@ void schrijfitem(const tstarter& item, SchrijfStroom& s) {
 // ---- guide record --------------------------------------------------------------------------
 
 LeesUitkomst leesgids(tstartplanning& gids, LeesStroom& s, const Melder& melder) {
-    s.plaats.clear();
+    s.item = nullptr;
     const std::int32_t v = s.leesgetal("versie");
     s.versie = v;
     if (v > huidigeVersie) {

@@ -1,5 +1,6 @@
 #include "core/stroom.h"
 
+#include "platform/ansi.h"
 #include "platform/fout.h"
 
 #include <QIODevice>
@@ -19,8 +20,8 @@ constexpr qint64 vensterGrootte = 64 * 1024;
 
 QString tekstVan(const char* veld) { return QString::fromLatin1(veld); }
 
-QString hetGetal() { return QStringLiteral("het getal"); }
-QString deTekst() { return QStringLiteral("de tekst"); }
+constexpr const char* hetGetal = "het getal";
+constexpr const char* deTekst = "de tekst";
 
 } // namespace
 
@@ -32,12 +33,14 @@ LeesStroom::LeesStroom(QByteArrayView data)
 
 LeesStroom::LeesStroom(QIODevice& bron, qint64 totaal) : bron_(&bron), totaal_(totaal) {}
 
-void LeesStroom::beschadigd(const QString& wat, const char* veld, const QString& waarom) const {
+void LeesStroom::beschadigd(const char* wat, const char* veld, const QString& waarom) const {
+    const QString plaats =
+        item ? QStringLiteral(" van item '%1'").arg(fromAnsi(*item)) : QString();
     throw LeesFout(QStringLiteral("Het bestand is beschadigd: %1 van veld '%2'%3 %4.")
-                       .arg(wat, tekstVan(veld), plaats, waarom));
+                       .arg(QString::fromUtf8(wat), tekstVan(veld), plaats, waarom));
 }
 
-void LeesStroom::tekort(qint64 n, const QString& wat, const char* veld) const {
+void LeesStroom::tekort(qint64 n, const char* wat, const char* veld) const {
     if (n < 0)
         beschadigd(wat, veld, QStringLiteral("heeft een onmogelijke lengte (%1)").arg(n));
     beschadigd(wat, veld,
@@ -47,7 +50,7 @@ void LeesStroom::tekort(qint64 n, const QString& wat, const char* veld) const {
                    .arg(std::max<qint64>(over(), 0)));
 }
 
-void LeesStroom::vul(const QString& wat, const char* veld) {
+void LeesStroom::vul(const char* wat, const char* veld) {
     // Keep the unread bytes, move them to the front, and read up to a window's worth behind them.
     const qint64 rest = eind_ - cur_;
     const qint64 begin = positie();
@@ -77,7 +80,7 @@ void LeesStroom::vul(const QString& wat, const char* veld) {
                        .arg(positie()));
 }
 
-void LeesStroom::leesTraag(char* doel, qint64 n, const QString& wat, const char* veld) {
+void LeesStroom::leesTraag(char* doel, qint64 n, const char* wat, const char* veld) {
     while (n > 0) {
         const qint64 hier = std::min<qint64>(n, eind_ - cur_);
         if (hier > 0) {
@@ -106,22 +109,26 @@ void LeesStroom::leesTraag(char* doel, qint64 n, const QString& wat, const char*
 }
 
 std::int32_t LeesStroom::leesgetal(const char* veld) {
-    return leesVast<std::int32_t>(hetGetal(), veld);
+    return leesVast<std::int32_t>(hetGetal, veld);
+}
+
+std::int32_t LeesStroom::leesgetalAls(const char* wat, const char* veld) {
+    return leesVast<std::int32_t>(wat, veld);
 }
 
 bool LeesStroom::leesvlag(const char* veld) {
-    return leesVast<std::uint8_t>(QStringLiteral("de vlag"), veld) != 0;
+    return leesVast<std::uint8_t>("de vlag", veld) != 0;
 }
 
 tkleur LeesStroom::leeskleur(const char* veld) {
-    return leesVast<std::uint32_t>(QStringLiteral("de kleur"), veld);
+    return leesVast<std::uint32_t>("de kleur", veld);
 }
 
 double LeesStroom::leesdatumtijd(const char* veld) {
-    return leesVast<double>(QStringLiteral("de datum"), veld);
+    return leesVast<double>("de datum", veld);
 }
 
-QByteArray LeesStroom::leesbytes(qint64 n, const QString& wat, const char* veld) {
+QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     QByteArray uit(n, Qt::Uninitialized);
     if (eind_ - cur_ >= n) {
@@ -159,7 +166,7 @@ qint64 LeesStroom::kijk(char* doel, qint64 n) {
     return n;
 }
 
-void LeesStroom::slaOver(qint64 n, const QString& wat, const char* veld) {
+void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     while (n > 0) {
         const qint64 hier = std::min<qint64>(n, eind_ - cur_);
@@ -212,8 +219,8 @@ void SchrijfStroom::klaar() { leeg(); }
 
 namespace {
 
-std::string leestekstAls(LeesStroom& s, const QString& wat, const char* veld) {
-    const std::int32_t n = s.leesgetal(veld);
+std::string leestekstAls(LeesStroom& s, const char* wat, const char* lengte, const char* veld) {
+    const std::int32_t n = s.leesgetalAls(lengte, veld);
     if (n <= 0)
         return {};
     const QByteArray b = s.leesbytes(n, wat, veld);
@@ -222,7 +229,7 @@ std::string leestekstAls(LeesStroom& s, const QString& wat, const char* veld) {
 
 } // namespace
 
-std::string leestekst(LeesStroom& s, const char* veld) { return leestekstAls(s, deTekst(), veld); }
+std::string leestekst(LeesStroom& s, const char* veld) { return leestekstAls(s, deTekst, "de lengte van de tekst", veld); }
 
 void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
     if (tekst.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
@@ -233,7 +240,8 @@ void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
 
 tlettertype leesfont(LeesStroom& s, const char* veld) {
     tlettertype f;
-    f.naam = leestekstAls(s, QStringLiteral("de naam van het lettertype"), veld);
+    f.naam = leestekstAls(s, "de naam van het lettertype",
+                          "de lengte van de naam van het lettertype", veld);
     f.stijl = s.leesgetal(veld) & (tlettertype::vet | tlettertype::schuin |
                                    tlettertype::onderstreept | tlettertype::doorgehaald);
     f.hoogte = s.leesgetal(veld);
@@ -263,9 +271,9 @@ void schrijffont(SchrijfStroom& s, const tlettertype& f) {
 
 tRVF tRVF::uitStroom(LeesStroom& s, const char* veld) {
     tRVF blob;
-    const std::int32_t n = s.leesgetal(veld);
+    const std::int32_t n = s.leesgetalAls("de lengte van het tekstblok", veld);
     if (n > 0)
-        blob.bytes = s.leesbytes(n, QStringLiteral("het tekstblok"), veld);
+        blob.bytes = s.leesbytes(n, "het tekstblok", veld);
     return blob;
 }
 
@@ -276,9 +284,9 @@ void tRVF::schrijfnaar(SchrijfStroom& s) const {
 
 tjpegplaatje tjpegplaatje::uitStroom(LeesStroom& s, const char* veld) {
     tjpegplaatje plaatje;
-    const QString wat = QStringLiteral("de JPEG-afbeelding");
+    const char* wat = "de JPEG-afbeelding";
     if (s.versie >= 7) {
-        const std::int32_t n = s.leesgetal(veld);
+        const std::int32_t n = s.leesgetalAls("de lengte van de JPEG-afbeelding", veld);
         if (n > 0)
             plaatje.bytes = s.leesbytes(n, wat, veld);
     } else {
@@ -431,7 +439,7 @@ tbitmap bitmapUitBestand(const QByteArray& bestand) {
 }
 
 tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
-    const QString wat = QStringLiteral("de bitmap");
+    const char* wat = "de bitmap";
     char kop[bestandsKop + grootsteKop];
     const qint64 n = s.kijk(kop, sizeof kop);
     QString waarom;

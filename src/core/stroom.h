@@ -40,29 +40,31 @@ public:
     /// The version of the guide being read; the reader of the item record and of JPEG pictures
     /// consult it.
     std::int32_t versie = 0;
-    /// Said after the field name in messages, e.g. " van item 'Item 1'"; set by the item reader.
-    QString plaats;
+    /// The name of the item being read, for messages ("van item 'Item 1'"); set by the item reader.
+    const std::string* item = nullptr;
 
     std::int32_t leesgetal(const char* veld);
+    /// A number, named in messages as `wat` (e.g. "de lengte van de tekst").
+    std::int32_t leesgetalAls(const char* wat, const char* veld);
     bool leesvlag(const char* veld);
     tkleur leeskleur(const char* veld);
     double leesdatumtijd(const char* veld);
     /// Exactly n bytes (n must have been checked against over()).
-    QByteArray leesbytes(qint64 n, const QString& wat, const char* veld);
+    QByteArray leesbytes(qint64 n, const char* wat, const char* veld);
     /// Copies the next bytes without consuming them; fewer when the stream ends sooner.
     qint64 kijk(char* doel, qint64 n);
-    void slaOver(qint64 n, const QString& wat, const char* veld);
+    void slaOver(qint64 n, const char* wat, const char* veld);
 
-    /// Throws the LeesFout for a field that could not be read.
-    [[noreturn]] void beschadigd(const QString& wat, const char* veld, const QString& waarom) const;
+    /// Throws the LeesFout for a field that could not be read; `wat` names the part ("de tekst").
+    [[noreturn]] void beschadigd(const char* wat, const char* veld, const QString& waarom) const;
     /// Checks that n more bytes are there before a field of that length is read or allocated.
-    void eis(qint64 n, const QString& wat, const char* veld) const {
+    void eis(qint64 n, const char* wat, const char* veld) const {
         if (n < 0 || n > over())
             tekort(n, wat, veld);
     }
 
 private:
-    template <typename T> T leesVast(const QString& wat, const char* veld) {
+    template <typename T> T leesVast(const char* wat, const char* veld) {
         T waarde;
         if (eind_ - cur_ >= qint64(sizeof(T))) {
             std::memcpy(&waarde, cur_, sizeof(T));
@@ -73,9 +75,9 @@ private:
         }
         return waarde;
     }
-    [[noreturn]] void tekort(qint64 n, const QString& wat, const char* veld) const;
-    void leesTraag(char* doel, qint64 n, const QString& wat, const char* veld);
-    void vul(const QString& wat, const char* veld);
+    [[noreturn]] void tekort(qint64 n, const char* wat, const char* veld) const;
+    void leesTraag(char* doel, qint64 n, const char* wat, const char* veld);
+    void vul(const char* wat, const char* veld);
 
     QIODevice* bron_ = nullptr;
     QByteArray buffer_;

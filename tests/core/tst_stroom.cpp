@@ -139,7 +139,7 @@ void TestStroom::negatieveTekstLengteLeestLeeg() {
     LeesStroom s(data);
     QCOMPARE(leestekst(s, "a"), std::string());
     QCOMPARE(s.positie(), 4);
-    s.slaOver(1, QStringLiteral("x"), "x");
+    s.slaOver(1, "x", "x");
     QCOMPARE(leestekst(s, "b"), std::string("hi"));
     QVERIFY(s.opEinde());
 
@@ -191,6 +191,8 @@ void TestStroom::tekortGeeftLeesFoutMetVeldnaam_data() {
     QTest::newRow("getal van drie bytes") << hex("010203") << "getal" << "het getal van veld 'veld'";
     QTest::newRow("tekst langer dan de rest")
         << hex("05000000 6162") << "tekst" << "de tekst van veld 'veld'";
+    QTest::newRow("lengte van de tekst afgekapt")
+        << hex("0500") << "tekst" << "de lengte van de tekst van veld 'veld'";
     QTest::newRow("tekst van 2 GB") << hex("FFFFFF7F 6162") << "tekst" << "de tekst van veld 'veld'";
     QTest::newRow("tekstblok van 2 GB")
         << hex("FFFFFF7F 00") << "blok" << "het tekstblok van veld 'veld'";
