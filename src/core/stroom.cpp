@@ -329,7 +329,7 @@ enum Compressie : std::uint32_t {
     biAlphaBitfields = 6,
 };
 
-std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString* waarom) {
+std::optional<qint64> bmpLengteVan(QByteArrayView d, QString* waarom) {
     auto fout = [&](const QString& w) -> std::optional<qint64> {
         if (waarom)
             *waarom = w;
@@ -373,10 +373,14 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString
     if (kern && bits > 8)
         kleuren = 0;
     const qint64 berekend = bestandsKop + kop + maskers + kleuren * (kern ? 3 : 4);
+    // The stored pixel offset is used when it is plausible: behind the info header, and within
+    // the stored file size or before the offset that the headers give. Only the headers decide,
+    // so an image read back from a guide has the same length as when it was written.
     const qint64 opgegeven = u32(d, 10);
-    // The stored pixel offset is used when it is plausible; else the one that the headers give.
-    const qint64 pixelBegin =
-        opgegeven >= bestandsKop + kop && opgegeven <= beschikbaar ? opgegeven : berekend;
+    const qint64 bestandsGrootte = u32(d, 2);
+    const bool aannemelijk = opgegeven >= bestandsKop + kop &&
+                             (opgegeven <= bestandsGrootte || opgegeven <= berekend);
+    const qint64 pixelBegin = aannemelijk ? opgegeven : berekend;
 
     qint64 lengte;
     switch (compressie) {
@@ -423,7 +427,7 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString
 } // namespace
 
 std::optional<qint64> bmpLengte(QByteArrayView data, QString* waarom) {
-    return bmpLengteVan(data, data.size(), waarom);
+    return bmpLengteVan(data, waarom);
 }
 
 tbitmap bitmapUitBestand(const QByteArray& bestand) {
@@ -443,7 +447,7 @@ tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
     char kop[bestandsKop + grootsteKop];
     const qint64 n = s.kijk(kop, sizeof kop);
     QString waarom;
-    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), s.over(), &waarom);
+    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), &waarom);
     if (!lengte)
         s.beschadigd(wat, veld, waarom);
     return tbitmap{s.leesbytes(*lengte, wat, veld)};

@@ -333,6 +333,13 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding_data() {
         QTest::newRow("pixelbegin 0") << b;
     }
     {
+        // A pixel offset beyond the stored file size and the headers' offset is not plausible,
+        // however many bytes follow in the stream.
+        QByteArray b = maakBmp(5, 3, 24);
+        zet32(b, 10, 310);
+        QTest::newRow("pixelbegin voorbij het bestand") << b;
+    }
+    {
         // A gap between the colour table and the pixels: the stored offset is used.
         QByteArray b = maakBmp(4, 4, 24);
         b.insert(54, QByteArray(6, '\0'));
@@ -345,12 +352,13 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding() {
     QFETCH(QByteArray, bmp);
     QCOMPARE(bmpLengte(bmp), std::optional<qint64>(bmp.size()));
     // What follows the image in the stream stays for the next field.
+    const std::string daarna(1000, 'x');
     SchrijfStroom w;
     w.schrijf(bmp);
-    schrijftekst(w, "daarna");
+    schrijftekst(w, daarna);
     LeesStroom s(w.bytes());
     QCOMPARE(tbitmap::uitStroom(s, "bmp").bytes, bmp);
-    QCOMPARE(leestekst(s, "na"), std::string("daarna"));
+    QCOMPARE(leestekst(s, "na"), daarna);
     QVERIFY(s.opEinde());
 }
 
