@@ -40,7 +40,7 @@ constexpr qint64 kleinsteItem = 4 + 4 + 4 + 1 + 4 + 6 * 4 + 5 * 4 + 2 * 4 + 4;
 /// The kind as stored, converted for old versions: the list of kinds changed several times.
 std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
     if (v < 13 && soort > 4)
-        soort += 1;
+        soort = std::int32_t(std::uint32_t(soort) + 1); // 32 bits, wrapping as the format did
     if (v < 14 && soort > 3)
         soort -= 1;
     if (v < 15 && soort == 7)

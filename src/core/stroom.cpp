@@ -131,13 +131,18 @@ double LeesStroom::leesdatumtijd(const char* veld) {
 QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     QByteArray uit(n, Qt::Uninitialized);
+    leesNaar(uit.data(), n, wat, veld);
+    return uit;
+}
+
+void LeesStroom::leesNaar(char* doel, qint64 n, const char* wat, const char* veld) {
+    eis(n, wat, veld);
     if (eind_ - cur_ >= n) {
-        std::memcpy(uit.data(), cur_, n);
+        std::memcpy(doel, cur_, n);
         cur_ += n;
     } else {
-        leesTraag(uit.data(), n, wat, veld);
+        leesTraag(doel, n, wat, veld);
     }
-    return uit;
 }
 
 qint64 LeesStroom::kijk(char* doel, qint64 n) {
@@ -189,7 +194,9 @@ SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { buffer_.reserve(v
 void SchrijfStroom::leeg() {
     if (!doel_ || buffer_.isEmpty())
         return;
-    if (doel_->write(buffer_) != buffer_.size())
+    // Written as bytes, not as a QByteArray: the device would share the buffer and the next
+    // field would have to copy it.
+    if (doel_->write(buffer_.constData(), buffer_.size()) != buffer_.size())
         throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
                               .arg(doel_->errorString()));
     geschreven_ += buffer_.size();
@@ -210,6 +217,8 @@ void SchrijfStroom::schrijf(const char* data, qint64 n) {
             return;
         }
     }
+    if (buffer_.size() + n > buffer_.capacity())
+        buffer_.reserve(std::max(2 * buffer_.capacity(), buffer_.size() + n));
     buffer_.append(data, n);
 }
 
@@ -223,8 +232,10 @@ std::string leestekstAls(LeesStroom& s, const char* wat, const char* lengte, con
     const std::int32_t n = s.leesgetalAls(lengte, veld);
     if (n <= 0)
         return {};
-    const QByteArray b = s.leesbytes(n, wat, veld);
-    return std::string(b.constData(), b.size());
+    s.eis(n, wat, veld);
+    std::string tekst(std::size_t(n), '\0');
+    s.leesNaar(tekst.data(), n, wat, veld);
+    return tekst;
 }
 
 } // namespace

@@ -49,8 +49,10 @@ public:
     bool leesvlag(const char* veld);
     tkleur leeskleur(const char* veld);
     double leesdatumtijd(const char* veld);
-    /// Exactly n bytes (n must have been checked against over()).
+    /// Exactly n bytes; n is checked against what is left before anything is allocated.
     QByteArray leesbytes(qint64 n, const char* wat, const char* veld);
+    /// Exactly n bytes into `doel`, which has room for them.
+    void leesNaar(char* doel, qint64 n, const char* wat, const char* veld);
     /// Copies the next bytes without consuming them; fewer when the stream ends sooner.
     qint64 kijk(char* doel, qint64 n);
     void slaOver(qint64 n, const char* wat, const char* veld);

@@ -25,18 +25,16 @@ void tstartplanning::zetStandaard() {
     wortel->kinderen.push_back(eerste);
 }
 
-tstarter* tstartplanning::nieuwItem() {
-    auto item = std::make_unique<tstarter>(*this);
-    tstarter* p = item.get();
-    items_.emplace(p, std::move(item));
-    return p;
+tstarter* tstartplanning::neem(std::unique_ptr<tstarter> item) {
+    item->poolPlek_ = items_.size();
+    items_.push_back(std::move(item));
+    return items_.back().get();
 }
 
+tstarter* tstartplanning::nieuwItem() { return neem(std::make_unique<tstarter>(*this)); }
+
 tstarter* tstartplanning::nieuwLeegItem() {
-    auto item = std::make_unique<tstarter>(tstarter::Leeg{});
-    tstarter* p = item.get();
-    items_.emplace(p, std::move(item));
-    return p;
+    return neem(std::make_unique<tstarter>(tstarter::Leeg{}));
 }
 
 void tstartplanning::geefAlleItemsVrij() {
@@ -45,9 +43,19 @@ void tstartplanning::geefAlleItemsVrij() {
 }
 
 void tstartplanning::geefVrij(tstarter* item) {
+    if (!item)
+        return;
+    const std::size_t plek = item->poolPlek_;
+    if (plek >= items_.size() || items_[plek].get() != item)
+        return; // not an item of this guide
     if (item == wortel)
         wortel = nullptr;
-    items_.erase(item);
+    // The last item takes the released one's place.
+    if (plek + 1 != items_.size()) {
+        items_[plek] = std::move(items_.back());
+        items_[plek]->poolPlek_ = plek;
+    }
+    items_.pop_back();
 }
 
 } // namespace kvp

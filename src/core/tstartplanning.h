@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace kvp {
 
@@ -109,7 +109,9 @@ public:
 
 private:
     void zetStandaard();
-    std::unordered_map<const tstarter*, std::unique_ptr<tstarter>> items_;
+    tstarter* neem(std::unique_ptr<tstarter> item);
+    /// Every item alive; each knows its place, so releasing one takes constant time.
+    std::vector<std::unique_ptr<tstarter>> items_;
 };
 
 /// The default of a new guide's `bewaarRelatief` (the setting BEWAARRELATIEF).

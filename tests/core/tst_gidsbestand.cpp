@@ -354,6 +354,7 @@ void TestGidsbestand::soortOmzetting_data() {
     QTest::newRow("29: 9 blijft 9") << 29 << 9 << 9;
     QTest::newRow("41: Einde blijft") << 41 << 100 << 100;
     QTest::newRow("41: 55 blijft") << 41 << 55 << 55;
+    QTest::newRow("12: grootste getal loopt rond") << 12 << 2147483647 << int(-2147483647 - 1);
 }
 
 void TestGidsbestand::soortOmzetting() {
