@@ -2,6 +2,12 @@
 // same bytes raw (the whole file into memory; the bytes through the same safe save). Prints the
 // times, the ratios, how reading grows from 10,000 to 100,000 items, and the peak memory of a
 // read, measured in a child process that does nothing else.
+//
+// On a virtual machine the first touch of fresh memory can cost far more than the copying itself,
+// and whether a buffer gets fresh memory depends on the allocator's state (glibc maps large blocks
+// anew each time). The timing process therefore keeps all memory on the heap and never gives it
+// back, so that the raw and the guide runs are compared on the work they do, not on page faults,
+// and it evicts the caches before every timed run.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
 
@@ -17,6 +23,8 @@
 #include <algorithm>
 #include <cstdio>
 #include <functional>
+#include <limits>
+#include <malloc.h>
 
 using namespace kvp;
 
@@ -41,22 +49,40 @@ int geheugenKind(const QString& bestand) {
     return 0;
 }
 
-/// The shortest of a few runs, in milliseconds.
-double kortste(int keer, const std::function<void()>& f) {
-    double best = 1e100;
+/// Writes over a buffer larger than the processor's caches, so that every timed run starts with
+/// cold caches: a small guide would otherwise run from cache and a large one not, and their ratio
+/// would measure the cache size instead of how the work grows.
+void leegCaches() {
+    static std::vector<char> groot(std::size_t(768) << 20);
+    static char waarde = 0;
+    ++waarde;
+    for (std::size_t i = 0; i < groot.size(); i += 64)
+        groot[i] = waarde;
+}
+
+/// The median of a few runs, in milliseconds (the machine may be shared: the median is less
+/// moved by other work than the mean, and not flattered by one lucky run as the minimum is).
+/// `voor` runs before each timed run, outside the clock.
+double mediaan(int keer, const std::function<void()>& f, const std::function<void()>& voor = {}) {
+    std::vector<double> tijden;
     for (int i = 0; i < keer; ++i) {
+        if (voor)
+            voor();
+        leegCaches();
         QElapsedTimer t;
         t.start();
         f();
-        best = std::min(best, t.nsecsElapsed() / 1e6);
+        tijden.push_back(t.nsecsElapsed() / 1e6);
     }
-    return best;
+    std::sort(tijden.begin(), tijden.end());
+    return tijden[tijden.size() / 2];
 }
 
 struct Meting {
     QString naam;
     qint64 grootte = 0;
     double lezen = 0, ruwLezen = 0, schrijven = 0, ruwSchrijven = 0;
+    double geheugen = 0, ruwGeheugen = 0; ///< the guide record into memory; a plain copy
     double piekMb = -1;
 };
 
@@ -82,21 +108,20 @@ Meting meet(const QString& map, const char* naam, int keer) {
     const QByteArray bytes = leesRuw(pad); // also brings the file into the page cache
     m.grootte = bytes.size();
 
-    m.ruwLezen = kortste(keer, [&] {
-        const QByteArray b = leesRuw(pad);
-        if (b.size() != m.grootte)
-            throw std::runtime_error("size changed");
-    });
-    // The guide of the previous run is released before the clock starts.
+    // What a run read is released before the next run starts, outside the clock.
+    QByteArray ruw;
+    m.ruwLezen = mediaan(keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
+    if (ruw.size() != m.grootte)
+        throw std::runtime_error("size changed");
     std::unique_ptr<tstartplanning> gids;
-    m.lezen = 1e100;
-    for (int i = 0; i < keer; ++i) {
-        gids.reset();
-        m.lezen = std::min(m.lezen, kortste(1, [&] { gids = openGids(windowsPath(pad), {}).gids; }));
-    }
-    m.ruwSchrijven = kortste(keer, [&] { schrijfRuw(uitRuw, bytes); });
+    m.lezen = mediaan(keer, [&] { gids = openGids(windowsPath(pad), {}).gids; },
+                      [&] { gids.reset(); });
+    m.ruwSchrijven = mediaan(keer, [&] { schrijfRuw(uitRuw, bytes); });
     gids->volledigPad = windowsPath(uit);
-    m.schrijven = kortste(keer, [&] { schrijfgids(*gids); });
+    m.schrijven = mediaan(keer, [&] { schrijfgids(*gids); });
+    m.ruwGeheugen = mediaan(keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
+                            [&] { ruw = QByteArray(); });
+    m.geheugen = mediaan(keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
     if (leesRuw(uit) != bytes)
         throw std::runtime_error("the written guide differs from the one read");
     QFile::remove(uit);
@@ -124,11 +149,13 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "usage: bench_gids FOLDER (made by maakgidsen)\n");
         return 2;
     }
+    mallopt(M_MMAP_MAX, 0);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     const QString map = QString::fromLocal8Bit(argv[1]);
     std::vector<Meting> metingen;
     try {
-        metingen.push_back(meet(map, "items10k.kvp", 7));
-        metingen.push_back(meet(map, "items100k.kvp", 3));
+        metingen.push_back(meet(map, "items10k.kvp", 9));
+        metingen.push_back(meet(map, "items100k.kvp", 5));
         metingen.push_back(meet(map, "plaatjes.kvp", 7));
     } catch (const std::exception& e) {
         std::fprintf(stderr, "error: %s\n", e.what());
@@ -143,13 +170,21 @@ int main(int argc, char* argv[]) {
                     qPrintable(m.naam), mb, m.lezen, m.ruwLezen, m.lezen / m.ruwLezen, m.schrijven,
                     m.ruwSchrijven, m.schrijven / m.ruwSchrijven, m.piekMb, 2 * mb + 50);
     }
+    std::printf("\nwriting the record into memory (no file, no flush to disk) against a plain copy:\n");
+    for (const Meting& m : metingen)
+        std::printf("%-14s %9.2f ms  copy %7.2f ms  ratio %6.2f\n", qPrintable(m.naam), m.geheugen,
+                    m.ruwGeheugen, m.geheugen / m.ruwGeheugen);
     const Meting& k = metingen[0];
     const Meting& g = metingen[1];
     const Meting& p = metingen[2];
     const double groeiLezen = g.lezen / k.lezen;
     const double groeiSchrijven = g.schrijven / k.schrijven;
-    std::printf("\ngrowth 100k / 10k items: read %.2f, write %.2f (file size %.2f)\n", groeiLezen,
-                groeiSchrijven, double(g.grootte) / k.grootte);
+    std::printf("\ngrowth 100k / 10k items: read %.2f, write %.2f, write into memory %.2f "
+                "(file size %.2f)\n",
+                groeiLezen, groeiSchrijven, g.geheugen / k.geheugen, double(g.grootte) / k.grootte);
+    QFile belasting(QStringLiteral("/proc/loadavg"));
+    if (belasting.open(QIODevice::ReadOnly))
+        std::printf("load average while measuring: %s", belasting.readAll().constData());
     std::printf("\ntargets:\n");
     std::printf("  pictures: read %.2f x raw, write %.2f x raw (<= 2)            %s\n",
                 p.lezen / p.ruwLezen, p.schrijven / p.ruwSchrijven,

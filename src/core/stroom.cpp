@@ -20,7 +20,6 @@ constexpr qint64 vensterGrootte = 64 * 1024;
 
 QString tekstVan(const char* veld) { return QString::fromLatin1(veld); }
 
-constexpr const char* hetGetal = "het getal";
 constexpr const char* deTekst = "de tekst";
 
 } // namespace
@@ -108,26 +107,6 @@ void LeesStroom::leesTraag(char* doel, qint64 n, const char* wat, const char* ve
     }
 }
 
-std::int32_t LeesStroom::leesgetal(const char* veld) {
-    return leesVast<std::int32_t>(hetGetal, veld);
-}
-
-std::int32_t LeesStroom::leesgetalAls(const char* wat, const char* veld) {
-    return leesVast<std::int32_t>(wat, veld);
-}
-
-bool LeesStroom::leesvlag(const char* veld) {
-    return leesVast<std::uint8_t>("de vlag", veld) != 0;
-}
-
-tkleur LeesStroom::leeskleur(const char* veld) {
-    return leesVast<std::uint32_t>("de kleur", veld);
-}
-
-double LeesStroom::leesdatumtijd(const char* veld) {
-    return leesVast<double>("de datum", veld);
-}
-
 QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     QByteArray uit(n, Qt::Uninitialized);
@@ -187,28 +166,33 @@ void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {
 
 // ---- SchrijfStroom -------------------------------------------------------------------------
 
-SchrijfStroom::SchrijfStroom() = default;
+SchrijfStroom::SchrijfStroom() { groei(4096); }
 
-SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { buffer_.reserve(vensterGrootte); }
+SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { groei(vensterGrootte); }
 
-void SchrijfStroom::leeg() {
-    if (!doel_ || buffer_.isEmpty())
-        return;
-    // Written as bytes, not as a QByteArray: the device would share the buffer and the next
-    // field would have to copy it.
-    if (doel_->write(buffer_.constData(), buffer_.size()) != buffer_.size())
-        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
-                              .arg(doel_->errorString()));
-    geschreven_ += buffer_.size();
-    buffer_.resize(0);
+void SchrijfStroom::groei(qint64 nodig) {
+    const qint64 nieuw = std::max({qint64(4096), 2 * ruimte_, gevuld_ + nodig});
+    buffer_.resize(nieuw);
+    plek_ = buffer_.data();
+    ruimte_ = nieuw;
 }
 
-void SchrijfStroom::schrijf(const char* data, qint64 n) {
-    if (n <= 0)
+void SchrijfStroom::leeg() {
+    if (!doel_ || gevuld_ == 0)
         return;
-    if (doel_ && buffer_.size() + n > vensterGrootte) {
+    if (doel_->write(plek_, gevuld_) != gevuld_)
+        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
+                              .arg(doel_->errorString()));
+    geschreven_ += gevuld_;
+    gevuld_ = 0;
+}
+
+void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
+    if (!doel_) {
+        groei(n);
+    } else {
         leeg();
-        if (n >= vensterGrootte) {
+        if (n >= ruimte_) {
             // A large piece goes straight to the device.
             if (doel_->write(data, n) != n)
                 throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
@@ -217,9 +201,8 @@ void SchrijfStroom::schrijf(const char* data, qint64 n) {
             return;
         }
     }
-    if (buffer_.size() + n > buffer_.capacity())
-        buffer_.reserve(std::max(2 * buffer_.capacity(), buffer_.size() + n));
-    buffer_.append(data, n);
+    std::memcpy(plek_ + gevuld_, data, std::size_t(n));
+    gevuld_ += n;
 }
 
 void SchrijfStroom::klaar() { leeg(); }
@@ -228,19 +211,29 @@ void SchrijfStroom::klaar() { leeg(); }
 
 namespace {
 
-std::string leestekstAls(LeesStroom& s, const char* wat, const char* lengte, const char* veld) {
+void leestekstAls(LeesStroom& s, std::string& doel, const char* wat, const char* lengte,
+                  const char* veld) {
     const std::int32_t n = s.leesgetalAls(lengte, veld);
-    if (n <= 0)
-        return {};
+    if (n <= 0) {
+        doel.clear();
+        return;
+    }
     s.eis(n, wat, veld);
-    std::string tekst(std::size_t(n), '\0');
-    s.leesNaar(tekst.data(), n, wat, veld);
-    return tekst;
+    doel.resize(std::size_t(n));
+    s.leesNaar(doel.data(), n, wat, veld);
 }
 
 } // namespace
 
-std::string leestekst(LeesStroom& s, const char* veld) { return leestekstAls(s, deTekst, "de lengte van de tekst", veld); }
+std::string leestekst(LeesStroom& s, const char* veld) {
+    std::string tekst;
+    leestekst(s, tekst, veld);
+    return tekst;
+}
+
+void leestekst(LeesStroom& s, std::string& doel, const char* veld) {
+    leestekstAls(s, doel, deTekst, "de lengte van de tekst", veld);
+}
 
 void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
     if (tekst.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
@@ -251,8 +244,8 @@ void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
 
 tlettertype leesfont(LeesStroom& s, const char* veld) {
     tlettertype f;
-    f.naam = leestekstAls(s, "de naam van het lettertype",
-                          "de lengte van de naam van het lettertype", veld);
+    leestekstAls(s, f.naam, "de naam van het lettertype",
+                 "de lengte van de naam van het lettertype", veld);
     f.stijl = s.leesgetal(veld) & (tlettertype::vet | tlettertype::schuin |
                                    tlettertype::onderstreept | tlettertype::doorgehaald);
     f.hoogte = s.leesgetal(veld);

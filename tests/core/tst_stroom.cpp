@@ -297,7 +297,8 @@ void TestStroom::jpegZonderLengteInVersie5En6() {
     SchrijfStroom w;
     tjpegplaatje{jpeg}.store(w);
     w.schrijfgetal(77);
-    LeesStroom s(w.bytes());
+    const QByteArray geschreven = w.bytes();
+    LeesStroom s(geschreven);
     s.versie = 7;
     QCOMPARE(tjpegplaatje::uitStroom(s, "j").bytes, jpeg);
     QCOMPARE(s.leesgetal("na"), 77);
@@ -356,7 +357,8 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding() {
     SchrijfStroom w;
     w.schrijf(bmp);
     schrijftekst(w, daarna);
-    LeesStroom s(w.bytes());
+    const QByteArray geschreven = w.bytes();
+    LeesStroom s(geschreven);
     QCOMPARE(tbitmap::uitStroom(s, "bmp").bytes, bmp);
     QCOMPARE(leestekst(s, "na"), daarna);
     QVERIFY(s.opEinde());
