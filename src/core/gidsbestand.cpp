@@ -1,6 +1,7 @@
 #include "core/gidsbestand.h"
 
 #include "core/boomwandelingen.h"
+#include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/datumtijd.h"
 #include "platform/fout.h"
@@ -631,6 +632,9 @@ void schrijfgids(tstartplanning& gids) {
     };
     if (gids.volledigPad.empty())
         throw SchrijfFout(QStringLiteral("De gids heeft nog geen bestandsnaam."));
+    if (isWebadres(gids.volledigPad))
+        throw SchrijfFout(QStringLiteral("De gids komt van een webadres en kan daar niet worden "
+                                         "bewaard: kies een bestandsnaam."));
     const QString host = hostPath(vol);
     if (host.isEmpty())
         throw fout(QStringLiteral("het station bestaat niet."));

@@ -116,6 +116,8 @@ QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
 
 void LeesStroom::leesNaar(char* doel, qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
+    if (n == 0)
+        return;
     if (eind_ - cur_ >= n) {
         std::memcpy(doel, cur_, n);
         cur_ += n;
@@ -146,8 +148,9 @@ qint64 LeesStroom::kijk(char* doel, qint64 n) {
         n = std::min(n, gelezen);
     }
     n = std::min<qint64>(n, eind_ - cur_);
-    std::memcpy(doel, cur_, n);
-    return n;
+    if (n > 0)
+        std::memcpy(doel, cur_, n);
+    return std::max<qint64>(n, 0);
 }
 
 void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {

@@ -637,6 +637,11 @@ void TestGidsbestand::mislukteBewaringLaatOudBestandStaan() {
     oud.close();
     QVERIFY(setReadOnly("C:\\gids.kvp", false));
 
+    // A web address (a guide opened from the internet) is not a place to save to.
+    g->volledigPad = "http://www.example.org/gids.kvp";
+    QVERIFY_THROWS_EXCEPTION(SchrijfFout, schrijfgids(*g));
+    QVERIFY(g->gewijzigd);
+
     // A folder that does not exist.
     g->volledigPad = "C:\\bestaat\\niet\\gids.kvp";
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, schrijfgids(*g));
