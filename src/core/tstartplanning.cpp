@@ -39,6 +39,11 @@ tstarter* tstartplanning::nieuwLeegItem() {
     return p;
 }
 
+void tstartplanning::geefAlleItemsVrij() {
+    items_.clear();
+    wortel = nullptr;
+}
+
 void tstartplanning::geefVrij(tstarter* item) {
     if (item == wortel)
         wortel = nullptr;

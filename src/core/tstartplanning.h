@@ -101,9 +101,11 @@ public:
     tstarter* nieuwLeegItem();
     /// Releases one item. Its child list is not followed: the caller releases each entry it removes.
     void geefVrij(tstarter* item);
+    /// Releases every item, the root included (`wortel` becomes none); the reader fills the pool
+    /// anew from a file.
+    void geefAlleItemsVrij();
     /// Number of items alive, the root included.
     std::size_t aantalItems() const { return items_.size(); }
-
 
 private:
     void zetStandaard();

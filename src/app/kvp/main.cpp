@@ -1,8 +1,56 @@
 // kvp: the command-line companion for administrators and for checking guide files.
+//   kvp new FILE         writes a new default guide (version 41)
+//   kvp resave IN OUT    reads IN (any version) and writes it as version 41
+//   kvp dump FILE        prints the guide as JSON
+// Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
 
+#include "opdrachten.h"
+
+#include "platform/fout.h"
+
+#include <QCoreApplication>
 #include <cstdio>
+#include <exception>
+
+namespace {
+
+void meldFout(const QByteArray& melding) {
+    const QByteArray regel = "error: " + melding + '\n';
+    std::fwrite(regel.constData(), 1, regel.size(), stderr);
+}
+
+int gebruik() {
+    QByteArray tekst = "usage:";
+    for (const kvp::cli::Opdracht& o : kvp::cli::opdrachten())
+        tekst += QByteArray("\n  kvp ") + o.naam + ' ' + o.gebruik;
+    tekst += '\n';
+    std::fwrite(tekst.constData(), 1, tekst.size(), stderr);
+    return 2;
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
-    std::fprintf(stderr, "usage: kvp new FILE | resave IN OUT | dump FILE\n");
-    return 2;
+    QCoreApplication app(argc, argv);
+    QStringList argumenten = QCoreApplication::arguments().mid(1);
+    if (argumenten.isEmpty())
+        return gebruik();
+    const QString naam = argumenten.takeFirst();
+    for (const kvp::cli::Opdracht& o : kvp::cli::opdrachten()) {
+        if (naam != QLatin1String(o.naam))
+            continue;
+        if (argumenten.size() < o.minimum || argumenten.size() > o.maximum)
+            return gebruik();
+        try {
+            return o.uitvoeren(argumenten);
+        } catch (const kvp::Fout& f) {
+            meldFout(f.melding().toUtf8());
+        } catch (const std::bad_alloc&) {
+            meldFout("Er is niet genoeg geheugen.");
+        } catch (const std::exception& e) {
+            meldFout(e.what());
+        }
+        return 1;
+    }
+    return gebruik();
 }

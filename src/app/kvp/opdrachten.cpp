@@ -1,0 +1,42 @@
+#include "opdrachten.h"
+
+#include "platform/ansi.h"
+#include "platform/paden.h"
+
+#include <QFileInfo>
+#include <cstdio>
+
+namespace kvp::cli {
+
+const std::vector<Opdracht>& opdrachten() {
+    static const std::vector<Opdracht> lijst = {
+        {"new", "FILE", 1, 1, opdrachtNieuw},
+        {"resave", "IN OUT", 2, 2, opdrachtOpnieuwBewaren},
+        {"dump", "FILE", 1, 1, opdrachtDump},
+    };
+    return lijst;
+}
+
+std::string windowsNaam(const QString& argument) {
+    const bool station = argument.size() >= 2 && argument[1] == QLatin1Char(':') &&
+                         argument[0].isLetter() && argument[0].unicode() < 128;
+    if (station || argument.startsWith(QLatin1String("\\\\")))
+        return toAnsi(argument);
+    return windowsPath(QFileInfo(argument).absoluteFilePath());
+}
+
+Melder stderrMelder() {
+    return [](const QString& tekst) {
+        QString t = tekst;
+        t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        const QByteArray regel = "warning: " + t.toUtf8() + '\n';
+        std::fwrite(regel.constData(), 1, regel.size(), stderr);
+    };
+}
+
+void schrijfUit(const QByteArray& bytes) {
+    std::fwrite(bytes.constData(), 1, bytes.size(), stdout);
+    std::fflush(stdout);
+}
+
+} // namespace kvp::cli

@@ -1,0 +1,41 @@
+#pragma once
+// The sub-commands of the kvp tool. Each is one function that gets the arguments after its name
+// and returns the exit code; the table in opdrachten.cpp lists them. A sub-command reports an
+// error by throwing kvp::Fout (main prints "error: <message>" and exits with 1).
+
+#include "core/gidsbestand.h"
+
+#include <QStringList>
+#include <string>
+#include <vector>
+
+namespace kvp::cli {
+
+struct Opdracht {
+    const char* naam;
+    const char* gebruik;     ///< the arguments, as shown in the usage text
+    int minimum, maximum;    ///< number of arguments
+    int (*uitvoeren)(const QStringList& argumenten);
+};
+
+/// Every sub-command, in the order the usage text lists them.
+const std::vector<Opdracht>& opdrachten();
+
+// ---- helpers shared by the sub-commands ---------------------------------------------------
+
+/// The Windows form of a file name from the command line: a name with a drive letter or a
+/// network name is taken as it is, anything else is a host path (relative to the working folder).
+std::string windowsNaam(const QString& argument);
+
+/// Prints each warning to stderr as "warning: <text>" (a carriage return becomes a line break).
+Melder stderrMelder();
+
+/// Writes UTF-8 bytes to stdout.
+void schrijfUit(const QByteArray& bytes);
+
+// The sub-commands.
+int opdrachtNieuw(const QStringList& argumenten);
+int opdrachtOpnieuwBewaren(const QStringList& argumenten);
+int opdrachtDump(const QStringList& argumenten);
+
+} // namespace kvp::cli

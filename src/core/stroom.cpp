@@ -1,0 +1,454 @@
+#include "core/stroom.h"
+
+#include "platform/fout.h"
+
+#include <QIODevice>
+#include <algorithm>
+#include <bit>
+#include <limits>
+
+namespace kvp {
+
+static_assert(std::endian::native == std::endian::little,
+              "the guide file is little-endian and is read and written by copying bytes");
+
+namespace {
+
+/// Bytes read from a device at a time; larger pieces go straight into their destination.
+constexpr qint64 vensterGrootte = 64 * 1024;
+
+QString tekstVan(const char* veld) { return QString::fromLatin1(veld); }
+
+QString hetGetal() { return QStringLiteral("het getal"); }
+QString deTekst() { return QStringLiteral("de tekst"); }
+
+} // namespace
+
+// ---- LeesStroom ----------------------------------------------------------------------------
+
+LeesStroom::LeesStroom(QByteArrayView data)
+    : venster_(data.data()), cur_(data.data()), eind_(data.data() + data.size()),
+      totaal_(data.size()) {}
+
+LeesStroom::LeesStroom(QIODevice& bron, qint64 totaal) : bron_(&bron), totaal_(totaal) {}
+
+void LeesStroom::beschadigd(const QString& wat, const char* veld, const QString& waarom) const {
+    throw LeesFout(QStringLiteral("Het bestand is beschadigd: %1 van veld '%2'%3 %4.")
+                       .arg(wat, tekstVan(veld), plaats, waarom));
+}
+
+void LeesStroom::tekort(qint64 n, const QString& wat, const char* veld) const {
+    if (n < 0)
+        beschadigd(wat, veld, QStringLiteral("heeft een onmogelijke lengte (%1)").arg(n));
+    beschadigd(wat, veld,
+               QStringLiteral("kon niet worden gelezen (%1 bytes nodig vanaf positie %2, nog %3 over)")
+                   .arg(n)
+                   .arg(positie())
+                   .arg(std::max<qint64>(over(), 0)));
+}
+
+void LeesStroom::vul(const QString& wat, const char* veld) {
+    // Keep the unread bytes, move them to the front, and read up to a window's worth behind them.
+    const qint64 rest = eind_ - cur_;
+    const qint64 begin = positie();
+    const qint64 gewenst = std::min<qint64>(vensterGrootte, over());
+    if (buffer_.size() < gewenst) {
+        QByteArray nieuw(gewenst, Qt::Uninitialized);
+        if (rest > 0)
+            std::memcpy(nieuw.data(), cur_, rest);
+        buffer_ = std::move(nieuw);
+    } else if (rest > 0) {
+        std::memmove(buffer_.data(), cur_, rest);
+    }
+    char* data = buffer_.data();
+    qint64 gelezen = rest;
+    while (gelezen < gewenst) {
+        const qint64 n = bron_->read(data + gelezen, gewenst - gelezen);
+        if (n <= 0)
+            break;
+        gelezen += n;
+    }
+    venster_ = cur_ = data;
+    eind_ = data + gelezen;
+    vensterBegin_ = begin;
+    if (gelezen == rest && over() > 0)
+        beschadigd(wat, veld,
+                   QStringLiteral("kon niet worden gelezen (het bestand houdt op bij byte %1)")
+                       .arg(positie()));
+}
+
+void LeesStroom::leesTraag(char* doel, qint64 n, const QString& wat, const char* veld) {
+    while (n > 0) {
+        const qint64 hier = std::min<qint64>(n, eind_ - cur_);
+        if (hier > 0) {
+            std::memcpy(doel, cur_, hier);
+            cur_ += hier;
+            doel += hier;
+            n -= hier;
+            continue;
+        }
+        if (!bron_)
+            tekort(n, wat, veld);
+        if (n >= vensterGrootte) {
+            // A large piece goes straight from the device into its destination.
+            const qint64 gelezen = bron_->read(doel, n);
+            if (gelezen <= 0)
+                beschadigd(wat, veld,
+                           QStringLiteral("kon niet worden gelezen (het bestand houdt op bij byte %1)")
+                               .arg(positie()));
+            vensterBegin_ += gelezen;
+            doel += gelezen;
+            n -= gelezen;
+        } else {
+            vul(wat, veld);
+        }
+    }
+}
+
+std::int32_t LeesStroom::leesgetal(const char* veld) {
+    return leesVast<std::int32_t>(hetGetal(), veld);
+}
+
+bool LeesStroom::leesvlag(const char* veld) {
+    return leesVast<std::uint8_t>(QStringLiteral("de vlag"), veld) != 0;
+}
+
+tkleur LeesStroom::leeskleur(const char* veld) {
+    return leesVast<std::uint32_t>(QStringLiteral("de kleur"), veld);
+}
+
+double LeesStroom::leesdatumtijd(const char* veld) {
+    return leesVast<double>(QStringLiteral("de datum"), veld);
+}
+
+QByteArray LeesStroom::leesbytes(qint64 n, const QString& wat, const char* veld) {
+    eis(n, wat, veld);
+    QByteArray uit(n, Qt::Uninitialized);
+    if (eind_ - cur_ >= n) {
+        std::memcpy(uit.data(), cur_, n);
+        cur_ += n;
+    } else {
+        leesTraag(uit.data(), n, wat, veld);
+    }
+    return uit;
+}
+
+qint64 LeesStroom::kijk(char* doel, qint64 n) {
+    n = std::min(n, over());
+    if (eind_ - cur_ < n && bron_) {
+        // Grow the window until it holds the n bytes (n is small: a picture's headers).
+        const qint64 rest = eind_ - cur_;
+        QByteArray nieuw(std::max(n, vensterGrootte), Qt::Uninitialized);
+        std::memcpy(nieuw.data(), cur_, rest);
+        qint64 gelezen = rest;
+        const qint64 gewenst = std::min<qint64>(nieuw.size(), over());
+        while (gelezen < gewenst) {
+            const qint64 m = bron_->read(nieuw.data() + gelezen, gewenst - gelezen);
+            if (m <= 0)
+                break;
+            gelezen += m;
+        }
+        vensterBegin_ = positie();
+        buffer_ = std::move(nieuw);
+        venster_ = cur_ = buffer_.constData();
+        eind_ = cur_ + gelezen;
+        n = std::min(n, gelezen);
+    }
+    n = std::min<qint64>(n, eind_ - cur_);
+    std::memcpy(doel, cur_, n);
+    return n;
+}
+
+void LeesStroom::slaOver(qint64 n, const QString& wat, const char* veld) {
+    eis(n, wat, veld);
+    while (n > 0) {
+        const qint64 hier = std::min<qint64>(n, eind_ - cur_);
+        cur_ += hier;
+        n -= hier;
+        if (n > 0) {
+            if (!bron_)
+                tekort(n, wat, veld);
+            vul(wat, veld);
+        }
+    }
+}
+
+// ---- SchrijfStroom -------------------------------------------------------------------------
+
+SchrijfStroom::SchrijfStroom() = default;
+
+SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { buffer_.reserve(vensterGrootte); }
+
+void SchrijfStroom::leeg() {
+    if (!doel_ || buffer_.isEmpty())
+        return;
+    if (doel_->write(buffer_) != buffer_.size())
+        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
+                              .arg(doel_->errorString()));
+    geschreven_ += buffer_.size();
+    buffer_.resize(0);
+}
+
+void SchrijfStroom::schrijf(const char* data, qint64 n) {
+    if (n <= 0)
+        return;
+    if (doel_ && buffer_.size() + n > vensterGrootte) {
+        leeg();
+        if (n >= vensterGrootte) {
+            // A large piece goes straight to the device.
+            if (doel_->write(data, n) != n)
+                throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
+                                      .arg(doel_->errorString()));
+            geschreven_ += n;
+            return;
+        }
+    }
+    buffer_.append(data, n);
+}
+
+void SchrijfStroom::klaar() { leeg(); }
+
+// ---- texts and fonts -----------------------------------------------------------------------
+
+namespace {
+
+std::string leestekstAls(LeesStroom& s, const QString& wat, const char* veld) {
+    const std::int32_t n = s.leesgetal(veld);
+    if (n <= 0)
+        return {};
+    const QByteArray b = s.leesbytes(n, wat, veld);
+    return std::string(b.constData(), b.size());
+}
+
+} // namespace
+
+std::string leestekst(LeesStroom& s, const char* veld) { return leestekstAls(s, deTekst(), veld); }
+
+void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
+    if (tekst.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
+        throw SchrijfFout(QStringLiteral("Een tekst is te lang om te bewaren."));
+    s.schrijfgetal(std::int32_t(tekst.size()));
+    s.schrijf(tekst.data(), qint64(tekst.size()));
+}
+
+tlettertype leesfont(LeesStroom& s, const char* veld) {
+    tlettertype f;
+    f.naam = leestekstAls(s, QStringLiteral("de naam van het lettertype"), veld);
+    f.stijl = s.leesgetal(veld) & (tlettertype::vet | tlettertype::schuin |
+                                   tlettertype::onderstreept | tlettertype::doorgehaald);
+    f.hoogte = s.leesgetal(veld);
+    f.pitch = s.leesgetal(veld) & 0xFF;
+    f.kleur = s.leeskleur(veld);
+    return f;
+}
+
+void schrijffont(SchrijfStroom& s, const tlettertype& f) {
+    schrijftekst(s, f.naam);
+    std::int32_t stijl = 0;
+    if (f.stijl & tlettertype::vet)
+        stijl += 1;
+    if (f.stijl & tlettertype::schuin)
+        stijl += 2;
+    if (f.stijl & tlettertype::onderstreept)
+        stijl += 4;
+    if (f.stijl & tlettertype::doorgehaald)
+        stijl += 8;
+    s.schrijfgetal(stijl);
+    s.schrijfgetal(f.hoogte);
+    s.schrijfgetal(f.pitch & 0x7F);
+    s.schrijfkleur(f.kleur);
+}
+
+// ---- blobs and pictures --------------------------------------------------------------------
+
+tRVF tRVF::uitStroom(LeesStroom& s, const char* veld) {
+    tRVF blob;
+    const std::int32_t n = s.leesgetal(veld);
+    if (n > 0)
+        blob.bytes = s.leesbytes(n, QStringLiteral("het tekstblok"), veld);
+    return blob;
+}
+
+void tRVF::schrijfnaar(SchrijfStroom& s) const {
+    s.schrijfgetal(std::int32_t(bytes.size()));
+    s.schrijf(bytes);
+}
+
+tjpegplaatje tjpegplaatje::uitStroom(LeesStroom& s, const char* veld) {
+    tjpegplaatje plaatje;
+    const QString wat = QStringLiteral("de JPEG-afbeelding");
+    if (s.versie >= 7) {
+        const std::int32_t n = s.leesgetal(veld);
+        if (n > 0)
+            plaatje.bytes = s.leesbytes(n, wat, veld);
+    } else {
+        // Versions 5 and 6 wrote the picture without a byte count: it runs to the end.
+        plaatje.bytes = s.leesbytes(s.over(), wat, veld);
+    }
+    return plaatje;
+}
+
+void tjpegplaatje::store(SchrijfStroom& s) const {
+    s.schrijfgetal(std::int32_t(bytes.size()));
+    s.schrijf(bytes);
+}
+
+// ---- BMP images ----------------------------------------------------------------------------
+
+namespace {
+
+constexpr qint64 bestandsKop = 14;
+constexpr qint64 grootsteKop = 124; // BITMAPV5HEADER
+
+std::uint32_t u32(QByteArrayView d, qint64 op) {
+    std::uint32_t v;
+    std::memcpy(&v, d.data() + op, 4);
+    return v;
+}
+std::uint16_t u16(QByteArrayView d, qint64 op) {
+    std::uint16_t v;
+    std::memcpy(&v, d.data() + op, 2);
+    return v;
+}
+
+enum Compressie : std::uint32_t {
+    biRgb = 0,
+    biRle8 = 1,
+    biRle4 = 2,
+    biBitfields = 3,
+    biJpeg = 4,
+    biPng = 5,
+    biAlphaBitfields = 6,
+};
+
+std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString* waarom) {
+    auto fout = [&](const QString& w) -> std::optional<qint64> {
+        if (waarom)
+            *waarom = w;
+        return std::nullopt;
+    };
+    if (d.size() < 2 || d[0] != 'B' || d[1] != 'M')
+        return fout(QStringLiteral("is geen BMP-afbeelding (begint niet met \"BM\")"));
+    if (d.size() < bestandsKop + 4)
+        return fout(QStringLiteral("is onvolledig (de kop ontbreekt)"));
+    const qint64 kop = u32(d, bestandsKop);
+    const bool kern = kop == 12; // BITMAPCOREHEADER
+    if (!kern && kop != 40 && kop != 52 && kop != 56 && kop != 64 && kop != 108 && kop != 124)
+        return fout(QStringLiteral("heeft een onbekende kop (%1 bytes)").arg(kop));
+    if (d.size() < bestandsKop + kop)
+        return fout(QStringLiteral("is onvolledig (de kop ontbreekt)"));
+
+    qint64 breedte, hoogte;
+    std::uint32_t bits, compressie = biRgb, kleurenGebruikt = 0, beeldGrootte = 0;
+    if (kern) {
+        breedte = u16(d, 18);
+        hoogte = u16(d, 20);
+        bits = u16(d, 24);
+    } else {
+        breedte = std::int32_t(u32(d, 18));
+        hoogte = std::int32_t(u32(d, 22));
+        bits = u16(d, 28);
+        compressie = u32(d, 30);
+        beeldGrootte = u32(d, 34);
+        kleurenGebruikt = u32(d, 46);
+    }
+
+    // Colour masks behind a 40-byte header, then the colour table.
+    qint64 maskers = 0;
+    if (kop == 40 && compressie == biBitfields)
+        maskers = 12;
+    else if (kop == 40 && compressie == biAlphaBitfields)
+        maskers = 16;
+    qint64 kleuren = kleurenGebruikt;
+    if (kleuren == 0 && bits <= 8)
+        kleuren = qint64(1) << bits;
+    if (kern && bits > 8)
+        kleuren = 0;
+    const qint64 berekend = bestandsKop + kop + maskers + kleuren * (kern ? 3 : 4);
+    const qint64 opgegeven = u32(d, 10);
+    // The stored pixel offset is used when it is plausible; else the one that the headers give.
+    const qint64 pixelBegin =
+        opgegeven >= bestandsKop + kop && opgegeven <= beschikbaar ? opgegeven : berekend;
+
+    qint64 lengte;
+    switch (compressie) {
+    case biRgb:
+    case biBitfields:
+    case biAlphaBitfields: {
+        const bool geldigeBits = compressie == biRgb
+                                     ? (bits == 1 || bits == 4 || bits == 8 || bits == 16 ||
+                                        bits == 24 || bits == 32)
+                                     : (bits == 16 || bits == 32);
+        if (!geldigeBits)
+            return fout(QStringLiteral("heeft een ongeldig aantal bits per beeldpunt (%1)").arg(bits));
+        if (breedte < 0)
+            return fout(QStringLiteral("heeft een ongeldige breedte (%1)").arg(breedte));
+        const qint64 rij = (breedte * bits + 31) / 32 * 4;
+        const qint64 rijen = hoogte < 0 ? -hoogte : hoogte;
+        if (rij > 0 && rijen > (std::numeric_limits<qint64>::max() - pixelBegin) / rij)
+            return fout(QStringLiteral("is groter dan het bestand"));
+        lengte = pixelBegin + rij * rijen;
+        break;
+    }
+    case biRle8:
+    case biRle4:
+    case biJpeg:
+    case biPng:
+        // Compressed pixels: only the stored image size tells how many bytes they take.
+        if (beeldGrootte == 0)
+            return fout(QStringLiteral("is gecomprimeerd zonder opgegeven grootte"));
+        lengte = pixelBegin + beeldGrootte;
+        break;
+    default:
+        return fout(QStringLiteral("heeft een onbekende compressie (%1)").arg(compressie));
+    }
+
+    // A version-5 header may embed a colour profile, usually behind the pixels.
+    if (kop == 124 && u32(d, bestandsKop + 56) == 0x4D424544 /* 'MBED' */) {
+        const qint64 profielEind =
+            bestandsKop + qint64(u32(d, bestandsKop + 112)) + qint64(u32(d, bestandsKop + 116));
+        lengte = std::max(lengte, profielEind);
+    }
+    return lengte;
+}
+
+} // namespace
+
+std::optional<qint64> bmpLengte(QByteArrayView data, QString* waarom) {
+    return bmpLengteVan(data, data.size(), waarom);
+}
+
+tbitmap bitmapUitBestand(const QByteArray& bestand) {
+    QString waarom;
+    const std::optional<qint64> lengte = bmpLengte(bestand, &waarom);
+    if (!lengte)
+        throw LeesFout(QStringLiteral("De afbeelding %1.").arg(waarom));
+    if (*lengte > bestand.size())
+        throw LeesFout(QStringLiteral("De afbeelding is onvolledig (%1 bytes nodig, %2 aanwezig).")
+                           .arg(*lengte)
+                           .arg(bestand.size()));
+    return tbitmap{bestand.left(*lengte)};
+}
+
+tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
+    const QString wat = QStringLiteral("de bitmap");
+    char kop[bestandsKop + grootsteKop];
+    const qint64 n = s.kijk(kop, sizeof kop);
+    QString waarom;
+    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), s.over(), &waarom);
+    if (!lengte)
+        s.beschadigd(wat, veld, waarom);
+    return tbitmap{s.leesbytes(*lengte, wat, veld)};
+}
+
+void tbitmap::schrijfnaar(SchrijfStroom& s) const {
+    QString waarom;
+    const std::optional<qint64> lengte = bmpLengte(bytes, &waarom);
+    if (!lengte || *lengte > bytes.size())
+        throw SchrijfFout(QStringLiteral("Een afbeelding van de gids kan niet worden bewaard: "
+                                         "de bitmap %1.")
+                              .arg(lengte ? QStringLiteral("is onvolledig") : waarom));
+    s.schrijf(bytes.constData(), *lengte);
+}
+
+} // namespace kvp

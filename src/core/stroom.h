@@ -1,0 +1,150 @@
+#pragma once
+// The field encodings of a guide file: plain fields one after the other, no tags, no padding, all
+// numbers little-endian. LeesStroom reads them with every count checked against the bytes that are
+// left before anything is allocated; SchrijfStroom writes them into memory or, buffered, into a
+// device. Positions count from the start of the guide record.
+
+#include "core/tlettertype.h"
+#include "core/trvf.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <cstdint>
+#include <cstring>
+#include <optional>
+#include <string>
+
+class QIODevice;
+
+namespace kvp {
+
+/// Reads the fields of a guide from a byte buffer or from a device of known size.
+/// A field that cannot be read (the data ends, a count is impossible, a picture is damaged)
+/// throws LeesFout with a message that names the field.
+class LeesStroom {
+public:
+    /// Reads from memory; the bytes must outlive the stream.
+    explicit LeesStroom(QByteArrayView data);
+    /// Reads from an open device, from its current position up to `totaal` bytes further.
+    LeesStroom(QIODevice& bron, qint64 totaal);
+    LeesStroom(const LeesStroom&) = delete;
+    LeesStroom& operator=(const LeesStroom&) = delete;
+
+    /// Offset from the start of the stream.
+    qint64 positie() const { return vensterBegin_ + (cur_ - venster_); }
+    qint64 grootte() const { return totaal_; }
+    qint64 over() const { return totaal_ - positie(); }
+    bool opEinde() const { return over() <= 0; }
+
+    /// The version of the guide being read; the reader of the item record and of JPEG pictures
+    /// consult it.
+    std::int32_t versie = 0;
+    /// Said after the field name in messages, e.g. " van item 'Item 1'"; set by the item reader.
+    QString plaats;
+
+    std::int32_t leesgetal(const char* veld);
+    bool leesvlag(const char* veld);
+    tkleur leeskleur(const char* veld);
+    double leesdatumtijd(const char* veld);
+    /// Exactly n bytes (n must have been checked against over()).
+    QByteArray leesbytes(qint64 n, const QString& wat, const char* veld);
+    /// Copies the next bytes without consuming them; fewer when the stream ends sooner.
+    qint64 kijk(char* doel, qint64 n);
+    void slaOver(qint64 n, const QString& wat, const char* veld);
+
+    /// Throws the LeesFout for a field that could not be read.
+    [[noreturn]] void beschadigd(const QString& wat, const char* veld, const QString& waarom) const;
+    /// Checks that n more bytes are there before a field of that length is read or allocated.
+    void eis(qint64 n, const QString& wat, const char* veld) const {
+        if (n < 0 || n > over())
+            tekort(n, wat, veld);
+    }
+
+private:
+    template <typename T> T leesVast(const QString& wat, const char* veld) {
+        T waarde;
+        if (eind_ - cur_ >= qint64(sizeof(T))) {
+            std::memcpy(&waarde, cur_, sizeof(T));
+            cur_ += sizeof(T);
+        } else {
+            eis(sizeof(T), wat, veld);
+            leesTraag(reinterpret_cast<char*>(&waarde), sizeof(T), wat, veld);
+        }
+        return waarde;
+    }
+    [[noreturn]] void tekort(qint64 n, const QString& wat, const char* veld) const;
+    void leesTraag(char* doel, qint64 n, const QString& wat, const char* veld);
+    void vul(const QString& wat, const char* veld);
+
+    QIODevice* bron_ = nullptr;
+    QByteArray buffer_;
+    const char* venster_ = nullptr; ///< start of the bytes in memory
+    const char* cur_ = nullptr;
+    const char* eind_ = nullptr;
+    qint64 vensterBegin_ = 0;       ///< stream offset of venster_
+    qint64 totaal_ = 0;
+};
+
+/// Writes the fields of a guide into memory, or buffered into a device.
+/// A device that refuses the bytes throws SchrijfFout.
+class SchrijfStroom {
+public:
+    /// Collects everything in memory (bytes()).
+    SchrijfStroom();
+    /// Writes into an open device; call klaar() at the end.
+    explicit SchrijfStroom(QIODevice& doel);
+    SchrijfStroom(const SchrijfStroom&) = delete;
+    SchrijfStroom& operator=(const SchrijfStroom&) = delete;
+
+    qint64 positie() const { return geschreven_ + buffer_.size(); }
+    /// The bytes written so far (memory form only).
+    const QByteArray& bytes() const { return buffer_; }
+    QByteArray neemBytes() { return std::move(buffer_); }
+    /// Writes what is still buffered to the device.
+    void klaar();
+
+    void schrijf(const char* data, qint64 n);
+    void schrijf(QByteArrayView data) { schrijf(data.data(), data.size()); }
+    void schrijfgetal(std::int32_t getal) { schrijfVast(getal); }
+    void schrijfvlag(bool vlag) { schrijfVast(std::uint8_t(vlag ? 1 : 0)); }
+    void schrijfkleur(tkleur kleur) { schrijfVast(kleur); }
+    void schrijfdatumtijd(double dagen) { schrijfVast(dagen); }
+
+private:
+    template <typename T> void schrijfVast(T waarde) {
+        static_assert(sizeof(T) <= 8);
+        char b[sizeof(T)];
+        std::memcpy(b, &waarde, sizeof(T));
+        schrijf(b, sizeof(T));
+    }
+    void leeg();
+
+    QIODevice* doel_ = nullptr;
+    QByteArray buffer_;
+    qint64 geschreven_ = 0;
+};
+
+// ---- texts and fonts -----------------------------------------------------------------------
+
+/// A text: the byte count N, then N bytes of Windows-1252 text. N <= 0 reads as the empty text.
+std::string leestekst(LeesStroom& s, const char* veld);
+void schrijftekst(SchrijfStroom& s, const std::string& tekst);
+
+/// A font: face name, style bits, height, pitch, colour.
+tlettertype leesfont(LeesStroom& s, const char* veld);
+void schrijffont(SchrijfStroom& s, const tlettertype& font);
+
+// ---- bitmaps -------------------------------------------------------------------------------
+
+/// The length of the BMP image at the start of the data, as its headers give it: the pixel data
+/// offset plus the rows (stride times height), or the stored image size for compressed pixels.
+/// Nothing when the data is not a BMP image whose length can be told from the headers; `waarom`
+/// then says why (in Dutch). The result may exceed data.size() when the data is cut short.
+std::optional<qint64> bmpLengte(QByteArrayView data, QString* waarom = nullptr);
+
+/// The first image of a BMP file's bytes, without anything that follows it; throws LeesFout when
+/// the bytes are not a BMP image (used when a picture file is loaded into a guide).
+tbitmap bitmapUitBestand(const QByteArray& bestand);
+
+} // namespace kvp

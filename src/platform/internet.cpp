@@ -1,0 +1,159 @@
+#include "platform/internet.h"
+
+#include "platform/ansi.h"
+#include "platform/paden.h"
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QNetworkAccessManager>
+#include <QNetworkProxyFactory>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTimer>
+#include <QUrl>
+
+namespace kvp {
+
+namespace {
+
+int verbindMs = 15000;
+int stilteMs = 30000;
+constexpr int maxDoorverwijzingen = 20;
+
+struct Sessie {
+    QPointer<QNetworkAccessManager> beheerder;
+    std::string agent;
+};
+
+Sessie& sessie() {
+    static Sessie s;
+    return s;
+}
+
+/// Opens the session on first use (again when the application object that owned it is gone).
+QNetworkAccessManager* beheerder() {
+    Sessie& s = sessie();
+    if (s.agent.empty()) {
+        s.agent = programFile() + std::to_string(QRandomGenerator::global()->bounded(10000));
+        // A header line may not hold control characters; a file name could.
+        for (char& c : s.agent)
+            if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+                c = '?';
+    }
+    if (!s.beheerder && QCoreApplication::instance()) {
+        QNetworkProxyFactory::setUseSystemConfiguration(true);
+        s.beheerder = new QNetworkAccessManager(QCoreApplication::instance());
+        s.beheerder->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+    }
+    return s.beheerder;
+}
+
+bool isWebschema(const QUrl& adres) {
+    return (adres.scheme() == QLatin1String("http") || adres.scheme() == QLatin1String("https")) &&
+           !adres.host().isEmpty();
+}
+
+bool isDoorverwijzing(int status) {
+    return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
+}
+
+/// One GET without following redirects; `volgende` receives the redirect target, if any.
+Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhoud, QUrl& volgende) {
+    QNetworkRequest verzoek(adres);
+    verzoek.setRawHeader("User-Agent", QByteArray::fromStdString(sessie().agent));
+    verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
+                         QNetworkRequest::ManualRedirectPolicy);
+
+    Antwoord uit;
+    bool tijdOp = false;
+    bool alleenKop = false;
+    QNetworkReply* antwoord = nam->get(verzoek);
+    QEventLoop lus;
+    QTimer wekker;
+    wekker.setSingleShot(true);
+    QObject::connect(&wekker, &QTimer::timeout, antwoord, [&] {
+        tijdOp = true;
+        antwoord->abort();
+    });
+    QObject::connect(antwoord, &QNetworkReply::requestSent, &wekker,
+                     [&] { wekker.start(stilteMs); });
+    QObject::connect(antwoord, &QNetworkReply::metaDataChanged, &wekker, [&] {
+        wekker.start(stilteMs);
+        if (!metInhoud && antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+            alleenKop = true; // the headers are all that was asked for
+            lus.quit();
+        }
+    });
+    QObject::connect(antwoord, &QNetworkReply::readyRead, &wekker, [&] {
+        wekker.start(stilteMs);
+        uit.inhoud += antwoord->readAll();
+    });
+    QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
+    wekker.start(verbindMs);
+    if (!antwoord->isFinished())
+        lus.exec(QEventLoop::ExcludeUserInputEvents);
+    wekker.stop();
+    if (!antwoord->isFinished())
+        antwoord->abort();
+    if (antwoord->isOpen())
+        uit.inhoud += antwoord->readAll();
+
+    const QVariant status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    uit.geopend = status.isValid();
+    uit.status = uit.geopend ? status.toInt() : 0;
+    const QNetworkReply::NetworkError fout = antwoord->error();
+    // Errors from 1 to 99 are of the connection (closed, time-out, cancelled); an HTTP status
+    // of 4xx or 5xx comes as an error too, but its body is whole.
+    uit.volledig = uit.geopend && !tijdOp && !alleenKop && !(fout >= 1 && fout <= 99) &&
+                   fout != QNetworkReply::ProtocolFailure;
+    if (!uit.geopend)
+        uit.inhoud.clear();
+    const QVariant doel = antwoord->attribute(QNetworkRequest::RedirectionTargetAttribute);
+    volgende = doel.isValid() ? adres.resolved(doel.toUrl()) : QUrl();
+    delete antwoord;
+    return uit;
+}
+
+} // namespace
+
+Antwoord haalUrl(const std::string& url, bool metInhoud) {
+    QUrl adres(fromAnsi(url).trimmed(), QUrl::TolerantMode);
+    if (!isWebschema(adres))
+        return {};
+    QNetworkAccessManager* nam = beheerder();
+    if (!nam)
+        return {};
+    for (int stap = 0; stap <= maxDoorverwijzingen; ++stap) {
+        QUrl volgende;
+        Antwoord uit = eenVerzoek(nam, adres, metInhoud, volgende);
+        if (!uit.geopend || !isDoorverwijzing(uit.status) || !isWebschema(volgende))
+            return uit;
+        if (adres.scheme() == QLatin1String("https") && volgende.scheme() == QLatin1String("http"))
+            return uit; // never from a secure address to an insecure one: the redirect is the
+                        // answer
+        adres = volgende;
+    }
+    return {}; // a redirect loop opens nothing
+}
+
+bool openUrl(const std::string& url) {
+    return haalUrl(url, false).geopend;
+}
+
+QByteArray downloadUrl(const std::string& url) {
+    return haalUrl(url, true).inhoud;
+}
+
+std::string internetAgent() {
+    beheerder();
+    return sessie().agent;
+}
+
+void setInternetTimeouts(int connectMs, int idleMs) {
+    verbindMs = connectMs;
+    stilteMs = idleMs;
+}
+
+} // namespace kvp

@@ -1,0 +1,48 @@
+#pragma once
+// The internet session: one shared session, opened on first use, with the agent string "<full
+// file name of the program><random whole number 0..9999>" and the system's proxy settings.
+// Requests are plain GETs without extra headers and without a cache. Redirects (301, 302, 303,
+// 307, 308) are followed as the Windows internet library does, except from https to http, where
+// the redirect response itself is the answer. A connect time-out (name lookup and connection,
+// until the request is sent) and an idle time-out (no bytes from the server) end a request that
+// would otherwise hang.
+//
+// The calls are synchronous: they run a local event loop that handles no user input, so the
+// window keeps painting but cannot start another command meanwhile. They need a
+// QCoreApplication. Only http and https addresses are opened.
+
+#include <QByteArray>
+#include <string>
+
+namespace kvp {
+
+/// The outcome of one request.
+struct Antwoord {
+    bool geopend = false; ///< the server gave an HTTP response (any status)
+    int status = 0;       ///< its HTTP status, 0 when not opened
+    QByteArray inhoud;    ///< the body received (of the final response after redirects)
+    bool volledig =
+        false; ///< the body arrived whole (not cut off by a dropped connection or a time-out)
+};
+
+/// Fetches an address (Windows-1252 text; spaces and other characters are escaped). With
+/// metInhoud false the request ends as soon as the response headers are in.
+Antwoord haalUrl(const std::string& url, bool metInhoud = true);
+
+/// True when the address gave any HTTP response, whatever its status (401, 404, 500 included);
+/// false when it cannot be opened: no web address, unknown host, connection refused, time-out.
+bool openUrl(const std::string& url);
+
+/// The whole body of the response at an address, whatever its status; empty when the address
+/// cannot be opened. When the connection drops or goes silent in the middle of the body, the
+/// bytes received so far are returned, as the Windows library's reads give them; callers that
+/// must not use a cut-off body look at Antwoord::volledig from haalUrl.
+QByteArray downloadUrl(const std::string& url);
+
+/// The agent string of the session (opens it when needed).
+std::string internetAgent();
+
+/// Time-outs in milliseconds (defaults: 15000 to connect, 30000 without any byte).
+void setInternetTimeouts(int connectMs, int idleMs);
+
+} // namespace kvp

@@ -1,0 +1,207 @@
+// The kvp command-line tool, run as the real program.
+
+#include "core/gidsbestand.h"
+#include "support/versieschrijver.h"
+#include "support/voorbeeldgids.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kvp;
+using namespace kvp::test;
+
+namespace {
+
+struct Uitslag {
+    int code = -1;
+    QByteArray uit, fout;
+};
+
+Uitslag kvpProgramma(const QStringList& argumenten) {
+    QProcess p;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    // No Wine prefix: the only drive is Z: -> /, so host paths have a Windows form.
+    omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
+    p.setProcessEnvironment(omgeving);
+    p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"), argumenten);
+    if (!p.waitForFinished(60000))
+        return {};
+    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
+            p.readAllStandardError()};
+}
+
+void schrijf(const QString& pad, const QByteArray& bytes) {
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    f.write(bytes);
+}
+
+QByteArray lees(const QString& pad) {
+    QFile f(pad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+class TestKvp : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nieuwEnDump();
+    void dumpVanBekendeGids();
+    void waarschuwingenNaarStderr();
+    void fouten_data();
+    void fouten();
+    void opnieuwBewarenVanOudeVersie();
+
+private:
+    QTemporaryDir map_;
+    QString pad(const char* naam) const { return map_.filePath(QString::fromLatin1(naam)); }
+};
+
+void TestKvp::nieuwEnDump() {
+    const Uitslag nieuw = kvpProgramma({QStringLiteral("new"), pad("nieuw.kvp")});
+    QCOMPARE(nieuw.code, 0);
+    QCOMPARE(nieuw.fout, QByteArray());
+    QCOMPARE(lees(pad("nieuw.kvp")), gidsAlsBytes(tstartplanning()));
+
+    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("nieuw.kvp")});
+    QCOMPARE(dump.code, 0);
+    QCOMPARE(dump.fout, QByteArray());
+    const QJsonObject g = QJsonDocument::fromJson(dump.uit).object();
+    QCOMPARE(g.value(QStringLiteral("kopRegel1")).toString(), QStringLiteral("Kolverpad"));
+    const QJsonObject wortel = g.value(QStringLiteral("wortel")).toObject();
+    QCOMPARE(wortel.value(QStringLiteral("naam")).toString(), QStringLiteral("Eerste opdracht"));
+    QCOMPARE(wortel.value(QStringLiteral("kinderen")).toArray()[0].toObject().value(
+                 QStringLiteral("naam")),
+             QJsonValue(QStringLiteral("Item 1")));
+    // Fields that are never stored are not printed.
+    for (const char* k : {"gewijzigd", "bestandsnaam", "volledigPad", "gidsMap", "vanInternet",
+                          "oudergids", "terugItem"})
+        QVERIFY2(!g.contains(QString::fromLatin1(k)), k);
+    QVERIFY(!wortel.contains(QStringLiteral("uitgeklapt")));
+}
+
+void TestKvp::dumpVanBekendeGids() {
+    const auto gids = maakVolleGids();
+    schrijf(pad("vol.kvp"), gidsAlsBytes(*gids));
+    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("vol.kvp")});
+    QCOMPARE(dump.code, 0);
+    QJsonParseError fout;
+    const QJsonObject g = QJsonDocument::fromJson(dump.uit, &fout).object();
+    QCOMPARE(fout.error, QJsonParseError::NoError);
+
+    QCOMPARE(g.value(QStringLiteral("kopRegel1")).toString(),
+             QString::fromUtf8("Het Caf\xC3\xA9 College"));
+    QCOMPARE(g.value(QStringLiteral("kopRegel2")).toString(), QString::fromUtf8("Klas 4b \xE2\x82\xAC"));
+    QCOMPARE(g.value(QStringLiteral("titel")).toString(), QStringLiteral("Hoofdtitel\twiskunde"));
+    QCOMPARE(g.value(QStringLiteral("geldigTot")).toDouble(), 60000.25);
+    QCOMPARE(g.value(QStringLiteral("kopKleur")).toDouble(), double(0x80000005));
+    QCOMPARE(g.value(QStringLiteral("toonKlok")), QJsonValue(false));
+    const QJsonObject font = g.value(QStringLiteral("fontBoom")).toObject();
+    QCOMPARE(font.value(QStringLiteral("name")).toString(), QStringLiteral("Comic Sans MS"));
+    QCOMPARE(font.value(QStringLiteral("style")).toInt(), 3);
+    QCOMPARE(font.value(QStringLiteral("height")).toInt(), 17);
+    QCOMPARE(font.value(QStringLiteral("pitch")).toInt(), 1);
+    QCOMPARE(font.value(QStringLiteral("color")).toDouble(), double(0x80000012));
+    const QJsonObject bmp = g.value(QStringLiteral("beeldMiddenBmp")).toObject();
+    QCOMPARE(bmp.value(QStringLiteral("bytes")).toInt(), gids->beeldMiddenBmp->bytes.size());
+    QCOMPARE(bmp.value(QStringLiteral("sha256")).toString().toLatin1(),
+             QCryptographicHash::hash(gids->beeldMiddenBmp->bytes, QCryptographicHash::Sha256).toHex());
+    const QJsonArray rechten = g.value(QStringLiteral("rechten")).toArray();
+    QCOMPARE(rechten.size(), 17);
+    QCOMPARE(rechten[0], QJsonValue(false));
+    QCOMPARE(rechten[1], QJsonValue(true));
+
+    const QJsonObject wortel = g.value(QStringLiteral("wortel")).toObject();
+    const QJsonArray top = wortel.value(QStringLiteral("kinderen")).toArray();
+    QCOMPARE(top.size(), 2);
+    QCOMPARE(top[1].toObject().value(QStringLiteral("naam")).toString(), QStringLiteral("Hoofdstuk twee"));
+    QCOMPARE(top[1].toObject().value(QStringLiteral("commentaar")), QJsonValue(QJsonValue::Null));
+    QCOMPARE(top[1].toObject().value(QStringLiteral("programmakeuze")).toInt(), 100);
+    const QJsonObject opgave = top[0].toObject().value(QStringLiteral("kinderen")).toArray()[1].toObject();
+    QCOMPARE(opgave.value(QStringLiteral("naam")).toString(), QStringLiteral("Opgave 1.2"));
+    QCOMPARE(opgave.value(QStringLiteral("kinderen")).toArray()[0].toObject().value(
+                 QStringLiteral("commentaar")).toObject().value(QStringLiteral("bytes")),
+             QJsonValue(0));
+}
+
+void TestKvp::waarschuwingenNaarStderr() {
+    const auto gids = maakVolleGids();
+    schrijf(pad("v42.kvp"), schrijfVersie(*gids, 42));
+    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("v42.kvp")});
+    QCOMPARE(dump.code, 0);
+    QCOMPARE(dump.fout, QByteArray("warning: Dit bestand is aangemaakt met latere versie van de "
+                                   "Kolverpad\nKan bestand niet laden.\n"));
+    // The reset guide is printed.
+    QCOMPARE(QJsonDocument::fromJson(dump.uit).object().value(QStringLiteral("kopRegel1")).toString(),
+             QStringLiteral("Kolverpad"));
+
+    gids->geldigTot = 1.0;
+    schrijf(pad("oud.kvp"), gidsAlsBytes(*gids));
+    const Uitslag verlopen = kvpProgramma({QStringLiteral("dump"), pad("oud.kvp")});
+    QCOMPARE(verlopen.code, 0);
+    QCOMPARE(verlopen.fout, QByteArray("warning: This student guide is out of date\n"));
+    QVERIFY(verlopen.uit.contains("\"Eerste opdracht\""));
+}
+
+void TestKvp::fouten_data() {
+    QTest::addColumn<QStringList>("argumenten");
+    QTest::addColumn<int>("code");
+    QTest::addColumn<QByteArray>("begin");
+    const auto gids = maakVolleGids();
+    const QByteArray bytes = gidsAlsBytes(*gids);
+    schrijf(pad("kort.kvp"), bytes.left(bytes.size() / 2));
+    schrijf(pad("marker.kvp"), schrijfVersie(*gids, 41, {"Opgave 1.1"}));
+    gids->geldigTot = 2.0;
+    schrijf(pad("verlopen.kvp"), gidsAlsBytes(*gids));
+    QTest::newRow("afgekapt") << QStringList{QStringLiteral("dump"), pad("kort.kvp")} << 1
+                              << QByteArray("error: Het bestand is beschadigd: ");
+    QTest::newRow("ontbreekt") << QStringList{QStringLiteral("dump"), pad("ontbreekt.kvp")} << 1
+                               << QByteArray("error: Het bestand ");
+    QTest::newRow("markering") << QStringList{QStringLiteral("dump"), pad("marker.kvp")} << 1
+                               << QByteArray("warning: Fout bij laden\nerror: Het bestand is beschadigd");
+    QTest::newRow("map bestaat niet")
+        << QStringList{QStringLiteral("new"), pad("geen/map/a.kvp")} << 1 << QByteArray("error: ");
+    QTest::newRow("verlopen niet opnieuw bewaard")
+        << QStringList{QStringLiteral("resave"), pad("verlopen.kvp"), pad("uit.kvp")} << 1
+        << QByteArray("warning: This student guide is out of date\nerror: ");
+    QTest::newRow("zonder argumenten") << QStringList{} << 2 << QByteArray("usage:");
+    QTest::newRow("onbekende opdracht") << QStringList{QStringLiteral("xyz")} << 2 << QByteArray("usage:");
+    QTest::newRow("te veel argumenten")
+        << QStringList{QStringLiteral("dump"), pad("a"), pad("b")} << 2 << QByteArray("usage:");
+}
+
+void TestKvp::fouten() {
+    QFETCH(QStringList, argumenten);
+    QFETCH(int, code);
+    QFETCH(QByteArray, begin);
+    const Uitslag u = kvpProgramma(argumenten);
+    QCOMPARE(u.code, code);
+    QCOMPARE(u.uit, QByteArray());
+    QVERIFY2(u.fout.startsWith(begin), u.fout.constData());
+    QVERIFY(!QFile::exists(pad("uit.kvp")));
+}
+
+void TestKvp::opnieuwBewarenVanOudeVersie() {
+    auto gids = maakVolleGids();
+    gids->beeldLinksJpg.reset();
+    schrijf(pad("v5.kvp"), schrijfVersie(*gids, 5));
+    const Uitslag u = kvpProgramma({QStringLiteral("resave"), pad("v5.kvp"), pad("v41.kvp")});
+    QCOMPARE(u.code, 0);
+    QCOMPARE(u.fout, QByteArray());
+    const QByteArray nieuw = lees(pad("v41.kvp"));
+    QCOMPARE(nieuw.left(4), QByteArray::fromHex("29000000"));
+    GeopendeGids oud = openGidsUitGeheugen(lees(pad("v5.kvp")), {});
+    QCOMPARE(nieuw, gidsAlsBytes(*oud.gids));
+    QCOMPARE(oud.gids->achtergrondJpg->bytes, gids->achtergrondJpg->bytes);
+}
+
+QTEST_GUILESS_MAIN(TestKvp)
+#include "tst_kvp.moc"

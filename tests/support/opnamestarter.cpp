@@ -1,0 +1,25 @@
+#include "support/opnamestarter.h"
+
+#include "platform/ansi.h"
+#include "platform/paden.h"
+
+namespace kvp::test {
+
+void OpnameStarter::winExec(const std::string& commandLine) {
+    starts.push_back({Start::Soort::winExec, commandLine, currentFolder()});
+}
+
+void OpnameStarter::shellOpen(const std::string& name) {
+    starts.push_back({Start::Soort::shellOpen, name, currentFolder()});
+}
+
+QStringList OpnameStarter::regels() const {
+    QStringList uit;
+    for (const Start& s : starts)
+        uit << (s.soort == Start::Soort::winExec ? QStringLiteral("winExec ")
+                                                 : QStringLiteral("shellOpen ")) +
+                   fromAnsi(s.tekst);
+    return uit;
+}
+
+} // namespace kvp::test
