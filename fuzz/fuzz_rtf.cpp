@@ -5,6 +5,7 @@
 #include "richtext/rtflezer.h"
 #include "richtext/tekstdocument.h"
 
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QTextDocument>
 
@@ -52,5 +53,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         QTextDocument doc;
         kvp::laadDocument(bytes, doc);
     }
+    // Qt trims its font and picture caches on timers; without an event loop they would only grow.
+    static unsigned teller = 0;
+    if (++teller % 64 == 0)
+        QCoreApplication::processEvents();
     return 0;
 }

@@ -745,6 +745,9 @@ private:
         case Bestemming::tekst:
             if (g_.teken.verborgen)
                 return;
+            if (stapel_.empty() && (c == ' ' || c == '\t'))
+                return; // white space outside the document's group, such as after its end
+
             zelfdeOpmaak();
             {
                 const int cp = codepaginaVanFont(g_.teken.font);

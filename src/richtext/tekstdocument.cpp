@@ -135,7 +135,7 @@ LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const La
         leesHtml(bytes, doc);
         break;
     case DocumentFormaat::rtf:
-        resultaat.hyperlinks = leesRtf(bytes, doc);
+        resultaat.hyperlinks = leesRtf(begin(bytes).toByteArray(), doc);
         break;
     case DocumentFormaat::onbekend:
         toonLeesbareTekst(bytes, doc);

@@ -518,7 +518,8 @@ void TstRtfLezer::beschadigd_data()
     QTest::addColumn<QByteArray>("invoer");
     QTest::addColumn<QString>("tekst");
 
-    QTest::newRow("accolade te veel") << QByteArray("{\\rtf1 a}} b}}") << QStringLiteral("a b");
+    QTest::newRow("accolade te veel") << QByteArray("{\\rtf1 a}} b}}") << QStringLiteral("ab");
+    QTest::newRow("witruimte na het einde") << QByteArray("{\\rtf1 a}  \t\r\n") << QStringLiteral("a");
     QTest::newRow("accolades te weinig") << QByteArray("{\\rtf1 {{{\\b a") << QStringLiteral("a");
     QTest::newRow("alleen sluitaccolades") << QByteArray("{\\rtf1 }}}}}}x") << QStringLiteral("x");
     QTest::newRow("enorme lettergrootte") << QByteArray("{\\rtf1\\fs99999999999999999999 x}") << QStringLiteral("x");

@@ -150,7 +150,9 @@ void TstStijlblad::leeg_data()
         pasStijlbladToe(bron, blad);
         laadDocument(bewaarDocument(bron), d);
     }) << true;
-    QTest::newRow("rtf zonder tekst") << Bouwer([](QTextDocument& d) { laadDocument("{\\rtf1\\ansi }", d); }) << true;
+    QTest::newRow("rtf zonder tekst") << Bouwer([](QTextDocument& d) {
+        laadDocument("\xEF\xBB\xBF {\\rtf1\\ansi }  \r\n", d);
+    }) << true;
     QTest::newRow("spatie") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertText(QStringLiteral(" ")); })
                             << false;
     QTest::newRow("twee lege alinea's") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertBlock(); }) << false;

@@ -215,18 +215,27 @@ void TstTekstdocument::plaatjeRondgang()
     plaatje.setHeight(20);
     c.insertImage(plaatje);
     c.insertText(QStringLiteral(" na"));
+    // A second picture inside a table: both must be found at their places in the copy that is written.
+    bron.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje2")), gevuld(10, 10, Qt::blue));
+    QTextTable* tabel = c.insertTable(1, 2);
+    QTextImageFormat tweede;
+    tweede.setName(QStringLiteral("plaatje2"));
+    tabel->cellAt(0, 1).firstCursorPosition().insertImage(tweede);
 
     const QByteArray bytes = bewaarDocument(bron);
     QVERIFY(bytes.contains("src=\"data:image/png;base64,"));
     QVERIFY(!bytes.contains("plaatje1"));
+    QVERIFY(!bytes.contains("plaatje2"));
     QCOMPARE(plaatjesVan(bron).value(0).name(), QStringLiteral("plaatje1")); // the original is left alone
 
     QTextDocument doc;
     laadDocument(bytes, doc);
     const QList<QTextImageFormat> plaatjes = plaatjesVan(doc);
-    QCOMPARE(plaatjes.size(), 1);
+    QCOMPARE(plaatjes.size(), 2);
     QCOMPARE(plaatjes.first().width(), 30.0);
     QCOMPARE(pixelsVanKleur(doc, Qt::red), 30 * 20);
+    QCOMPARE(pixelsVanKleur(doc, Qt::blue), 10 * 10);
+    QCOMPARE(doc.toPlainText(), bron.toPlainText());
     // Saved again, the picture keeps its bytes.
     const QByteArray uri = bytes.mid(bytes.indexOf("data:"), bytes.indexOf('"', bytes.indexOf("data:")) - bytes.indexOf("data:"));
     QVERIFY(uri.size() > 30);
