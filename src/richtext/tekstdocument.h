@@ -21,7 +21,7 @@ class QTextDocument;
 namespace kvp {
 
 enum class DocumentFormaat {
-    leeg,      ///< no bytes: an empty document
+    leeg,      ///< no bytes (or only white space): an empty document
     eigen,     ///< the program's own format
     html,      ///< other HTML
     rtf,       ///< Rich Text Format
@@ -54,8 +54,9 @@ LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const La
 /// The document in the own format (UTF-8 HTML with its pictures inside).
 QByteArray bewaarDocument(const QTextDocument& doc);
 
-/// Loads a file given by its Windows name (resolved with hostPath). Throws LeesFout when the file
-/// cannot be read.
+/// Loads a file given by its Windows name (resolved with hostPath). The document's base URL becomes
+/// the file's folder, so pictures that HTML names relatively are found beside it. Throws LeesFout
+/// when the file cannot be read; the document is then left as it was.
 LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc, const LaadOpties& opties = {});
 /// Loads a file given by its host name. Throws LeesFout when the file cannot be read.
 LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc, const LaadOpties& opties = {});
