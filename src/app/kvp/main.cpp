@@ -2,6 +2,8 @@
 //   kvp new FILE         writes a new default guide (version 41)
 //   kvp resave IN OUT    reads IN (any version) and writes it as version 41
 //   kvp dump FILE        prints the guide as JSON
+//   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
+//   kvp open URL         prints the guide at a web address as JSON
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
 
 #include "opdrachten.h"

@@ -13,6 +13,8 @@ const std::vector<Opdracht>& opdrachten() {
         {"new", "FILE", 1, 1, opdrachtNieuw},
         {"resave", "IN OUT", 2, 2, opdrachtOpnieuwBewaren},
         {"dump", "FILE", 1, 1, opdrachtDump},
+        {"cmdline", "FILE [--programmamap DIR]", 1, 3, opdrachtCmdline},
+        {"open", "URL", 1, 1, opdrachtOpen},
     };
     return lijst;
 }

@@ -37,5 +37,7 @@ void schrijfUit(const QByteArray& bytes);
 int opdrachtNieuw(const QStringList& argumenten);
 int opdrachtOpnieuwBewaren(const QStringList& argumenten);
 int opdrachtDump(const QStringList& argumenten);
+int opdrachtCmdline(const QStringList& argumenten);
+int opdrachtOpen(const QStringList& argumenten);
 
 } // namespace kvp::cli

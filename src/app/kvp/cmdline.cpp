@@ -1,0 +1,75 @@
+// kvp cmdline FILE [--programmamap DIR]: the command line (or shell name) of every item of a guide,
+// one line per item in tree order: "<names from the top down, joined by "/"><TAB><text>", as if a
+// student started the items in that order in one run, so the second start of a program carries
+// the time-check mark. The settings are those of DIR\guide.INI (default: the folder of kvp); the
+// guide's folder is the current folder, as when an item is started. Output is UTF-8.
+
+#include "opdrachten.h"
+
+#include "core/tstartplanning.h"
+#include "launch/opdrachtregel.h"
+#include "platform/ansi.h"
+#include "platform/fout.h"
+#include "platform/paden.h"
+#include "settings/instellingen.h"
+
+#include <vector>
+
+namespace kvp::cli {
+
+namespace {
+
+/// The program file of a settings folder given on the command line: the folder must exist.
+std::string programmaIn(const QString& map) {
+    const std::string folder = windowsNaam(map);
+    if (!directoryExists(folder))
+        throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(folder)));
+    return includeTrailingBackslash(folder) + extractFileName(programFile());
+}
+
+void schrijfRegels(const tstarter& item, const std::string& ouderPad) {
+    for (const tstarter* kind : item.kinderen) {
+        const std::string pad = ouderPad.empty() ? kind->naam : ouderPad + '/' + kind->naam;
+        schrijfUit((fromAnsi(pad) + QLatin1Char('\t') + fromAnsi(opdrachtregel(*kind)) +
+                    QLatin1Char('\n'))
+                       .toUtf8());
+        schrijfRegels(*kind, pad);
+    }
+}
+
+} // namespace
+
+int opdrachtCmdline(const QStringList& argumenten) {
+    QString bestand;
+    QString programmamap;
+    for (qsizetype i = 0; i < argumenten.size(); ++i) {
+        if (argumenten[i] == QLatin1String("--programmamap")) {
+            if (i + 1 >= argumenten.size())
+                throw Fout(QStringLiteral("--programmamap needs a folder."));
+            programmamap = argumenten[++i];
+        } else if (bestand.isEmpty()) {
+            bestand = argumenten[i];
+        } else {
+            throw Fout(QStringLiteral("Only one guide file can be given."));
+        }
+    }
+    if (bestand.isEmpty())
+        throw Fout(QStringLiteral("No guide file given."));
+
+    if (!programmamap.isEmpty())
+        zetProgrammaBestand(programmaIn(programmamap));
+    leesInstellingen();
+
+    // The guide is read whole before anything is printed; its items resolve their names against
+    // its own folder and its prefix.
+    const GeopendeGids open = openGids(windowsNaam(bestand), stderrMelder());
+    tstartplanning& gids = *open.gids;
+    huidigeGids = &gids;
+    if (!gids.gidsMap.empty())
+        setCurrentFolder(gids.gidsMap);
+    schrijfRegels(*gids.wortel, {});
+    huidigeGids = nullptr;
+    return 0;
+}
+
+} // namespace kvp::cli

@@ -1,0 +1,416 @@
+// The document commands of the action set: new, open, save, save as, export, page set-up,
+// print preview, print, quick print, the close check, and following a hyperlink.
+
+#include "ui/editor/richviewacties.h"
+
+#include "platform/dialogen.h"
+#include "platform/ansi.h"
+#include "platform/fout.h"
+#include "platform/starter.h"
+#include "ui/editor/dialooguitvoerder.h"
+#include "ui/editor/editordocument.h"
+#include "ui/editor/editorpaden.h"
+#include "ui/editor/paginadialoog.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QDesktopServices>
+#include <QFile>
+#include <QPageSetupDialog>
+#include <QPdfWriter>
+#include <QPrintDialog>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTextBlock>
+#include <QTextDocumentFragment>
+#include <QTextDocumentWriter>
+#include <QTextEdit>
+#include <QTextFrame>
+#include <QUrl>
+
+namespace kvp {
+
+namespace {
+
+const QString naamloos = QStringLiteral("Naamloos");
+
+Dialogen::BestandVraag vraag(const QString& titel, const QString& filter, const QString& ext,
+                             const QString& naam) {
+    Dialogen::BestandVraag v;
+    v.titel = titel;
+    v.filter = filter;
+    v.standaardExtensie = ext;
+    v.voorgesteldeNaam = naam;
+    return v;
+}
+
+/// The name with the extension when it has none.
+QString metExtensie(const QString& naam, const QString& ext) {
+    return extensieVan(naam).isEmpty() ? naam + ext : naam;
+}
+
+bool schrijf(const QString& windowsNaam, const QByteArray& bytes, QString& fout) {
+    QSaveFile f(naarHost(windowsNaam));
+    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
+        fout = f.errorString();
+        return false;
+    }
+    return true;
+}
+
+/// HTML of the document in which every picture is embedded, also those the document holds
+/// under a name of its own.
+QByteArray zelfstandigeHtml(const QTextDocument& bron) {
+    std::unique_ptr<QTextDocument> doc(bron.clone());
+    QTextCursor c(doc.get());
+    for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
+        for (auto it = b.begin(); !it.atEnd(); ++it) {
+            const QTextFragment frag = it.fragment();
+            QTextImageFormat f = frag.charFormat().toImageFormat();
+            if (!f.isValid() || f.name().startsWith(QLatin1String("data:")))
+                continue;
+            const QImage beeld = qvariant_cast<QImage>(
+                doc->resource(QTextDocument::ImageResource, QUrl(f.name())));
+            if (beeld.isNull())
+                continue;
+            QByteArray png;
+            QBuffer buffer(&png);
+            buffer.open(QIODevice::WriteOnly);
+            beeld.save(&buffer, "PNG");
+            f.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+            c.setPosition(frag.position());
+            c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
+            c.setCharFormat(f);
+        }
+    return doc->toHtml().toUtf8();
+}
+
+} // namespace
+
+// ---- state ----------------------------------------------------------------------------------
+
+QString RichViewActies::bestandsnaam(const QTextEdit* editor) const {
+    return documenten_.value(editor).bestandsnaam;
+}
+
+void RichViewActies::zetBestandsnaam(QTextEdit* editor, const QString& windowsNaam) {
+    if (editors_.contains(editor))
+        documenten_[editor] = Document{windowsNaam, extensieVan(windowsNaam) != QLatin1String(".rvf")};
+}
+
+void RichViewActies::meldDocument(QTextEdit* editor) {
+    if (editor)
+        emit documentBestandGewijzigd(editor, bestandsnaam(editor), editor->document()->isModified());
+}
+
+void RichViewActies::nieuwDocument(QTextEdit* editor) {
+    if (!editor)
+        return;
+    QTextDocument* doc = editor->document();
+    editor->clear();
+    pasStijlbladToe(*doc);
+    QTextFrameFormat f = doc->rootFrame()->frameFormat();
+    f.setBackground(standaardAchtergrond_);
+    doc->rootFrame()->setFrameFormat(f);
+    editor->setCurrentCharFormat(QTextCharFormat());
+    doc->clearUndoRedoStacks();
+    doc->setModified(false);
+    documenten_[editor] = Document{};
+    meldDocument(editor);
+}
+
+bool RichViewActies::laadBestand(QTextEdit* editor, const QString& windowsNaam) {
+    if (!editor)
+        return false;
+    QFile f(naarHost(windowsNaam));
+    if (!f.open(QIODevice::ReadOnly)) {
+        toonFout(QStringLiteral("Kan het bestand %1 niet openen.").arg(windowsNaam));
+        return false;
+    }
+    const QByteArray bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        toonFout(QStringLiteral("Fout bij het lezen van %1: %2").arg(windowsNaam, f.errorString()));
+        return false;
+    }
+    GeladenDocument geladen;
+    {
+        Wachtcursor wacht;
+        QTextDocument* doc = editor->document();
+        try {
+            doc->clear();
+            pasStijlbladToe(*doc);
+            geladen = laadDocument(*doc, bytes);
+        } catch (const Fout& fout) {
+            toonFout(fout.melding());
+            nieuwDocument(editor);
+            return false;
+        }
+        doc->clearUndoRedoStacks();
+        doc->setModified(false);
+        editor->moveCursor(QTextCursor::Start);
+    }
+    documenten_[editor] = Document{windowsNaam, geladen.hersteld
+                                                    || extensieVan(windowsNaam) != QLatin1String(".rvf")};
+    meldDocument(editor);
+    if (!geladen.melding.isEmpty())
+        dialogen().berichtVenster(geladen.melding, QString(), Dialogen::Soort::informatie,
+                                  Dialogen::knopOk);
+    return true;
+}
+
+bool RichViewActies::bewaarBestand(QTextEdit* editor, const QString& windowsNaam) {
+    if (!editor)
+        return false;
+    QString fout;
+    bool gelukt;
+    {
+        Wachtcursor wacht;
+        gelukt = schrijf(windowsNaam, bewaarDocument(*editor->document()), fout);
+    }
+    if (!gelukt) {
+        toonFout(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(windowsNaam, fout));
+        return false;
+    }
+    documenten_[editor] = Document{windowsNaam, false};
+    editor->document()->setModified(false);
+    meldDocument(editor);
+    return true;
+}
+
+bool RichViewActies::opslaanDocument(QTextEdit* editor) {
+    if (!editor)
+        return false;
+    const Document d = documenten_.value(editor);
+    if (d.bestandsnaam.isEmpty() || d.eerstVragen)
+        return opslaanAlsDocument(editor);
+    return bewaarBestand(editor, d.bestandsnaam);
+}
+
+bool RichViewActies::opslaanAlsDocument(QTextEdit* editor) {
+    if (!editor)
+        return false;
+    QString voorstel = bestandsnaam(editor);
+    if (voorstel.isEmpty())
+        voorstel = naamloos + QStringLiteral(".rvf");
+    else if (extensieVan(voorstel) != QLatin1String(".rvf"))
+        voorstel = voorstel.left(voorstel.size() - extensieVan(voorstel).size()) + QStringLiteral(".rvf");
+    const auto naam = dialogen().bewaarBestand(
+        vraag(QStringLiteral("Opslaan als"), QStringLiteral("RVF documenten (*.rvf)|*.rvf"),
+              QStringLiteral("rvf"), voorstel));
+    if (!naam)
+        return false;
+    return bewaarBestand(editor, metExtensie(*naam, QStringLiteral(".rvf")));
+}
+
+bool RichViewActies::exporteerDocument(QTextEdit* editor, const QString& windowsNaam) {
+    if (!editor)
+        return false;
+    const QString ext = extensieVan(windowsNaam);
+    const QTextDocument& doc = *editor->document();
+    QString fout;
+    bool gelukt = false;
+    Wachtcursor wacht;
+    if (ext == QLatin1String(".htm") || ext == QLatin1String(".html")) {
+        gelukt = schrijf(windowsNaam, zelfstandigeHtml(doc), fout);
+    } else if (ext == QLatin1String(".txt")) {
+        gelukt = schrijf(windowsNaam, doc.toPlainText().toUtf8(), fout);
+    } else if (ext == QLatin1String(".odt")) {
+        QTextDocumentWriter schrijver(naarHost(windowsNaam), "ODF");
+        gelukt = schrijver.write(&doc);
+        if (!gelukt)
+            fout = schrijver.device() ? schrijver.device()->errorString() : QString();
+    } else if (ext == QLatin1String(".pdf")) {
+        QFile f(naarHost(windowsNaam));
+        if (f.open(QIODevice::WriteOnly)) {
+            QPdfWriter pdf(&f);
+            pdf.setPageLayout(printer().pageLayout());
+            pdf.setTitle(bestandsnaamDeel(bestandsnaam(editor)));
+            pdf.setCreator(QStringLiteral("Kolverpad"));
+            doc.print(&pdf);
+        }
+        gelukt = f.error() == QFileDevice::NoError && f.size() > 0;
+        fout = f.errorString();
+    } else {
+        toonFout(QStringLiteral("Onbekend formaat: %1. Kies .htm, .pdf, .odt of .txt.").arg(windowsNaam));
+        return false;
+    }
+    if (!gelukt)
+        toonFout(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(windowsNaam, fout));
+    return gelukt;
+}
+
+bool RichViewActies::magSluiten(QTextEdit* editor) {
+    if (!editor || !editor->document()->isModified())
+        return true;
+    QString naam = bestandsnaamDeel(bestandsnaam(editor));
+    if (naam.isEmpty())
+        naam = naamloos;
+    const int antwoord = dialogen().berichtVenster(
+        QStringLiteral("Wijzigingen in %1 opslaan?").arg(naam), QString(),
+        Dialogen::Soort::bevestiging, Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
+    if (antwoord == Dialogen::knopJa)
+        return opslaanDocument(editor);
+    return antwoord == Dialogen::knopNee;
+}
+
+// ---- printing -----------------------------------------------------------------------------
+
+QPrinter& RichViewActies::printer() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        printer_->setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
+    }
+    return *printer_;
+}
+
+void RichViewActies::printDocument(QTextEdit* editor, QPrinter& p) const {
+    p.setDocName(afdruktitel_);
+    std::unique_ptr<QTextDocument> kopie;
+    if (p.printRange() == QPrinter::Selection && editor->textCursor().hasSelection()) {
+        kopie = std::make_unique<QTextDocument>();
+        kopie->setDefaultFont(editor->document()->defaultFont());
+        QTextCursor(kopie.get()).insertFragment(editor->textCursor().selection());
+    } else {
+        kopie.reset(editor->document()->clone());
+    }
+    kopie->print(&p);
+}
+
+// ---- commands -------------------------------------------------------------------------------
+
+void RichViewActies::doeNieuw() {
+    QTextEdit* e = doel();
+    if (schrijfbaar(e) && magSluiten(e))
+        nieuwDocument(e);
+}
+
+void RichViewActies::doeOpenen() {
+    QTextEdit* e = doel();
+    if (!schrijfbaar(e) || !magSluiten(e))
+        return;
+    auto v = vraag(QStringLiteral("Openen"),
+                   QStringLiteral("RVF documenten (*.rvf)|*.rvf|RTF documenten (*.rtf)|*.rtf|"
+                                  "Alle bestanden (*.*)|*.*"),
+                   QStringLiteral("rvf"), QString());
+    const QString huidig = bestandsnaam(e);
+    v.beginMap = huidig.left(huidig.size() - bestandsnaamDeel(huidig).size());
+    if (const auto naam = dialogen().openBestand(v))
+        laadBestand(e, *naam);
+}
+
+void RichViewActies::doeOpslaan() { opslaanDocument(doel()); }
+
+void RichViewActies::doeOpslaanAls() { opslaanAlsDocument(doel()); }
+
+void RichViewActies::doeExporteren() {
+    QTextEdit* e = doel();
+    if (!e)
+        return;
+    QString voorstel = bestandsnaam(e);
+    voorstel = voorstel.isEmpty() ? naamloos
+                                  : voorstel.left(voorstel.size() - extensieVan(voorstel).size());
+    const auto naam = dialogen().bewaarBestand(vraag(
+        QStringLiteral("Exporteren"),
+        QStringLiteral("HTML (*.htm)|*.htm;*.html|PDF (*.pdf)|*.pdf|OpenDocument tekst (*.odt)|*.odt|"
+                       "Platte tekst (*.txt)|*.txt"),
+        QStringLiteral("htm"), voorstel + QStringLiteral(".htm")));
+    if (naam)
+        exporteerDocument(e, metExtensie(*naam, QStringLiteral(".htm")));
+}
+
+void RichViewActies::doePaginaInstellingen() {
+    QTextEdit* e = doel();
+    QWidget* ouder = e ? e->window() : nullptr;
+    if (printer().outputFormat() != QPrinter::NativeFormat) {
+        // Qt's dialog serves only the system's printers; printing to PDF gets this one.
+        PaginaDialoog dialoog(ouder);
+        dialoog.zetOpmaak(printer().pageLayout());
+        if (voerDialoogUit(dialoog))
+            printer().setPageLayout(dialoog.opmaak());
+        return;
+    }
+    QPageSetupDialog dialoog(&printer(), ouder);
+    dialoog.setWindowTitle(QStringLiteral("Pagina instellingen"));
+    voerDialoogUit(dialoog);
+}
+
+void RichViewActies::doeAfdrukvoorbeeld() {
+    QTextEdit* e = doel();
+    if (!e)
+        return;
+    QPrintPreviewDialog dialoog(&printer(), e->window());
+    dialoog.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
+    QPointer<QTextEdit> p(e);
+    connect(&dialoog, &QPrintPreviewDialog::paintRequested, this, [this, p](QPrinter* pr) {
+        if (p)
+            printDocument(p, *pr);
+    });
+    voerDialoogUit(dialoog);
+}
+
+void RichViewActies::doeAfdrukken() {
+    QTextEdit* e = doel();
+    if (!e)
+        return;
+    QPrintDialog dialoog(&printer(), e->window());
+    dialoog.setWindowTitle(QStringLiteral("Afdrukken"));
+    dialoog.setOption(QAbstractPrintDialog::PrintSelection, e->textCursor().hasSelection());
+    if (voerDialoogUit(dialoog)) {
+        Wachtcursor wacht;
+        printDocument(e, printer());
+    }
+}
+
+void RichViewActies::doeSnelAfdrukken() {
+    QTextEdit* e = doel();
+    if (!e)
+        return;
+    const QString standaard = QPrinterInfo::defaultPrinterName();
+    if (standaard.isEmpty()) {
+        toonFout(QStringLiteral("Er is geen printer geïnstalleerd."));
+        return;
+    }
+    Wachtcursor wacht;
+    printer().setPrinterName(standaard);
+    printer().setPrintRange(QPrinter::AllPages);
+    printDocument(e, printer());
+}
+
+// ---- hyperlinks ---------------------------------------------------------------------------
+
+void RichViewActies::volgLink(const QString& doel) {
+    const QString d = doel.trimmed();
+    if (d.isEmpty())
+        return;
+    if (d.startsWith(QLatin1Char('#'))) {
+        if (QTextEdit* e = this->doel())
+            e->scrollToAnchor(d.mid(1));
+        return;
+    }
+    if (d.startsWith(QLatin1String("mailto:"), Qt::CaseInsensitive)) {
+        QDesktopServices::openUrl(QUrl(d));
+        return;
+    }
+    if (d.startsWith(QLatin1String("www."), Qt::CaseInsensitive)) {
+        starter().shellOpen(toAnsi(QStringLiteral("http://") + d));
+        return;
+    }
+    if (d.contains(QLatin1String("://"))) {
+        starter().shellOpen(toAnsi(d));
+        return;
+    }
+    // A file: a relative name belongs to the folder of the document that holds the link.
+    QString naam = d;
+    const bool volledig = naam.startsWith(QLatin1Char('/')) || naam.startsWith(QLatin1Char('\\'))
+                          || (naam.size() > 2 && naam[1] == QLatin1Char(':'));
+    if (!volledig) {
+        const QString huidig = this->doel() ? bestandsnaam(this->doel()) : QString();
+        if (!huidig.isEmpty())
+            naam = huidig.left(huidig.size() - bestandsnaamDeel(huidig).size()) + naam;
+    }
+    starter().shellOpen(toAnsi(naam.startsWith(QLatin1Char('/')) ? naarWindows(naam) : naam));
+}
+
+} // namespace kvp

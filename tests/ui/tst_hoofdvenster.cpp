@@ -1,0 +1,463 @@
+// The main window's document lifecycle: New, Open (also of a file that cannot be read), Save and
+// Save as with the window title, closing and the return from nested guides, "Einde", the two
+// modes at start-up, the tab switch carrying the view state both ways, and "Menu kolverpad
+// tonen".
+
+#include "support/scriptdialogen.h"
+#include "support/tijdelijkeschijven.h"
+#include "vensterhulp.h"
+
+#include "core/gidsbestand.h"
+#include "platform/paden.h"
+#include "platform/starter.h"
+#include "ui/main/itempaneel.h"
+#include "ui/main/studentpagina.h"
+#include "ui/main/voorpagina.h"
+
+#include <QAction>
+#include <QFile>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QtTest>
+
+using namespace kvp;
+using namespace kvp::test;
+
+namespace {
+
+/// Writes a guide to C:\<naam> and returns the Windows name.
+QString bewaar(tstartplanning& gids, const QString& naam) {
+    gids.volledigPad = "C:\\" + toAnsi(naam);
+    gids.bestandsnaam = gids.volledigPad;
+    schrijfgids(gids);
+    return fromAnsi(gids.volledigPad);
+}
+
+QStringList lijst(std::initializer_list<const char*> teksten) {
+    QStringList uit;
+    for (const char* t : teksten)
+        uit << QString::fromUtf8(t);
+    return uit;
+}
+
+} // namespace
+
+class TstHoofdvenster : public QObject {
+    Q_OBJECT
+
+private slots:
+    void nieuweGidsEnTitel() {
+        auto venster = maakVenster();
+        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
+        QCOMPARE(huidigeGids, &venster->gids());
+        venster->toonGeopendeGids(maakBoomGids());
+        venster->Nieuw1Click();
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
+        QCOMPARE(venster->gids().wortel->naam, std::string("Eerste opdracht"));
+        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QCOMPARE(venster->notebook5()->currentIndex(), 0);
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+    }
+
+    void bewaarAlsEnOpenen() {
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        ScriptDialogen d;
+        // A guide without a file answers "Bewaar" with the Save-as dialog.
+        d.antwoord(QStringLiteral("C:\\les1.kvp"));
+        venster->actie(QStringLiteral("Bewaar1"))->trigger();
+        QCOMPARE(d.vragen.size(), 1);
+        QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
+        QCOMPARE(d.vragen[0].bestand.filter, QStringLiteral("Kolverpadbestand(*.kvp)|*.kvp"));
+        QCOMPARE(d.vragen[0].bestand.standaardExtensie, QStringLiteral("kvp"));
+        QVERIFY(QFile::exists(schijven.schijf('C') + QStringLiteral("/les1.kvp")));
+        QCOMPARE(venster->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
+        QCOMPARE(venster->gids().volledigPad, std::string("C:\\les1.kvp"));
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+
+        // A second "Bewaar" writes to the same file without asking.
+        venster->actie(QStringLiteral("Bewaar1"))->trigger();
+        QCOMPARE(d.vragen.size(), 1);
+
+        auto tweede = maakVenster();
+        d.antwoord(QStringLiteral("C:\\les1.kvp"));
+        tweede->actie(QStringLiteral("Open1"))->trigger();
+        QCOMPARE(d.vragen.last().wat, QStringLiteral("open"));
+        QCOMPARE(d.vragen.last().bestand.filter, QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP"));
+        QCOMPARE(d.vragen.last().bestand.standaardExtensie, QStringLiteral("KVP"));
+        QCOMPARE(boomTekst(*tweede->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QCOMPARE(tweede->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
+        QCOMPARE(tweede->treeView1()->currentItem()->text(0), QStringLiteral("A"));
+        QVERIFY(lijstenLeeg(*tweede->treeView1(), tweede->gids()));
+    }
+
+    void bewaarAlsGeannuleerd() {
+        auto venster = maakVenster();
+        ScriptDialogen d;
+        venster->Bewaarals1Click();
+        QCOMPARE(d.vragen.size(), 1);
+        QVERIFY(venster->gids().bestandsnaam.empty());
+        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+    }
+
+    void gidsVanWebadres() {
+        auto venster = maakVenster();
+        auto gids = maakBoomGids();
+        gids->bestandsnaam = gids->volledigPad = "http://www.example.org/lessen/les2.kvp";
+        gids->vanInternet = true;
+        venster->toonGeopendeGids(std::move(gids));
+        QCOMPARE(venster->windowTitle(), QStringLiteral("les2.kvp - Kolverpad"));
+        ScriptDialogen d;
+        venster->Bewaar1Click();
+        QCOMPARE(d.vragen.size(), 1);
+        QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
+        QCOMPARE(d.vragen[0].tekst, QStringLiteral("les2.kvp"));
+    }
+
+    void onleesbaarBestandLaatAllesStaan_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::addColumn<bool>("bestaat");
+        QByteArray rommel("\x29\0\0\0", 4);
+        const double geldig = 50000.0;
+        rommel += QByteArray(reinterpret_cast<const char*>(&geldig), sizeof geldig) + QByteArray(40, '\xEE');
+        QTest::newRow("rommel na versie") << rommel << true;
+        QTest::newRow("versie nul") << QByteArray(16, '\0') << true;
+        QTest::newRow("leeg") << QByteArray() << true;
+        QTest::newRow("afgebroken") << QByteArray() << true;
+        QTest::newRow("ontbreekt") << QByteArray() << false;
+    }
+    void onleesbaarBestandLaatAllesStaan() {
+        QFETCH(QByteArray, inhoud);
+        QFETCH(bool, bestaat);
+        TijdelijkeSchijven schijven;
+        if (QByteArray(QTest::currentDataTag()) == "afgebroken") {
+            auto g = maakBoomGids();
+            inhoud = gidsAlsBytes(*g).left(60);
+        }
+        if (bestaat)
+            schijven.maakBestand('C', QStringLiteral("kapot.kvp"), inhoud);
+
+        auto venster = maakVenster();
+        auto gids = maakBoomGids();
+        gids->bestandsnaam = "C:\\goed.kvp";
+        gids->volledigPad = "C:\\goed.kvp";
+        venster->toonGeopendeGids(std::move(gids));
+        venster->tabSet1()->setCurrentIndex(1);
+        zoek(*venster->treeView2(), QStringLiteral("A"))->setExpanded(true);
+        venster->treeView2()->setCurrentItem(zoek(*venster->treeView2(), QStringLiteral("A2")));
+        tstartplanning* voor = &venster->gids();
+        const QString titel = venster->windowTitle();
+
+        ScriptDialogen d;
+        d.antwoord(QStringLiteral("C:\\kapot.kvp"));
+        venster->Open1Click();
+        // The error comes last (a warning of the reader may come before it).
+        QVERIFY(d.vragen.size() >= 2);
+        QCOMPARE(d.vragen.last().wat, QStringLiteral("bericht"));
+        QCOMPARE(d.vragen.last().soort, Dialogen::Soort::fout);
+        QVERIFY(!d.vragen.last().tekst.isEmpty());
+        // The same guide, the same trees, the same page and title.
+        QCOMPARE(&venster->gids(), voor);
+        QCOMPARE(huidigeGids, voor);
+        QCOMPARE(venster->tabSet1()->currentIndex(), 1);
+        QCOMPARE(venster->notebook1()->currentIndex(), 1);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("A2"));
+        QCOMPARE(venster->windowTitle(), titel);
+    }
+
+    void nieuwereVersieGeeftLegeGids() {
+        // The reader refuses a newer file with a warning and gives a new guide, shown as any other.
+        TijdelijkeSchijven schijven;
+        schijven.maakBestand('C', QStringLiteral("nieuw.kvp"), QByteArray("\x2A\0\0\0", 4) + QByteArray(64, 'x'));
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        ScriptDialogen d;
+        QVERIFY(venster->openGidsBestand(QStringLiteral("C:\\nieuw.kvp")));
+        QCOMPARE(d.vragen.size(), 1);
+        QCOMPARE(d.vragen[0].soort, Dialogen::Soort::waarschuwing);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
+    }
+
+    void bewaarFoutWordtGetoond() {
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        ScriptDialogen d;
+        d.antwoord(QStringLiteral("C:\\bestaat\\niet\\les.kvp"));
+        venster->Bewaarals1Click();
+        QCOMPARE(d.vragen.size(), 2);
+        QCOMPARE(d.vragen[1].soort, Dialogen::Soort::fout);
+        QVERIFY(!d.vragen[1].tekst.isEmpty());
+        // The guide stays, keeps the name it had, and its lists are empty.
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QVERIFY(venster->gids().volledigPad.empty());
+        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+    }
+
+    void bewarenNeemtMatenUitVenster() {
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        StudentPagina* s = venster->studentPagina();
+        s->zetMaat(s->panel10, 250);
+        s->zetMaat(s->paintBox4, 60);
+        ScriptDialogen d;
+        d.antwoord(QStringLiteral("C:\\maten.kvp"));
+        venster->Bewaarals1Click();
+        QCOMPARE(venster->gids().boomBreedte, 250);
+        QCOMPARE(venster->gids().margeLinks, 60);
+        GeopendeGids terug = openGids("C:\\maten.kvp", {});
+        QCOMPARE(terug.gids->boomBreedte, 250);
+
+        // Without the right to change positions the stored sizes stay.
+        venster->gids().rechten[8] = false;
+        s->zetMaat(s->panel10, 270);
+        venster->Bewaar1Click();
+        QCOMPARE(venster->gids().boomBreedte, 250);
+    }
+
+    void tabwisselNeemtBoomstandMee() {
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        ItemBoom* b1 = venster->treeView1();
+        ItemBoom* b2 = venster->treeView2();
+        zoek(*b1, QStringLiteral("A"))->setExpanded(true);
+        b1->setCurrentItem(zoek(*b1, QStringLiteral("A2")));
+
+        venster->tabSet1()->setCurrentIndex(1);
+        QCOMPARE(venster->notebook1()->currentIndex(), 1);
+        QVERIFY(zoek(*b2, QStringLiteral("A"))->isExpanded());
+        QVERIFY(!zoek(*b2, QStringLiteral("B"))->isExpanded());
+        QCOMPARE(b2->currentItem()->text(0), QStringLiteral("A2"));
+        // Both trees show the same items.
+        QCOMPARE(ItemBoom::itemVan(b2->currentItem()), ItemBoom::itemVan(b1->currentItem()));
+
+        zoek(*b2, QStringLiteral("A"))->setExpanded(false);
+        zoek(*b2, QStringLiteral("B"))->setExpanded(true);
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("B1")));
+        venster->tabSet1()->setCurrentIndex(0);
+        QCOMPARE(venster->notebook1()->currentIndex(), 0);
+        QVERIFY(!zoek(*b1, QStringLiteral("A"))->isExpanded());
+        QVERIFY(zoek(*b1, QStringLiteral("B"))->isExpanded());
+        QCOMPARE(b1->currentItem()->text(0), QStringLiteral("B1"));
+        QVERIFY(lijstenLeeg(*b1, venster->gids()));
+        // The tree column of the authoring page takes the width of the student page's.
+        QCOMPARE(venster->panel4()->width(), venster->studentPagina()->panel10->width());
+    }
+
+    void genesteGidsenTweeNiveausTerugBijSluiten() {
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakGids({{QStringLiteral("Inleiding")},
+                                            {QStringLiteral("Naar twee"), {}, soortKolverpad}}));
+        tstartplanning* een = &venster->gids();
+        tstarter* naarTwee = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar twee")));
+
+        venster->voorbereidGeneste(naarTwee);
+        QVERIFY(!venster->tabSet1()->isEnabled());
+        venster->neemGenesteGidsAan(maakGids({{QStringLiteral("Twee a")},
+                                              {QStringLiteral("Naar drie"), {}, soortKolverpad}}));
+        tstartplanning* twee = &venster->gids();
+        QCOMPARE(twee->oudergids, een);
+        QVERIFY(!venster->actie(QStringLiteral("Open1"))->isEnabled());
+        tstarter* naarDrie = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
+        venster->voorbereidGeneste(naarDrie);
+        venster->neemGenesteGidsAan(maakGids({{QStringLiteral("Drie")}}));
+        QCOMPARE(venster->gidsDiepte(), 3);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Drie"));
+        QCOMPARE(huidigeGids, &venster->gids());
+
+        // Closing steps back one level at a time; the item that opened the guide is selected.
+        QVERIFY(!venster->close());
+        QVERIFY(venster->isVisible());
+        QCOMPARE(&venster->gids(), twee);
+        QCOMPARE(huidigeGids, twee);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Twee a,Naar drie"));
+        QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("Naar drie"));
+        QVERIFY(!venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(!venster->tabSet1()->isEnabled());
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+
+        QVERIFY(!venster->close());
+        QCOMPARE(&venster->gids(), een);
+        QCOMPARE(venster->gidsDiepte(), 1);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Inleiding,Naar twee"));
+        QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("Naar twee"));
+        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(venster->tabSet1()->isEnabled());
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+
+        QVERIFY(venster->close());
+        QVERIFY(!venster->isVisible());
+    }
+
+    void genesteGidsUitBestandEnEinde() {
+        TijdelijkeSchijven schijven;
+        auto drie = maakGids({{QStringLiteral("Terug"), {}, soortEinde}});
+        bewaar(*drie, QStringLiteral("drie.kvp"));
+        auto twee = maakGids({{QStringLiteral("Naar drie"), {}, soortKolverpad}});
+        twee->wortel->kinderen[0]->gidsBestand = "drie.kvp";
+        bewaar(*twee, QStringLiteral("twee.kvp"));
+
+        auto venster = maakVenster(false);
+        auto een = maakGids({{QStringLiteral("Naar twee"), {}, soortKolverpad},
+                             {QStringLiteral("Kwijt"), {}, soortKolverpad}});
+        een->wortel->kinderen[0]->gidsBestand = "C:\\twee.kvp";
+        een->wortel->kinderen[1]->gidsBestand = "C:\\bestaat-niet.kvp";
+        venster->toonGeopendeGids(std::move(een));
+        ItemBoom* b2 = venster->treeView2();
+        ScriptDialogen d;
+
+        // A nested guide that is missing: one beep, nothing else.
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("Kwijt")));
+        venster->TreeView2DblClick();
+        QCOMPARE(d.piepjes, 1);
+        QCOMPARE(venster->gidsDiepte(), 1);
+        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("Naar twee")));
+        venster->TreeView2DblClick();
+        QCOMPARE(venster->gidsDiepte(), 2);
+        QCOMPARE(boomTekst(*b2), QStringLiteral("Naar drie"));
+        QCOMPARE(b2->currentItem()->text(0), QStringLiteral("Naar drie"));
+        // The nested guide names its own nested guide relative to its folder.
+        venster->TreeView2DblClick();
+        QCOMPARE(venster->gidsDiepte(), 3);
+        QCOMPARE(boomTekst(*b2), QStringLiteral("Terug"));
+
+        // "Einde" twice goes back through both levels, each time to the item that was started.
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("Terug")));
+        venster->TreeView2DblClick();
+        QCOMPARE(venster->gidsDiepte(), 2);
+        QCOMPARE(b2->currentItem()->text(0), QStringLiteral("Naar drie"));
+        venster->close();
+        QCOMPARE(venster->gidsDiepte(), 1);
+        QCOMPARE(b2->currentItem()->text(0), QStringLiteral("Naar twee"));
+        QCOMPARE(d.piepjes, 1);
+        QVERIFY(d.berichten().isEmpty());
+    }
+
+    void eindeInBovensteGids() {
+        {
+            auto venster = maakVenster(true);
+            ScriptDialogen d;
+            venster->verlaatGids();
+            QCOMPARE(d.berichten(), QStringList{QStringLiteral("Het programma zou nu stoppen")});
+            QCOMPARE(d.vragen[0].titel, QStringLiteral("Waarschuwing"));
+            QVERIFY(venster->isVisible());
+        }
+        {
+            auto venster = maakVenster(false);
+            ScriptDialogen d;
+            venster->verlaatGids();
+            QVERIFY(d.vragen.isEmpty());
+            QVERIFY(!venster->isVisible());
+        }
+    }
+
+    void leerlingmodus() {
+        auto venster = maakVenster(false);
+        QVERIFY(!venster->maakModus());
+        QVERIFY(venster->tabSet1()->isHidden());
+        QCOMPARE(venster->notebook1()->currentIndex(), 1);
+        QCOMPARE(venster->notebook5()->currentIndex(), 0);
+        QVERIFY(!venster->actie(QStringLiteral("Nieuw1"))->isVisible());
+        for (Splitter* s : venster->studentPagina()->splitters())
+            QVERIFY2(s->isHidden(), qPrintable(s->objectName()));
+        for (const char* menu : {"Plekprogrammas1", "Paden1", "Vormgeving1", "Controle1", "Inifile1"})
+            QVERIFY2(!venster->actie(QLatin1String(menu))->isVisible(), menu);
+        QVERIFY(venster->actie(QStringLiteral("Opties1"))->isVisible());
+        QVERIFY(venster->actie(QStringLiteral("Logboek2"))->isChecked());
+        QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("Item 1"));
+        QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("Item 1"));
+
+        auto maak = maakVenster(true);
+        QVERIFY(maak->maakModus());
+        QVERIFY(!maak->tabSet1()->isHidden());
+        QCOMPARE(maak->tabSet1()->currentIndex(), 0);
+        QCOMPARE(maak->notebook1()->currentIndex(), 0);
+        QVERIFY(maak->actie(QStringLiteral("Nieuw1"))->isVisible());
+        QVERIFY(!maak->actie(QStringLiteral("Opties1"))->isVisible());
+        QVERIFY(!maak->actie(QStringLiteral("Printenlogboek1"))->isVisible());
+        QVERIFY(!maak->actie(QStringLiteral("Beperkingen1"))->isVisible());
+    }
+
+    void zonderArgumentenDeVoorpagina() {
+        // The test program's folder holds no begin*.kvp.
+        TstarterForm venster;
+        venster.starteerstekeer();
+        QVERIFY(!venster.maakModus());
+        QCOMPARE(venster.notebook5()->currentIndex(), 1);
+        QCOMPARE(venster.voorpagina()->beeld().size(), QSize(1268, 530));
+        // New shows the normal page again.
+        venster.Nieuw1Click();
+        QCOMPARE(venster.notebook5()->currentIndex(), 0);
+    }
+
+    void menuKolverpadTonen() {
+        auto venster = maakVenster();
+        QAction* menu = venster->actie(QStringLiteral("Menutonen1"));
+        QVERIFY(!menu->isEnabled());
+        QList<bool> bewaard;
+        venster->zetMenuKeuzeBewaarder([&](bool aan) { bewaard << aan; });
+        QVERIFY(menu->isEnabled());
+        ScriptDialogen d;
+        d.antwoord(int(Dialogen::knopAnnuleer));
+        d.antwoord(int(Dialogen::knopNee));
+        d.antwoord(int(Dialogen::knopJa));
+        menu->trigger();
+        QVERIFY(bewaard.isEmpty());
+        menu->trigger();
+        menu->trigger();
+        QCOMPARE(bewaard, (QList<bool>{false, true}));
+        QCOMPARE(d.vragen[0].tekst, QStringLiteral("Menu kolverpad tonen"));
+        QCOMPARE(d.vragen[0].soort, Dialogen::Soort::informatie);
+        QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
+    }
+
+    void helpOpentDeHandleiding() {
+        struct Opname : Starter {
+            void winExec(const std::string&) override {}
+            void shellOpen(const std::string& naam) override { geopend << fromAnsi(naam); }
+            QStringList geopend;
+        } opname;
+        Starter* vorige = installeerStarter(&opname);
+        auto venster = maakVenster();
+        venster->actie(QStringLiteral("Help2"))->trigger();
+        installeerStarter(vorige);
+        QCOMPARE(opname.geopend.size(), 1);
+        QFile handleiding(hostPath(toAnsi(opname.geopend[0])));
+        QVERIFY(handleiding.open(QIODevice::ReadOnly));
+        const QByteArray inhoud = handleiding.readAll();
+        QVERIFY(inhoud.contains("<html"));
+        QVERIFY(inhoud.contains("Nieuw sub item"));
+    }
+
+    void menubalkInVolgorde() {
+        auto venster = maakVenster();
+        QStringList menus;
+        for (QAction* a : venster->menuBar()->actions())
+            menus << a->text();
+        QCOMPARE(menus, lijst({"Bestand", "Opties", "Vormgeving", "Paden", "Controle",
+                                     "Beperkingen", "Opties", "Help", "&Font"}));
+        QStringList bestand;
+        for (QAction* a : venster->menuBar()->actions().first()->menu()->actions())
+            bestand << (a->isSeparator() ? QStringLiteral("-") : a->text());
+        QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek",
+                                       "-", "Sluiten"}));
+        // Commands that belong to windows not built yet are there, but disabled.
+        for (const char* naam : {"Plek1", "Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
+            QVERIFY2(!venster->actie(QLatin1String(naam))->isEnabled(), naam);
+        QVERIFY(venster->actie(QStringLiteral("Origineleposities1"))->isEnabled());
+    }
+};
+
+QTEST_MAIN(TstHoofdvenster)
+#include "tst_hoofdvenster.moc"

@@ -1,0 +1,143 @@
+// The program's own dialogs: captions and Dutch button texts of the message box, the input box's
+// sizes in dialog units, and the conversion of Windows-style file filters.
+
+#include "ui/main/taboutbox.h"
+#include "ui/main/vensterdialogen.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+
+using namespace kvp;
+
+class TstVensterdialogen : public QObject {
+    Q_OBJECT
+
+private slots:
+    void berichtKop_data() {
+        QTest::addColumn<int>("soort");
+        QTest::addColumn<QString>("titel");
+        QTest::addColumn<QString>("kop");
+        QTest::addColumn<int>("icoon");
+        QTest::newRow("waarschuwing") << 0 << "" << "Waarschuwing" << int(QMessageBox::Warning);
+        QTest::newRow("fout") << 1 << "" << "Fout" << int(QMessageBox::Critical);
+        QTest::newRow("informatie") << 2 << "" << "Informatie" << int(QMessageBox::Information);
+        QTest::newRow("bevestiging") << 3 << "" << "Bevestiging" << int(QMessageBox::Question);
+        QTest::newRow("eigen titel") << 3 << "Let op" << "Let op" << int(QMessageBox::Question);
+    }
+    void berichtKop() {
+        QFETCH(int, soort);
+        QFETCH(QString, titel);
+        QFETCH(QString, kop);
+        QFETCH(int, icoon);
+        auto box = maakBerichtVenster(QStringLiteral("tekst"), titel, Dialogen::Soort(soort),
+                                      Dialogen::knopOk);
+        QCOMPARE(box->windowTitle(), kop);
+        QCOMPARE(int(box->icon()), icoon);
+        QCOMPARE(box->text(), QStringLiteral("tekst"));
+    }
+
+    void berichtKnoppen_data() {
+        QTest::addColumn<int>("knoppen");
+        QTest::addColumn<QStringList>("teksten");
+        QTest::addColumn<int>("escape");
+        using D = Dialogen;
+        QTest::newRow("ja nee") << int(D::knopJa | D::knopNee) << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")} << int(D::knopNee);
+        QTest::newRow("ja nee annuleer") << int(D::knopJa | D::knopNee | D::knopAnnuleer)
+                                         << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleer")} << int(D::knopAnnuleer);
+        QTest::newRow("ok") << int(D::knopOk) << QStringList{QStringLiteral("OK")} << int(D::knopOk);
+        QTest::newRow("afbreken opnieuw negeren") << int(D::knopAfbreken | D::knopOpnieuw | D::knopNegeren)
+                                                  << QStringList{QStringLiteral("Annuleer"), QStringLiteral("Opnieuw"), QStringLiteral("Laat maar")}
+                                                  << int(D::knopAfbreken);
+        QTest::newRow("geen knoppen: OK") << int(D::knopGeen) << QStringList{QStringLiteral("OK")} << int(D::knopOk);
+    }
+    void berichtKnoppen() {
+        QFETCH(int, knoppen);
+        QFETCH(QStringList, teksten);
+        QFETCH(int, escape);
+        auto box = maakBerichtVenster(QStringLiteral("?"), QString(), Dialogen::Soort::bevestiging, knoppen);
+        QStringList gevonden;
+        for (QAbstractButton* b : box->buttons())
+            gevonden << b->text();
+        gevonden.sort();
+        teksten.sort();
+        QCOMPARE(gevonden, teksten);
+        QVERIFY(box->escapeButton());
+        QCOMPARE(box->escapeButton()->property("knop").toInt(), escape);
+    }
+
+    void invoerVensterInDialoogEenheden() {
+        InvoerVenster v(QStringLiteral("Nieuw Item"), QStringLiteral("Geef naam"), QStringLiteral("waarde"));
+        const QSize du = InvoerVenster::dialoogEenheden(v.font());
+        QVERIFY(du.width() > 0 && du.height() > 0);
+        const auto x = [&](int d) { return qRound(d * du.width() / 4.0); };
+        const auto y = [&](int d) { return qRound(d * du.height() / 8.0); };
+        QCOMPARE(v.windowTitle(), QStringLiteral("Nieuw Item"));
+        QCOMPARE(v.size(), QSize(x(180), y(63)));
+        auto* label = v.findChild<QLabel*>(QStringLiteral("Prompt"));
+        QCOMPARE(label->text(), QStringLiteral("Geef naam"));
+        QCOMPARE(label->pos(), QPoint(x(8), y(8)));
+        auto* edit = v.findChild<QLineEdit*>(QStringLiteral("Edit"));
+        QCOMPARE(edit->pos(), QPoint(x(8), y(19)));
+        QCOMPARE(edit->width(), x(164));
+        QCOMPARE(edit->maxLength(), 255);
+        QCOMPARE(edit->text(), QStringLiteral("waarde"));
+        QCOMPARE(edit->selectedText(), QStringLiteral("waarde"));
+        auto* ok = v.findChild<QPushButton*>(QStringLiteral("OK"));
+        auto* annuleer = v.findChild<QPushButton*>(QStringLiteral("Annuleer"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QCOMPARE(annuleer->text(), QStringLiteral("Annuleer"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(ok->geometry(), QRect(x(38), y(41), x(50), y(14)));
+        QCOMPARE(annuleer->geometry(), QRect(x(92), y(41), x(50), y(14)));
+        edit->setText(QStringLiteral("nieuw"));
+        QCOMPARE(v.tekst(), QStringLiteral("nieuw"));
+    }
+
+    void filters_data() {
+        QTest::addColumn<QString>("windows");
+        QTest::addColumn<QStringList>("qt");
+        QTest::newRow("gids") << "Kolverpadbestand(*.KVP)|*.KVP" << QStringList{QStringLiteral("Kolverpadbestand(*.KVP)")};
+        QTest::newRow("twee") << "BMP bestanden|*.BMP|JPEG bestanden|*.JPG"
+                              << QStringList{QStringLiteral("BMP bestanden (*.BMP)"), QStringLiteral("JPEG bestanden (*.JPG)")};
+        QTest::newRow("meer patronen") << "Word(*.doc;*.txt)|*.doc;*.txt"
+                                       << QStringList{QStringLiteral("Word(*.doc;*.txt) (*.doc *.txt)")};
+        QTest::newRow("geen naam") << "|*.les" << QStringList{QStringLiteral("*.les (*.les)")};
+        QTest::newRow("leeg") << "" << QStringList{};
+    }
+    void filters() {
+        QFETCH(QString, windows);
+        QFETCH(QStringList, qt);
+        QCOMPARE(naarQtFilter(windows), qt);
+    }
+
+    void standaardExtensie_data() {
+        QTest::addColumn<QString>("naam");
+        QTest::addColumn<QString>("verwacht");
+        QTest::newRow("zonder") << "/tmp/les" << "/tmp/les.kvp";
+        QTest::newRow("met") << "/tmp/les.KVP" << "/tmp/les.KVP";
+        QTest::newRow("andere") << "/tmp/les.txt" << "/tmp/les.txt";
+        QTest::newRow("punt in map") << "/tmp/a.b/les" << "/tmp/a.b/les.kvp";
+    }
+    void standaardExtensie() {
+        QFETCH(QString, naam);
+        QFETCH(QString, verwacht);
+        QCOMPARE(metStandaardExtensie(naam, QStringLiteral("kvp")), verwacht);
+    }
+
+    void informatie() {
+        TAboutBox info;
+        QCOMPARE(info.windowTitle(), QStringLiteral("Informatie"));
+        QStringList teksten;
+        for (QLabel* l : info.findChildren<QLabel*>())
+            teksten << l->text();
+        QVERIFY(teksten.contains(QStringLiteral("Kolverpad")));
+        QVERIFY(teksten.contains(QStringLiteral("Versie 2004-2")));
+        QVERIFY(!info.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
+        QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("&Sluiten"));
+    }
+};
+
+QTEST_MAIN(TstVensterdialogen)
+#include "tst_vensterdialogen.moc"
