@@ -322,7 +322,7 @@ void TstRtfLezer::tekstEnOpmaak_data()
                                << QStringLiteral("unicode") << u8s("");
     QTest::newRow("binaire gegevens overgeslagen") << rtf("a{\\*\\iets\\bin4 {}\\}}b") << QStringLiteral("ab")
                                                    << QStringLiteral("b") << u8s("");
-    QTest::newRow("regels en nul-bytes") << rtf(QByteArray("een\r\ntwee\0drie", 15)) << QStringLiteral("eentweedrie")
+    QTest::newRow("regels en nul-bytes") << rtf(QByteArray("een\r\ntwee\0drie", 14)) << QStringLiteral("eentweedrie")
                                          << QStringLiteral("een") << u8s("");
 }
 

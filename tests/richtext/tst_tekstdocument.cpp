@@ -289,7 +289,7 @@ void TstTekstdocument::onbekendFormaat()
     bytes += "Hallo wereld";
     bytes += QByteArray("\x00\xFF\x02", 3);
     bytes += QByteArray("B\0r\0e\0u\0k\0e\0n\0", 14);
-    bytes += QByteArray("\x00\x00ab\x01", 5);
+    bytes += QByteArray("\x00\x00" "ab\x01", 5);
 
     QTextDocument doc;
     const LaadResultaat r = laadDocument(bytes, doc);
