@@ -2,6 +2,7 @@
 // paragraph formats, lists, tables, pictures, links, find and replace, files and export.
 
 #include "support/scriptdialogen.h"
+#include "ui/editor/achtergronddialoog.h"
 #include "ui/editor/cellensplitsendialoog.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
@@ -23,6 +24,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSet>
 #include <QTemporaryDir>
@@ -146,6 +148,7 @@ private slots:
     void exporteren();
     void openenVanAnderFormaatVraagtNaamBijOpslaan();
     void alleenLezenSchakeltWijzigingenUit();
+    void opmaakBlijftBijOpslaanEnLaden();
     void elkeOpdrachtLoopt_data();
     void elkeOpdrachtLoopt();
 };
@@ -727,6 +730,54 @@ void TstEditorActies::alleenLezenSchakeltWijzigingenUit() {
     QVERIFY(acties().actie(A::afdrukvoorbeeld)->isEnabled());
     QVERIFY(acties().actie(A::zoeken)->isEnabled());
     e->setReadOnly(false);
+}
+
+// What the commands set is still there after the document is written and read back.
+void TstEditorActies::opmaakBlijftBijOpslaanEnLaden() {
+    DialoogScript script;
+    test::ScriptDialogen dialogen;
+    e->setPlainText(QStringLiteral("niet afbreken\nvolgende pagina"));
+    e->moveCursor(QTextCursor::Start);
+    doe(A::woordAfbreken);
+    doe(A::centreren);
+    doe(A::regelruimte15);
+    QTextCursor c(e->document()->lastBlock());
+    e->setTextCursor(c);
+    QTextBlockFormat pagina;
+    pagina.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.mergeBlockFormat(pagina);
+    // A background picture over a chosen colour.
+    schrijf(QStringLiteral("tegel.png"), pngBytes(Qt::green, QSize(8, 8)));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.zetKleur(QColor(255, 255, 200)); });
+    doe(A::achtergrond);
+    dialogen.antwoord(pad(QStringLiteral("tegel.png")));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.bladeren->click(); });
+    doe(A::achtergrond);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
+
+    QTextDocument terug;
+    laadDocument(terug, bewaarDocument(*e->document()));
+    const QTextBlock eerste = terug.begin();
+    QCOMPARE(eerste.text(), QStringLiteral("niet afbreken"));
+    QVERIFY(eerste.blockFormat().nonBreakableLines());
+    QCOMPARE(int(eerste.blockFormat().alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+    QCOMPARE(qRound(eerste.blockFormat().lineHeight()), 150);
+    // Not turned into a fixed-pitch font on the way.
+    QTextCursor k(eerste);
+    k.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(!k.charFormat().fontFamilies().toStringList().contains(QStringLiteral("monospace")));
+    QVERIFY(terug.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    const QTextFrameFormat f = terug.rootFrame()->frameFormat();
+    QCOMPARE(f.background().style(), Qt::TexturePattern);
+    QCOMPARE(f.background().textureImage().pixelColor(2, 2), QColor(Qt::green));
+    QCOMPARE(f.background().color(), QColor(255, 255, 200));
+    // Taking the picture away shows the colour again.
+    e->document()->setHtml(QString());
+    laadDocument(*e->document(), bewaarDocument(terug));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.geenAfbeelding->click(); });
+    doe(A::achtergrond);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().style(), Qt::SolidPattern);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().color(), QColor(255, 255, 200));
 }
 
 void TstEditorActies::elkeOpdrachtLoopt_data() {
