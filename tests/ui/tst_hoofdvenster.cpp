@@ -404,7 +404,7 @@ private slots:
     void menuKolverpadTonen() {
         auto venster = maakVenster();
         QAction* menu = venster->actie(QStringLiteral("Menutonen1"));
-        QVERIFY(!menu->isEnabled());
+        QVERIFY(menu->isEnabled());
         QList<bool> bewaard;
         venster->zetMenuKeuzeBewaarder([&](bool aan) { bewaard << aan; });
         QVERIFY(menu->isEnabled());
@@ -420,6 +420,8 @@ private slots:
         QCOMPARE(d.vragen[0].tekst, QStringLiteral("Menu kolverpad tonen"));
         QCOMPARE(d.vragen[0].soort, Dialogen::Soort::informatie);
         QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
+        venster->zetMenuKeuzeBewaarder({});
+        QVERIFY(!menu->isEnabled());
     }
 
     void helpOpentDeHandleiding() {

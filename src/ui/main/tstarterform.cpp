@@ -8,6 +8,9 @@
 #include "platform/fout.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
+#include "settings/instellingen.h"
+#include "settings/opstart.h"
+#include "launch/itemstarten.h"
 #include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
@@ -72,6 +75,7 @@ TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
     maakVenster();
     maakMenus();
     maakPopups();
+    zetMenuKeuzeBewaarder([](bool tonen) { zetMenuTonen(tonen); });
     FormCreate();
 }
 
@@ -401,46 +405,40 @@ void TstarterForm::starteerstekeer() {
     if (gestart_)
         return;
     gestart_ = true;
+    try {
+        // From here on the program's folder is the current folder.
+        leesInstellingen();
+    } catch (const Fout&) {
+        // Without a program folder the defaults stay.
+    }
     paneel_->wisGewijzigd();
     maakModus_ = false;
-    // A guide named at start replaces the new guide when it can be read; a read error is shown.
-    const auto leesStartgids = [this](const std::string& naam) {
+    toonMenubalk(menuTonen);
+    const OpstartBesluit besluit = beslisOpstart(argumenten_);
+    switch (besluit.gids) {
+    case OpstartBesluit::Gids::bestand:
+    case OpstartBesluit::Gids::webadres:
         try {
             Wachtcursor wacht;
-            GeopendeGids g = openGids(naam, toonWaarschuwing);
-            if (!g.gids)
-                return false;
-            vervangGids(std::move(g.gids));
-            return true;
+            GeopendeGids g = openOpstartGids(besluit, toonWaarschuwing);
+            if (g.gids)
+                vervangGids(std::move(g.gids));
         } catch (const Fout& fout) {
             toonFout(fout.melding());
-            return false;
         }
-    };
-    bool maak = false;
-    if (argumenten_.isEmpty()) {
-        // Without arguments: the first begin*.kvp of the program's folder, else the front page.
-        const std::string map = extractFilePath(programFile());
-        const std::string begin = findFirstFile(map, "begin*.kvp");
-        if (begin.empty() || !leesStartgids(includeTrailingBackslash(map) + begin))
-            toonVoorpagina();
-    } else {
-        for (const QString& argument : argumenten_) {
-            if (argument == QLatin1String("ZEVANT")) {
-                maak = true;
-                continue;
-            }
-            // Any argument that names no existing file is ignored without a message.
-            const std::string naam = toAnsi(argument);
-            if (!isWebadres(naam) && fileExists(naam))
-                leesStartgids(naam);
-        }
+        break;
+    case OpstartBesluit::Gids::voorpagina:
+        toonVoorpagina();
+        break;
+    case OpstartBesluit::Gids::nieuw:
+        break;
     }
-    richtModusIn(maak);
+    richtModusIn(besluit.maakModus);
 }
 
 void TstarterForm::richtModusIn(bool maakModus) {
     maakModus_ = maakModus;
+    kvp::maakModus = maakModus;
     if (maakModus) {
         vultreeview(*treeView1_, gids());
         ontkoppelLijsten();
@@ -567,6 +565,8 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
     }
     if (!nieuw)
         return false;
+    // The reader leaves the child lists filled: the search for base software walks them.
+    controleerBasisprogrammas(*nieuw);
     toonGeopendeGids(std::move(nieuw));
     return true;
 }
@@ -729,18 +729,15 @@ void TstarterForm::herstelNaMislukteGeneste() {
 
 void TstarterForm::openGenesteGids(tstarter& item) {
     voorbereidGeneste(&item);
-    const std::string naam = volledigenaam(item, item.gidsBestand);
     std::unique_ptr<tstartplanning> genest;
     try {
-        if (!naam.empty() && !isWebadres(naam) && fileExists(naam)) {
-            Wachtcursor wacht;
-            genest = openGids(naam, toonWaarschuwing).gids;
-            if (genest && !genest->gidsMap.empty())
-                setCurrentFolder(genest->gidsMap);
-        } else {
+        Wachtcursor wacht;
+        if (std::optional<GeopendeGids> g = kvp::openGenesteGids(item, toonWaarschuwing))
+            genest = std::move(g->gids);
+        else
             dialogen().piep();
-        }
     } catch (const Fout&) {
+        // A guide that cannot be read leaves the student where he was, without a beep.
         genest.reset();
     }
     if (!genest) {

@@ -117,8 +117,8 @@ public:
     bool keerTerugNaarOudergids();
 
     // ---- settings hooks ------------------------------------------------------------------------------
-    /// Stores the menu choice of "Menu kolverpad tonen" in the settings; while none is set the
-    /// command is disabled.
+    /// Stores the menu choice of "Menu kolverpad tonen" (normally in the settings file; tests
+    /// put a recorder here); while none is set the command is disabled.
     void zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder);
 
     // ---- controls (found by name as well) ----------------------------------------------------------------

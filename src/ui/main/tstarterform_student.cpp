@@ -10,6 +10,7 @@
 #include "platform/datumtijd.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
+#include "launch/itemstarten.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -227,6 +228,13 @@ bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
         default:
             break;
         }
+    } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // A right-click in the comment view clears the selection.
+        QTextCursor c = student_->richedit5->textCursor();
+        c.clearSelection();
+        student_->richedit5->setTextCursor(c);
+        return true;
     } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* muis = static_cast<QMouseEvent*>(event);
         // The target as the text stores it (a web address or a file name).
@@ -270,19 +278,19 @@ void TstarterForm::TreeView2DblClick() {
             afsluitenstarter2();
         bewaarBoomstand(boom);
         if (item) {
-            switch (item->programmakeuze) {
-            case soortKolverpad:
+            switch (starteItem(*item)) {
+            case StartGevolg::genesteGids:
                 openGenesteGids(*item);
                 break;
-            case soortEinde:
+            case StartGevolg::einde:
                 if (!gids().oudergids && !maakModus_) {
                     close();
                     return;
                 }
                 verlaatGids();
                 break;
-            default:
-                // Programs, documents and web pages are started by the launch layer.
+            case StartGevolg::gestart:
+            case StartGevolg::niets:
                 break;
             }
         }
