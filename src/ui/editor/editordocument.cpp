@@ -1,5 +1,8 @@
 #include "ui/editor/editordocument.h"
 
+#include "richtext/rtflezer.h"
+#include "richtext/tekstdocument.h"
+
 #include <QFont>
 #include <QImage>
 #include <QPixmap>
@@ -115,39 +118,25 @@ void herstel(QTextDocument& doc, const QByteArray& html) {
 
 } // namespace
 
-bool isRtf(const QByteArray& bytes) {
-    return bytes.startsWith("{\\rtf");
-}
-
-GeladenDocument laadDocument(QTextDocument& document, const QByteArray& bytes) {
+GeladenDocument leesDocument(QTextDocument& document, const QByteArray& bytes) {
+    const LaadResultaat r = laadDocument(bytes, document);
     GeladenDocument uit;
-    const QByteArray begin = bytes.left(512).trimmed().toLower();
-    if (begin.startsWith("<!doctype html") || begin.startsWith("<html")) {
-        document.setHtml(QString::fromUtf8(bytes));
+    uit.hersteld = r.alleenLeesbareTekst();
+    uit.anderFormaat = r.formaat == DocumentFormaat::rtf || r.formaat == DocumentFormaat::html;
+    if (r.formaat == DocumentFormaat::eigen || r.formaat == DocumentFormaat::html)
         herstel(document, bytes);
-    } else if (isRtf(bytes)) {
-        document.clear();
-        QTextCursor(&document).insertFragment(rtfFragment(bytes));
-    } else {
-        document.setPlainText(QString::fromLatin1(bytes));
-        uit.hersteld = true;
-        uit.melding = QStringLiteral("Dit document heeft een onbekend formaat; alleen de tekst is getoond.");
-    }
     return uit;
 }
 
-QByteArray bewaarDocument(const QTextDocument& document) {
+QByteArray schrijfDocument(const QTextDocument& document) {
     const auto gemerkt = metGemerkteAlineas(document);
-    const QTextDocument& teSchrijven = gemerkt ? *gemerkt : document;
-    return metAchtergrondkleur(teSchrijven.toHtml().toUtf8(), document);
+    return metAchtergrondkleur(bewaarDocument(gemerkt ? *gemerkt : document), document);
 }
 
 QTextDocumentFragment rtfFragment(const QByteArray& rtf) {
-    return QTextDocumentFragment::fromPlainText(QString::fromLatin1(rtf));
-}
-
-void pasStijlbladToe(QTextDocument& document) {
-    document.setDefaultFont(QFont(QStringLiteral("Arial"), 10));
+    QTextDocument bron;
+    leesRtf(rtf, bron);
+    return QTextDocumentFragment(&bron);
 }
 
 } // namespace kvp
