@@ -64,11 +64,13 @@ int opdrachtCmdline(const QStringList& argumenten) {
     // its own folder and its prefix.
     const GeopendeGids open = openGids(windowsNaam(bestand), stderrMelder());
     tstartplanning& gids = *open.gids;
-    huidigeGids = &gids;
+    struct Huidig {
+        explicit Huidig(tstartplanning* g) { huidigeGids = g; }
+        ~Huidig() { huidigeGids = nullptr; }
+    } huidig(&gids);
     if (!gids.gidsMap.empty())
         setCurrentFolder(gids.gidsMap);
     schrijfRegels(*gids.wortel, {});
-    huidigeGids = nullptr;
     return 0;
 }
 
