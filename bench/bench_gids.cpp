@@ -37,7 +37,11 @@ long long statusKb(const char* sleutel) {
         return -1;
     for (const QByteArray& regel : f.readAll().split('\n'))
         if (regel.startsWith(sleutel))
-            return regel.mid(qsizetype(std::strlen(sleutel)) + 1).trimmed().split(' ').value(0).toLongLong();
+            return regel.mid(qsizetype(std::strlen(sleutel)) + 1)
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLongLong();
     return -1;
 }
 
@@ -110,18 +114,21 @@ Meting meet(const QString& map, const char* naam, int keer) {
 
     // What a run read is released before the next run starts, outside the clock.
     QByteArray ruw;
-    m.ruwLezen = mediaan(keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
+    m.ruwLezen = mediaan(
+        keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
     if (ruw.size() != m.grootte)
         throw std::runtime_error("size changed");
     std::unique_ptr<tstartplanning> gids;
-    m.lezen = mediaan(keer, [&] { gids = openGids(windowsPath(pad), {}).gids; },
-                      [&] { gids.reset(); });
+    m.lezen = mediaan(
+        keer, [&] { gids = openGids(windowsPath(pad), {}).gids; }, [&] { gids.reset(); });
     m.ruwSchrijven = mediaan(keer, [&] { schrijfRuw(uitRuw, bytes); });
     gids->volledigPad = windowsPath(uit);
     m.schrijven = mediaan(keer, [&] { schrijfgids(*gids); });
-    m.ruwGeheugen = mediaan(keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
-                            [&] { ruw = QByteArray(); });
-    m.geheugen = mediaan(keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
+    m.ruwGeheugen = mediaan(
+        keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
+        [&] { ruw = QByteArray(); });
+    m.geheugen = mediaan(
+        keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
     if (leesRuw(uit) != bytes)
         throw std::runtime_error("the written guide differs from the one read");
     QFile::remove(uit);
@@ -137,7 +144,9 @@ Meting meet(const QString& map, const char* naam, int keer) {
     return m;
 }
 
-const char* oordeel(bool goed) { return goed ? "ok" : "MISSED"; }
+const char* oordeel(bool goed) {
+    return goed ? "ok" : "MISSED";
+}
 
 } // namespace
 
@@ -170,7 +179,8 @@ int main(int argc, char* argv[]) {
                     qPrintable(m.naam), mb, m.lezen, m.ruwLezen, m.lezen / m.ruwLezen, m.schrijven,
                     m.ruwSchrijven, m.schrijven / m.ruwSchrijven, m.piekMb, 2 * mb + 50);
     }
-    std::printf("\nwriting the record into memory (no file, no flush to disk) against a plain copy:\n");
+    std::printf(
+        "\nwriting the record into memory (no file, no flush to disk) against a plain copy:\n");
     for (const Meting& m : metingen)
         std::printf("%-14s %9.2f ms  copy %7.2f ms  ratio %6.2f\n", qPrintable(m.naam), m.geheugen,
                     m.ruwGeheugen, m.geheugen / m.ruwGeheugen);
@@ -197,7 +207,8 @@ int main(int argc, char* argv[]) {
     for (const Meting* m : {&k, &g}) {
         const double rl = m->lezen / m->ruwLezen, rs = m->schrijven / m->ruwSchrijven;
         items = items && rl <= 15 && rs <= 15;
-        std::printf("  %s: read %.2f x raw, write %.2f x raw (<= 15)\n", qPrintable(m->naam), rl, rs);
+        std::printf("  %s: read %.2f x raw, write %.2f x raw (<= 15)\n", qPrintable(m->naam), rl,
+                    rs);
     }
     std::printf("  items within 15 x raw                                           %s\n",
                 oordeel(items));
