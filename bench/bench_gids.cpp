@@ -7,7 +7,10 @@
 // and whether a buffer gets fresh memory depends on the allocator's state (glibc maps large blocks
 // anew each time). The timing process therefore keeps all memory on the heap and never gives it
 // back, so that the raw and the guide runs are compared on the work they do, not on page faults,
-// and it evicts the caches before every timed run.
+// and it evicts the caches before every timed run. Times are the CPU time of the measuring thread
+// (user and system), not the wall clock: on a machine shared with other work the wall clock
+// mostly measures how long the process waited for a processor. Waiting for the disk (the flush
+// of a save) is therefore not in the write times, for the raw save as for the guide.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
 
@@ -16,12 +19,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <malloc.h>
@@ -64,6 +67,13 @@ void leegCaches() {
         groot[i] = waarde;
 }
 
+/// CPU time of this thread in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 /// The median of a few runs, in milliseconds (the machine may be shared: the median is less
 /// moved by other work than the mean, and not flattered by one lucky run as the minimum is).
 /// `voor` runs before each timed run, outside the clock.
@@ -73,10 +83,9 @@ double mediaan(int keer, const std::function<void()>& f, const std::function<voi
         if (voor)
             voor();
         leegCaches();
-        QElapsedTimer t;
-        t.start();
+        const double begin = cpuMs();
         f();
-        tijden.push_back(t.nsecsElapsed() / 1e6);
+        tijden.push_back(cpuMs() - begin);
     }
     std::sort(tijden.begin(), tijden.end());
     return tijden[tijden.size() / 2];
