@@ -32,5 +32,6 @@ for maat in 1280x800 800x600; do
   if [ -n "$gids" ]; then argumenten+=("$gids"); fi
   afdruk "$maat" maak "$uit/maakomgeving-$maat.png" "${argumenten[@]}"
   afdruk "$maat" student "$uit/testomgeving-$maat.png" "${argumenten[@]}"
-  afdruk "$maat" voor "$uit/voorpagina-$maat.png" ZEVANT
+  # Started without a guide (and no begin*.kvp beside the program) the front page shows.
+  afdruk "$maat" voor "$uit/voorpagina-$maat.png"
 done

@@ -12,7 +12,9 @@
 //
 // shellOpen(name): a web address (http:// or https://) goes to the desktop's browser, a Windows
 // program to winExec, any other name is resolved against the current folder and opened as a
-// document with the program the desktop associates with it.
+// document with the program the desktop associates with it. A name between double quotes (as the
+// start text of a document item quotes a name with a space) is taken without them, as the shell
+// does.
 
 #include <QString>
 #include <QStringList>

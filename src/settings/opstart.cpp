@@ -3,6 +3,7 @@
 #include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/paden.h"
+#include "settings/instellingen.h"
 #include "settings/webadres.h"
 
 namespace kvp {
@@ -50,6 +51,14 @@ OpstartBesluit beslisOpstart(const QStringList& argumenten) {
             besluit.naam = bestand;
         }
     }
+    return besluit;
+}
+
+OpstartBesluit leesOpstart(const QStringList& argumenten) {
+    leesInstellingen();
+    maakModus = false;
+    const OpstartBesluit besluit = beslisOpstart(argumenten);
+    maakModus = besluit.maakModus;
     return besluit;
 }
 

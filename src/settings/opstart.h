@@ -35,6 +35,12 @@ struct OpstartBesluit {
 /// order) is taken, else the front page. A host path ("/home/...") is taken in its Windows form.
 OpstartBesluit beslisOpstart(const QStringList& argumenten);
 
+/// The part of the start-up sequence that needs no window: reads the settings (the program
+/// folder becomes the current folder), sets `maakModus` to false, weighs the command line and sets
+/// `maakModus` from it. The window then attaches the main menu when `menuTonen` is set, applies
+/// the decision (openOpstartGids, or the front page) and sets up author or student mode.
+OpstartBesluit leesOpstart(const QStringList& argumenten);
+
 /// Opens the guide the decision names (a file or a web address). Throws like openGids for a file
 /// that cannot be read. Only for the kinds `bestand` and `webadres`.
 GeopendeGids openOpstartGids(const OpstartBesluit& besluit, const Melder& melder);

@@ -11,6 +11,7 @@
 #include "support/proefserver.h"
 #include "support/tijdelijkeschijven.h"
 
+#include <QFile>
 #include <QtTest>
 #include <memory>
 
@@ -51,6 +52,7 @@ private slots:
     void zonderArgumenten_data();
     void zonderArgumenten();
     void gidsOpenen();
+    void leesOpstartZetModusEnInstellingen();
 
 private:
     std::unique_ptr<TijdelijkeSchijven> schijven;
@@ -204,6 +206,27 @@ void TstOpstart::gidsOpenen() {
     const GeopendeGids g2 = openOpstartGids(web, {});
     QCOMPARE(g2.gids->titel, std::string("van het web"));
     QVERIFY(g2.gids->vanInternet);
+}
+
+void TstOpstart::leesOpstartZetModusEnInstellingen() {
+    QFile ini(schijven->schijf('C') + QStringLiteral("/Kolverpad/guide.INI"));
+    QVERIFY(ini.open(QIODevice::WriteOnly));
+    ini.write("[KOLVERPAD]\r\nmenuKolverpad=0\r\nTELLOX=T\\TELLOX.EXE\r\n");
+    ini.close();
+    herstelInstellingenVoorTest();
+    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
+    maakModus = true;
+    setCurrentFolder("D:\\Lessen");
+
+    OpstartBesluit b = leesOpstart({QStringLiteral("hier.kvp")});
+    QVERIFY(!maakModus);
+    QVERIFY(!menuTonen);
+    QCOMPARE(telloxPad, std::string("C:\\Kolverpad\\T\\TELLOX.EXE"));
+    QCOMPARE(b.naam, std::string("hier.kvp")); // found in the program folder, now current
+
+    b = leesOpstart({QStringLiteral("ZEVANT")});
+    QVERIFY(maakModus);
+    QCOMPARE(int(b.gids), int(OpstartBesluit::Gids::nieuw));
 }
 
 QTEST_GUILESS_MAIN(TstOpstart)

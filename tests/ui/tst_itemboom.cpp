@@ -161,6 +161,23 @@ private slots:
         QVERIFY(boom->currentItem());
     }
 
+    void verwijderenNaStudentpagina() {
+        // The item selected on the student page is deleted on the authoring page; a later
+        // "Reset posities" there must not reach the released item.
+        kies(QStringLiteral("B1"));
+        venster->tabSet1()->setCurrentIndex(1);
+        QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("B1"));
+        venster->tabSet1()->setCurrentIndex(0);
+        ScriptDialogen d;
+        d.antwoord(int(Dialogen::knopJa));
+        venster->findChild<QPushButton*>(QStringLiteral("BitBtn7"))->click();
+        QCOMPARE(boomTekst(*boom), QStringLiteral("A(A1,A2),B,C"));
+        QCOMPARE(venster->treeView2()->topLevelItemCount(), 0);
+        venster->actie(QStringLiteral("Origineleposities1"))->trigger();
+        venster->tabSet1()->setCurrentIndex(1);
+        QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B,C"));
+    }
+
     void verwijderenNee() {
         kies(QStringLiteral("B1"));
         ScriptDialogen d;

@@ -199,6 +199,28 @@ private slots:
         QCOMPARE(venster->gids().tussenruimte, 150);
     }
 
+    void splitterVerslepen() {
+        auto venster = studentVenster();
+        StudentPagina* s = venster->studentPagina();
+        const int tussen = s->paintBox10->width();
+        const int boom = s->panel10->width();
+        // Splitter9 resizes the gap column before it, Splitter7 the tree column.
+        QTest::mousePress(s->splitter9, Qt::LeftButton, {}, QPoint(1, 50));
+        QTest::mouseMove(s->splitter9, QPoint(21, 50));
+        QTest::mouseRelease(s->splitter9, Qt::LeftButton, {}, QPoint(21, 50));
+        QCOMPARE(s->paintBox10->width(), tussen + 20);
+        QCOMPARE(s->panel2->x(), s->paintBox10->x() + tussen + 20 + Splitter::dikte);
+        QTest::mousePress(s->splitter7, Qt::LeftButton, {}, QPoint(1, 50));
+        QTest::mouseMove(s->splitter7, QPoint(-9999, 50));
+        QTest::mouseRelease(s->splitter7, Qt::LeftButton, {}, QPoint(-9999, 50));
+        QCOMPARE(s->panel10->width(), Splitter::minimum);
+        QVERIFY(boom > Splitter::minimum);
+        // The gap width reaches the selected item when the selection moves on.
+        tstarter* info = ItemBoom::itemVan(venster->treeView2()->currentItem());
+        venster->treeView2()->setCurrentItem(zoek(*venster->treeView2(), QStringLiteral("Start")));
+        QCOMPARE(info->tussenruimte, tussen + 20);
+    }
+
     void resetPosities() {
         auto venster = studentVenster();
         ItemBoom* boom = venster->treeView2();
@@ -314,6 +336,11 @@ private slots:
         QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
         QCOMPARE(opname.geopend, QStringList{QStringLiteral("https://www.example.org/som")});
         QVERIFY(venster->laatsteSprong() > 0);
+        // Selecting works; a right-click clears the selection.
+        rv->selectAll();
+        QVERIFY(rv->textCursor().hasSelection());
+        QTest::mouseClick(rv->viewport(), Qt::RightButton, {}, QPoint(5, 5));
+        QVERIFY(!rv->textCursor().hasSelection());
         venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
         QCOMPARE(opname.geopend.size(), 1);
         // Once a second has passed, a link opens again, its target as the text stores it.

@@ -5,6 +5,7 @@
 
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QLineEdit>
 
 namespace kvp {
@@ -29,7 +30,9 @@ HyperlinkDialoog::HyperlinkDialoog(QWidget* ouder) : QDialog(ouder) {
     rij->addWidget(bladeren);
     auto* vorm = new QFormLayout(this);
     vorm->addRow(QStringLiteral("&Tekst:"), tekst);
-    vorm->addRow(QStringLiteral("&Adres:"), rij);
+    auto* adres = new QLabel(QStringLiteral("&Adres:"), this);
+    adres->setBuddy(doel);
+    vorm->addRow(adres, rij);
     vorm->addRow(okAnnuleren(this));
 }
 

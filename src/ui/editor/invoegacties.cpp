@@ -311,8 +311,8 @@ void RichViewActies::doeCellenSamenvoegen() {
 
 void RichViewActies::doeRasterTonen() {
     const bool aan = acties_[rasterTonen]->isChecked();
-    for (const QPointer<QTextEdit>& e : editors_)
-        if (auto* rv = qobject_cast<RvEditor*>(e.data()))
+    for (QTextEdit* e : editors_)
+        if (auto* rv = qobject_cast<RvEditor*>(e))
             rv->zetRasterTonen(aan);
 }
 

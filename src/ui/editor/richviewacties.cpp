@@ -171,10 +171,13 @@ void RichViewActies::registreer(QTextEdit* editor) {
         return;
     editors_.append(editor);
     documenten_.insert(editor, Document{});
+    // While destroyed() is emitted the editor is no longer a QTextEdit: only its address is
+    // used to take it out of the set.
     connect(editor, &QObject::destroyed, this, [this, editor] {
-        editors_.removeAll(QPointer<QTextEdit>());
         editors_.removeAll(editor);
         documenten_.remove(editor);
+        if (laatste_ == editor)
+            laatste_ = nullptr;
         werkStatusBij();
     });
     QPointer<QTextEdit> p(editor);
@@ -206,7 +209,7 @@ void RichViewActies::afmelden(QTextEdit* editor) {
     editors_.removeAll(editor);
     documenten_.remove(editor);
     if (laatste_ == editor)
-        laatste_ = editors_.isEmpty() ? nullptr : editors_.last().data();
+        laatste_ = editors_.isEmpty() ? nullptr : editors_.last();
     werkStatusBij();
 }
 
@@ -229,7 +232,7 @@ QTextEdit* RichViewActies::doel() const {
         return e;
     if (laatste_)
         return laatste_;
-    return editors_.isEmpty() ? nullptr : editors_.last().data();
+    return editors_.isEmpty() ? nullptr : editors_.last();
 }
 
 void RichViewActies::zetDoel(QTextEdit* editor) {

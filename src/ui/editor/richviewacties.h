@@ -241,8 +241,9 @@ private:
 
     std::array<QAction*, aantalActies> acties_{};
     QActionGroup* uitlijning_ = nullptr;
-    QList<QPointer<QTextEdit>> editors_;
-    QPointer<QTextEdit> laatste_;
+    /// Registered editors; an editor leaves the list when it is destroyed (see registreer).
+    QList<QTextEdit*> editors_;
+    QTextEdit* laatste_ = nullptr;
     QHash<const QTextEdit*, Document> documenten_;
     QColor standaardAchtergrond_ = Qt::white;
     QString afdruktitel_;

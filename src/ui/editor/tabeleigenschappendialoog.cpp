@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QSpinBox>
 
 namespace kvp {
@@ -40,7 +41,9 @@ TabelEigenschappenDialoog::TabelEigenschappenDialoog(QWidget* ouder) : QDialog(o
     vorm->addRow(QStringLiteral("Cel&afstand:"), celafstand);
     vorm->addRow(QStringLiteral("&Breedte:"), breedte);
     vorm->addRow(QStringLiteral("&Uitlijning:"), uitlijning);
-    vorm->addRow(QStringLiteral("Achtergrond&kleur:"), rij);
+    auto* kleurLabel = new QLabel(QStringLiteral("Achtergrond&kleur:"), this);
+    kleurLabel->setBuddy(achtergrond);
+    vorm->addRow(kleurLabel, rij);
     vorm->addRow(okAnnuleren(this));
 }
 

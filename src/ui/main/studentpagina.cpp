@@ -79,6 +79,7 @@ StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
     richedit5->setReadOnly(true);
     richedit5->setOpenLinks(false);
     richedit5->setOpenExternalLinks(false);
+    richedit5->setContextMenuPolicy(Qt::NoContextMenu);
     panel3->dok(label11, Dok::boven, label11->sizeHint().height());
     panel3->dok(richedit5, Dok::vullen);
     splitter6 = new Splitter(QStringLiteral("Splitter6"), panel2);

@@ -120,6 +120,13 @@ void TstarterForm::verwijderIngang(QTreeWidgetItem* ingang) {
         paneelItem_ = nullptr;
         delete ingang;
     }
+    {
+        // The student tree may still refer to the items; it is rebuilt when its page shows.
+        ItemBoom* boom2 = treeView2();
+        const QSignalBlocker stil(boom2);
+        boom2->clear();
+        hintItem_ = nullptr;
+    }
     for (tstarter* it : items) {
         if (gids().terugItem == it)
             gids().terugItem = nullptr;

@@ -228,6 +228,13 @@ bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
         default:
             break;
         }
+    } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // A right-click in the comment view clears the selection.
+        QTextCursor c = student_->richedit5->textCursor();
+        c.clearSelection();
+        student_->richedit5->setTextCursor(c);
+        return true;
     } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonRelease) {
         auto* muis = static_cast<QMouseEvent*>(event);
         // The target as the text stores it (a web address or a file name).
