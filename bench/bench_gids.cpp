@@ -7,7 +7,10 @@
 // and whether a buffer gets fresh memory depends on the allocator's state (glibc maps large blocks
 // anew each time). The timing process therefore keeps all memory on the heap and never gives it
 // back, so that the raw and the guide runs are compared on the work they do, not on page faults,
-// and it evicts the caches before every timed run.
+// and it evicts the caches before every timed run. Times are the CPU time of the measuring thread
+// (user and system), not the wall clock: on a machine shared with other work the wall clock
+// mostly measures how long the process waited for a processor. Waiting for the disk (the flush
+// of a save) is therefore not in the write times, for the raw save as for the guide.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
 
@@ -16,12 +19,12 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <limits>
 #include <malloc.h>
@@ -37,7 +40,11 @@ long long statusKb(const char* sleutel) {
         return -1;
     for (const QByteArray& regel : f.readAll().split('\n'))
         if (regel.startsWith(sleutel))
-            return regel.mid(qsizetype(std::strlen(sleutel)) + 1).trimmed().split(' ').value(0).toLongLong();
+            return regel.mid(qsizetype(std::strlen(sleutel)) + 1)
+                .trimmed()
+                .split(' ')
+                .value(0)
+                .toLongLong();
     return -1;
 }
 
@@ -60,6 +67,13 @@ void leegCaches() {
         groot[i] = waarde;
 }
 
+/// CPU time of this thread in milliseconds.
+double cpuMs() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 /// The median of a few runs, in milliseconds (the machine may be shared: the median is less
 /// moved by other work than the mean, and not flattered by one lucky run as the minimum is).
 /// `voor` runs before each timed run, outside the clock.
@@ -69,10 +83,9 @@ double mediaan(int keer, const std::function<void()>& f, const std::function<voi
         if (voor)
             voor();
         leegCaches();
-        QElapsedTimer t;
-        t.start();
+        const double begin = cpuMs();
         f();
-        tijden.push_back(t.nsecsElapsed() / 1e6);
+        tijden.push_back(cpuMs() - begin);
     }
     std::sort(tijden.begin(), tijden.end());
     return tijden[tijden.size() / 2];
@@ -110,18 +123,21 @@ Meting meet(const QString& map, const char* naam, int keer) {
 
     // What a run read is released before the next run starts, outside the clock.
     QByteArray ruw;
-    m.ruwLezen = mediaan(keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
+    m.ruwLezen = mediaan(
+        keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
     if (ruw.size() != m.grootte)
         throw std::runtime_error("size changed");
     std::unique_ptr<tstartplanning> gids;
-    m.lezen = mediaan(keer, [&] { gids = openGids(windowsPath(pad), {}).gids; },
-                      [&] { gids.reset(); });
+    m.lezen = mediaan(
+        keer, [&] { gids = openGids(windowsPath(pad), {}).gids; }, [&] { gids.reset(); });
     m.ruwSchrijven = mediaan(keer, [&] { schrijfRuw(uitRuw, bytes); });
     gids->volledigPad = windowsPath(uit);
     m.schrijven = mediaan(keer, [&] { schrijfgids(*gids); });
-    m.ruwGeheugen = mediaan(keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
-                            [&] { ruw = QByteArray(); });
-    m.geheugen = mediaan(keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
+    m.ruwGeheugen = mediaan(
+        keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
+        [&] { ruw = QByteArray(); });
+    m.geheugen = mediaan(
+        keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
     if (leesRuw(uit) != bytes)
         throw std::runtime_error("the written guide differs from the one read");
     QFile::remove(uit);
@@ -137,7 +153,9 @@ Meting meet(const QString& map, const char* naam, int keer) {
     return m;
 }
 
-const char* oordeel(bool goed) { return goed ? "ok" : "MISSED"; }
+const char* oordeel(bool goed) {
+    return goed ? "ok" : "MISSED";
+}
 
 } // namespace
 
@@ -170,7 +188,8 @@ int main(int argc, char* argv[]) {
                     qPrintable(m.naam), mb, m.lezen, m.ruwLezen, m.lezen / m.ruwLezen, m.schrijven,
                     m.ruwSchrijven, m.schrijven / m.ruwSchrijven, m.piekMb, 2 * mb + 50);
     }
-    std::printf("\nwriting the record into memory (no file, no flush to disk) against a plain copy:\n");
+    std::printf(
+        "\nwriting the record into memory (no file, no flush to disk) against a plain copy:\n");
     for (const Meting& m : metingen)
         std::printf("%-14s %9.2f ms  copy %7.2f ms  ratio %6.2f\n", qPrintable(m.naam), m.geheugen,
                     m.ruwGeheugen, m.geheugen / m.ruwGeheugen);
@@ -197,7 +216,8 @@ int main(int argc, char* argv[]) {
     for (const Meting* m : {&k, &g}) {
         const double rl = m->lezen / m->ruwLezen, rs = m->schrijven / m->ruwSchrijven;
         items = items && rl <= 15 && rs <= 15;
-        std::printf("  %s: read %.2f x raw, write %.2f x raw (<= 15)\n", qPrintable(m->naam), rl, rs);
+        std::printf("  %s: read %.2f x raw, write %.2f x raw (<= 15)\n", qPrintable(m->naam), rl,
+                    rs);
     }
     std::printf("  items within 15 x raw                                           %s\n",
                 oordeel(items));

@@ -19,17 +19,27 @@ using namespace kvp;
 
 namespace {
 
-const char* const onderwerpen[] = {"Gemiddelde en mediaan", "Spreidingsdiagram", "Lineaire functies",
-                                   "Kansboom", "Normale verdeling", "Histogram", "Boxplot",
-                                   "Exponentiele groei", "Goniometrie", "Vergelijkingen oplossen",
-                                   "Steekproef", "Frequentietabel", "Kruistabel", "Regressie"};
+const char* const onderwerpen[] = {"Gemiddelde en mediaan",
+                                   "Spreidingsdiagram",
+                                   "Lineaire functies",
+                                   "Kansboom",
+                                   "Normale verdeling",
+                                   "Histogram",
+                                   "Boxplot",
+                                   "Exponentiele groei",
+                                   "Goniometrie",
+                                   "Vergelijkingen oplossen",
+                                   "Steekproef",
+                                   "Frequentietabel",
+                                   "Kruistabel",
+                                   "Regressie"};
 
 const char* const programmaNamen[] = {"Tellox", "Plotrix", "Breinveld", "Kaart", "Lessen"};
 
 /// A rich-text comment of a few hundred bytes, as the editor would store one.
 QByteArray commentaar(std::mt19937& kans, int n) {
-    QByteArray tekst = "<html><body><p style=\"font-family:Arial\">Opdracht " +
-                       QByteArray::number(n) + ": ";
+    QByteArray tekst =
+        "<html><body><p style=\"font-family:Arial\">Opdracht " + QByteArray::number(n) + ": ";
     const int zinnen = 2 + int(kans() % 6);
     for (int i = 0; i < zinnen; ++i)
         tekst += QByteArray("Bekijk de gegevens in het bestand en beantwoord vraag ") +
@@ -111,7 +121,8 @@ void maakItemGids(tstartplanning& g, int aantal) {
             for (int j = 1; j <= 3 && gemaakt < aantal; ++j) {
                 tstarter* sub = g.nieuwItem();
                 vulItem(*sub, kans, hoofdstuk, i * 10 + j);
-                sub->naam += std::string(" (") + programmaNamen[j % std::size(programmaNamen)] + ")";
+                sub->naam +=
+                    std::string(" (") + programmaNamen[j % std::size(programmaNamen)] + ")";
                 it->kinderen.push_back(sub);
                 ++gemaakt;
             }
@@ -193,7 +204,8 @@ int main(int argc, char* argv[]) {
     const QString map = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(map);
     try {
-        for (auto [aantal, naam] : {std::pair{10'000, "items10k.kvp"}, {100'000, "items100k.kvp"}}) {
+        for (auto [aantal, naam] :
+             {std::pair{10'000, "items10k.kvp"}, {100'000, "items100k.kvp"}}) {
             tstartplanning g;
             maakItemGids(g, aantal);
             bewaar(g, map, naam);

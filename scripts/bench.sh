@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs the guide benchmarks: generates the synthetic guides (once) in <build>/bench-data and
-# prints the measured ratios. Usage: scripts/bench.sh <build folder>
+# Runs the benchmarks: generates the synthetic guides (once) in <build>/bench-data and prints
+# the measured ratios; then the drive search against find on a synthetic tree of 100,000 entries
+# and the cost of building launch command lines. Usage: scripts/bench.sh <build folder>
 set -euo pipefail
 bouw=${1:-build}
 data="$bouw/bench-data"
@@ -9,3 +10,5 @@ if [ ! -f "$data/plaatjes.kvp" ]; then
   "$bouw/bench/maakgidsen" "$data"
 fi
 "$bouw/bench/bench_gids" "$data"
+"$bouw/bench/bench_schijfzoeken" 100000
+"$bouw/bench/bench_opdrachtregel" 10000

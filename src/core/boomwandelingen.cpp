@@ -43,9 +43,9 @@ void zetalleenlezen(const tstartplanning& gids, bool aan) {
         for (const std::string* naam :
              {&it.telloxBestand, &it.plotrixBestand, &it.extraBestand, &it.associatieBestand,
               &it.telloxIni, &it.plotrixIni, &it.beeldGeluidBestand, &it.gidsBestand,
-              &it.telloxOntop, &it.telloxOntop2, &it.mindmapOntop, &it.kaartOntop,
-              &it.lessenOntop, &it.kaartBestand, &it.lessenBestand, &it.plotrixOntop,
-              &it.plotrixOntop2, &it.plotrixLes, &it.telloxLes})
+              &it.telloxOntop, &it.telloxOntop2, &it.mindmapOntop, &it.kaartOntop, &it.lessenOntop,
+              &it.kaartBestand, &it.lessenBestand, &it.plotrixOntop, &it.plotrixOntop2,
+              &it.plotrixLes, &it.telloxLes})
             alleenLezenBestand(*naam, aan);
     });
 }
@@ -132,7 +132,8 @@ std::vector<tverzameld> verzamelbestanden(const tstartplanning& gids) {
     auto voegToe = [&](const std::string& tekst) {
         lijst.push_back({tekst, maakbestand(tekst, gidsPad)});
     };
-    // Only files that exist, never a name beginning with "." (a path that leaves the guide's folder).
+    // Only files that exist, never a name beginning with "." (a path that leaves the guide's
+    // folder).
     auto alsAanwezig = [&](const std::string& naam) {
         if (naam.empty())
             return;

@@ -47,8 +47,8 @@ void zetalleenlezen(const tstartplanning& gids, bool aan);
 
 /// Which base software the guide needs.
 struct GebruikteProgrammas {
-    bool tellox = false;         ///< an item of kind 1
-    bool plotrix = false;        ///< an item of kind 2
+    bool tellox = false;           ///< an item of kind 1
+    bool plotrix = false;          ///< an item of kind 2
     bool plotrixBoven2000 = false; ///< an item of kind 2 whose `startPlotrix` is above 2000
     bool operator==(const GebruikteProgrammas&) const = default;
 };
@@ -65,9 +65,9 @@ void zetindeling(tstarter& item, std::int32_t tussenruimte, std::int32_t comment
 
 /// One file collected for the zip package.
 struct tbestand {
-    std::string bestand;   ///< the file-name part of the name
-    std::string pad;       ///< the folder part relative to the guide's file ("", "sub\", "..\")
-    double datum = 0;      ///< last-write time (0 when the file does not exist)
+    std::string bestand;     ///< the file-name part of the name
+    std::string pad;         ///< the folder part relative to the guide's file ("", "sub\", "..\")
+    double datum = 0;        ///< last-write time (0 when the file does not exist)
     std::int32_t omvang = 0; ///< size in bytes (0 when the file does not exist)
 };
 

@@ -21,9 +21,13 @@ QString meldingTeNieuw() {
            QChar(13) + QStringLiteral("Kan bestand niet laden.");
 }
 
-QString meldingVerlopen() { return QStringLiteral("This student guide is out of date"); }
+QString meldingVerlopen() {
+    return QStringLiteral("This student guide is out of date");
+}
 
-QString meldingFoutBijLaden() { return QStringLiteral("Fout bij laden"); }
+QString meldingFoutBijLaden() {
+    return QStringLiteral("Fout bij laden");
+}
 
 namespace {
 
@@ -69,8 +73,9 @@ std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
                            .arg(s.positie()));
     }
     if (n > 0 && n > s.over() / kleinsteItem)
-        s.beschadigd("het aantal kinderen", "aantal kinderen",
-                     QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
+        s.beschadigd(
+            "het aantal kinderen", "aantal kinderen",
+            QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
     return std::max(n, 0);
 }
 
@@ -356,7 +361,8 @@ void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
         if (v < 37) {
             // The comment column took what the other columns left of a 1040-pixel window.
             std::int32_t rest = 1040;
-            for (std::int32_t maat : {g.margeLinks, g.tussenruimte, g.maatA, g.maatB, g.boomBreedte})
+            for (std::int32_t maat :
+                 {g.margeLinks, g.tussenruimte, g.maatA, g.maatB, g.boomBreedte})
                 rest = verschil32(rest, maat);
             g.commentaarBreedte = std::max(310, rest);
         }
@@ -514,7 +520,9 @@ void schrijfGidsVelden(const tstartplanning& g, SchrijfStroom& s) {
     g.gidsCommentaar.schrijfnaar(s);
 }
 
-QString windowsNaam(const std::string& naam) { return fromAnsi(naam); }
+QString windowsNaam(const std::string& naam) {
+    return fromAnsi(naam);
+}
 
 } // namespace
 

@@ -122,7 +122,8 @@ void bytesVeld(JsonSchrijver& j, const char* sleutel, const QByteArray* bytes) {
     j.eindObject();
 }
 
-template <typename T> void plaatjeVeld(JsonSchrijver& j, const char* sleutel, const std::optional<T>& p) {
+template <typename T>
+void plaatjeVeld(JsonSchrijver& j, const char* sleutel, const std::optional<T>& p) {
     bytesVeld(j, sleutel, p ? &p->bytes : nullptr);
 }
 

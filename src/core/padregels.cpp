@@ -10,7 +10,9 @@ namespace kvp {
 
 namespace {
 
-char kleineLetter(char c) { return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c; }
+char kleineLetter(char c) {
+    return c >= 'A' && c <= 'Z' ? char(c - 'A' + 'a') : c;
+}
 
 bool beginMetKlein(const std::string& tekst, const char* voorvoegsel) {
     for (std::size_t i = 0; voorvoegsel[i]; ++i)
@@ -54,7 +56,8 @@ std::string relatiefPad(const std::string& basis, const std::string& naam) {
     // folder part that begins and ends with "\" are empty.
     const std::vector<std::string> b =
         deelOp(extractFilePath(basis).substr(basisStation.size()), '\\');
-    const std::vector<std::string> n = deelOp(extractFilePath(naam).substr(naamStation.size()), '\\');
+    const std::vector<std::string> n =
+        deelOp(extractFilePath(naam).substr(naamStation.size()), '\\');
     std::size_t i = 0;
     while (i < b.size() && i < n.size() && sameText(b[i], n[i]))
         ++i;

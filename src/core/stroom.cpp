@@ -18,7 +18,9 @@ namespace {
 /// Bytes read from a device at a time; larger pieces go straight into their destination.
 constexpr qint64 vensterGrootte = 64 * 1024;
 
-QString tekstVan(const char* veld) { return QString::fromLatin1(veld); }
+QString tekstVan(const char* veld) {
+    return QString::fromLatin1(veld);
+}
 
 constexpr const char* deTekst = "de tekst";
 
@@ -33,8 +35,7 @@ LeesStroom::LeesStroom(QByteArrayView data)
 LeesStroom::LeesStroom(QIODevice& bron, qint64 totaal) : bron_(&bron), totaal_(totaal) {}
 
 void LeesStroom::beschadigd(const char* wat, const char* veld, const QString& waarom) const {
-    const QString plaats =
-        item ? QStringLiteral(" van item '%1'").arg(fromAnsi(*item)) : QString();
+    const QString plaats = item ? QStringLiteral(" van item '%1'").arg(fromAnsi(*item)) : QString();
     throw LeesFout(QStringLiteral("Het bestand is beschadigd: %1 van veld '%2'%3 %4.")
                        .arg(QString::fromUtf8(wat), tekstVan(veld), plaats, waarom));
 }
@@ -42,11 +43,12 @@ void LeesStroom::beschadigd(const char* wat, const char* veld, const QString& wa
 void LeesStroom::tekort(qint64 n, const char* wat, const char* veld) const {
     if (n < 0)
         beschadigd(wat, veld, QStringLiteral("heeft een onmogelijke lengte (%1)").arg(n));
-    beschadigd(wat, veld,
-               QStringLiteral("kon niet worden gelezen (%1 bytes nodig vanaf positie %2, nog %3 over)")
-                   .arg(n)
-                   .arg(positie())
-                   .arg(std::max<qint64>(over(), 0)));
+    beschadigd(
+        wat, veld,
+        QStringLiteral("kon niet worden gelezen (%1 bytes nodig vanaf positie %2, nog %3 over)")
+            .arg(n)
+            .arg(positie())
+            .arg(std::max<qint64>(over(), 0)));
 }
 
 void LeesStroom::vul(const char* wat, const char* veld) {
@@ -95,9 +97,10 @@ void LeesStroom::leesTraag(char* doel, qint64 n, const char* wat, const char* ve
             // A large piece goes straight from the device into its destination.
             const qint64 gelezen = bron_->read(doel, n);
             if (gelezen <= 0)
-                beschadigd(wat, veld,
-                           QStringLiteral("kon niet worden gelezen (het bestand houdt op bij byte %1)")
-                               .arg(positie()));
+                beschadigd(
+                    wat, veld,
+                    QStringLiteral("kon niet worden gelezen (het bestand houdt op bij byte %1)")
+                        .arg(positie()));
             vensterBegin_ += gelezen;
             doel += gelezen;
             n -= gelezen;
@@ -169,9 +172,13 @@ void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {
 
 // ---- SchrijfStroom -------------------------------------------------------------------------
 
-SchrijfStroom::SchrijfStroom() { groei(4096); }
+SchrijfStroom::SchrijfStroom() {
+    groei(4096);
+}
 
-SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { groei(vensterGrootte); }
+SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) {
+    groei(vensterGrootte);
+}
 
 void SchrijfStroom::groei(qint64 nodig) {
     const qint64 nieuw = std::max({qint64(4096), 2 * ruimte_, gevuld_ + nodig});
@@ -184,8 +191,8 @@ void SchrijfStroom::leeg() {
     if (!doel_ || gevuld_ == 0)
         return;
     if (doel_->write(plek_, gevuld_) != gevuld_)
-        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
-                              .arg(doel_->errorString()));
+        throw SchrijfFout(
+            QStringLiteral("Het bestand kon niet worden geschreven: %1").arg(doel_->errorString()));
     geschreven_ += gevuld_;
     gevuld_ = 0;
 }
@@ -208,7 +215,9 @@ void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
     gevuld_ += n;
 }
 
-void SchrijfStroom::klaar() { leeg(); }
+void SchrijfStroom::klaar() {
+    leeg();
+}
 
 // ---- texts and fonts -----------------------------------------------------------------------
 
@@ -385,8 +394,8 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, QString* waarom) {
     // so an image read back from a guide has the same length as when it was written.
     const qint64 opgegeven = u32(d, 10);
     const qint64 bestandsGrootte = u32(d, 2);
-    const bool aannemelijk = opgegeven >= bestandsKop + kop &&
-                             (opgegeven <= bestandsGrootte || opgegeven <= berekend);
+    const bool aannemelijk =
+        opgegeven >= bestandsKop + kop && (opgegeven <= bestandsGrootte || opgegeven <= berekend);
     const qint64 pixelBegin = aannemelijk ? opgegeven : berekend;
 
     qint64 lengte;
@@ -394,12 +403,12 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, QString* waarom) {
     case biRgb:
     case biBitfields:
     case biAlphaBitfields: {
-        const bool geldigeBits = compressie == biRgb
-                                     ? (bits == 1 || bits == 4 || bits == 8 || bits == 16 ||
-                                        bits == 24 || bits == 32)
-                                     : (bits == 16 || bits == 32);
+        const bool geldigeBits = compressie == biRgb ? (bits == 1 || bits == 4 || bits == 8 ||
+                                                        bits == 16 || bits == 24 || bits == 32)
+                                                     : (bits == 16 || bits == 32);
         if (!geldigeBits)
-            return fout(QStringLiteral("heeft een ongeldig aantal bits per beeldpunt (%1)").arg(bits));
+            return fout(
+                QStringLiteral("heeft een ongeldig aantal bits per beeldpunt (%1)").arg(bits));
         if (breedte < 0)
             return fout(QStringLiteral("heeft een ongeldige breedte (%1)").arg(breedte));
         const qint64 rij = (breedte * bits + 31) / 32 * 4;

@@ -90,7 +90,7 @@ private:
     const char* venster_ = nullptr; ///< start of the bytes in memory
     const char* cur_ = nullptr;
     const char* eind_ = nullptr;
-    qint64 vensterBegin_ = 0;       ///< stream offset of venster_
+    qint64 vensterBegin_ = 0; ///< stream offset of venster_
     qint64 totaal_ = 0;
 };
 
@@ -145,11 +145,11 @@ private:
     void groei(qint64 nodig);
 
     QIODevice* doel_ = nullptr;
-    QByteArray buffer_;      ///< its first gevuld_ bytes are written; its size is the room
-    char* plek_ = nullptr;   ///< buffer_'s bytes
-    qint64 ruimte_ = 0;      ///< buffer_'s size
+    QByteArray buffer_;    ///< its first gevuld_ bytes are written; its size is the room
+    char* plek_ = nullptr; ///< buffer_'s bytes
+    qint64 ruimte_ = 0;    ///< buffer_'s size
     qint64 gevuld_ = 0;
-    qint64 geschreven_ = 0;  ///< bytes already handed to the device
+    qint64 geschreven_ = 0; ///< bytes already handed to the device
 };
 
 // ---- texts and fonts -----------------------------------------------------------------------

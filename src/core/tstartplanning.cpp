@@ -12,11 +12,17 @@ struct tstartplanning::Blok {
     alignas(tstarter) std::byte ruimte[itemsPerBlok * sizeof(tstarter)];
 };
 
-void tstartplanning::BlokWeg::operator()(Blok* b) const { delete b; }
+void tstartplanning::BlokWeg::operator()(Blok* b) const {
+    delete b;
+}
 
-tstartplanning::tstartplanning() { zetStandaard(); }
+tstartplanning::tstartplanning() {
+    zetStandaard();
+}
 
-tstartplanning::~tstartplanning() { geefAlleItemsVrij(); }
+tstartplanning::~tstartplanning() {
+    geefAlleItemsVrij();
+}
 
 void tstartplanning::resetNaarStandaard() {
     geefAlleItemsVrij();

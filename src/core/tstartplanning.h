@@ -40,7 +40,7 @@ struct tgidsvelden {
     std::string oudeTekst1 = "Extra programma";
     std::string oudeTekst2;
     tstartplanning* oudergids = nullptr; ///< not owning; never stored
-    tstarter* terugItem = nullptr;        ///< not owning; never stored
+    tstarter* terugItem = nullptr;       ///< not owning; never stored
     std::string studieadvies = "Studieadviezen_wiskunde.htm";
     tkleur boomKleur = 0xDFFEFF;
     tkleur kopKleur = 0xFFFF00;
@@ -99,7 +99,8 @@ public:
     tstarter* nieuwItem();
     /// A new item as the reader starts one (every field zero, empty or none).
     tstarter* nieuwLeegItem();
-    /// Releases one item. Its child list is not followed: the caller releases each entry it removes.
+    /// Releases one item. Its child list is not followed: the caller releases each entry it
+    /// removes.
     void geefVrij(tstarter* item);
     /// Releases every item, the root included (`wortel` becomes none); the reader fills the pool
     /// anew from a file.
@@ -122,7 +123,7 @@ private:
     };
     std::vector<std::unique_ptr<Blok, BlokWeg>> blokken_;
     std::size_t volgendePlek_ = itemsPerBlok; ///< next unused place in the newest block
-    std::vector<void*> vrij_;                  ///< places of released items
+    std::vector<void*> vrij_;                 ///< places of released items
     /// Every item alive; each knows its index here, so releasing one takes constant time.
     std::vector<tstarter*> items_;
 };

@@ -125,8 +125,7 @@ void TestBoomwandelingen::knopenInBoomvolgorde() {
     // Under a given parent entry.
     OpnameBouwer onder;
     maakknopen(*g.wortel->kinderen[0], onder, g.wortel);
-    QCOMPARE(onder.stappen,
-             teksten({"Eerste opdracht > A1", "Eerste opdracht > A2", "A2 > A2a"}));
+    QCOMPARE(onder.stappen, teksten({"Eerste opdracht > A1", "Eerste opdracht > A2", "A2 > A2a"}));
 }
 
 void TestBoomwandelingen::ontkoppelenLaatItemsLeven() {
@@ -217,9 +216,9 @@ void TestBoomwandelingen::relatiefMakenPerGroep() {
     auto vul = [](tstarter& it) {
         it.telloxBestand = "C:\\guides\\data\\a.tlx";
         it.kaartOntop = "C:\\guides\\math\\k.rvf";
-        it.plotrixBestand = "data\\b.grf";          // already relative
+        it.plotrixBestand = "data\\b.grf";               // already relative
         it.gidsBestand = "http://www.example.org/g.kvp"; // no drive
-        it.associatieBestand = "D:\\docs\\x.doc";    // another drive
+        it.associatieBestand = "D:\\docs\\x.doc";        // another drive
         it.telloxIni = "C:\\ini\\t.ini";
         it.extraProgramma = "C:\\guides\\prog\\x.exe";
     };
@@ -258,30 +257,30 @@ void TestBoomwandelingen::bestandenVerzamelen() {
 
     tstarter* t = kind(g, g.wortel, "tellox", 1);
     t->telloxBestand = "data\\a.tlx";
-    t->telloxOntop = "  ontop.rvf  ";     // trimmed
-    t->telloxOntop2 = "..\\buiten.les";   // leaves the guide's folder: never listed
-    t->telloxLes = ".\\t2.rvf";           // begins with ".": not listed either
-    t->telloxIni = "ontbreekt.ini";       // missing: skipped
+    t->telloxOntop = "  ontop.rvf  ";   // trimmed
+    t->telloxOntop2 = "..\\buiten.les"; // leaves the guide's folder: never listed
+    t->telloxLes = ".\\t2.rvf";         // begins with ".": not listed either
+    t->telloxIni = "ontbreekt.ini";     // missing: skipped
     tstarter* plot = kind(g, t, "plotrix", 2);
-    plot->plotrixIni = "mist.ini";        // always listed when not empty
+    plot->plotrixIni = "mist.ini"; // always listed when not empty
     plot->plotrixBestand = "ontbreekt.grf";
     tstarter* k1 = kind(g, g.wortel, "kaart 1", 9);
-    k1->kaartBestand = "kaart.map";       // listed without the presence test
+    k1->kaartBestand = "kaart.map"; // listed without the presence test
     k1->kaartOntop = "kaart.rvf";
     tstarter* k2 = kind(g, k1, "kaart 2", 9);
-    k2->kaartBestand = "KAART.MAP";       // already listed
+    k2->kaartBestand = "KAART.MAP"; // already listed
     tstarter* x = kind(g, g.wortel, "extra", 5);
     x->extraBestand = "";
     x->extraProgramma = "D:\\prog\\x.exe";
     tstarter* geen = kind(g, g.wortel, "geen", 0);
-    geen->telloxBestand = "data\\a.tlx";  // kind 0 adds nothing
+    geen->telloxBestand = "data\\a.tlx"; // kind 0 adds nothing
 
     const std::vector<tverzameld> lijst = verzamelbestanden(g);
     QStringList namen;
     for (const tverzameld& v : lijst)
         namen << QString::fromStdString(v.tekst);
     QCOMPARE(namen, teksten({"Gids.kvp", "data\\a.tlx", "ontop.rvf", "mist.ini", "kaart.map",
-                                   "kaart.rvf", "D:\\prog\\x.exe"}));
+                             "kaart.rvf", "D:\\prog\\x.exe"}));
 
     QCOMPARE(lijst[0].bestand.bestand, std::string("Gids.kvp"));
     QCOMPARE(lijst[0].bestand.pad, std::string());

@@ -61,9 +61,15 @@ struct Rij {
 
 const std::vector<Rij>& gidsRijen() {
     static const std::vector<Rij> rijen = {
-        {"kopRegel1", 1, {}}, {"kopRegel2", 1, {}}, {"subtitel", 1, {}}, {"kopRegel3", 1, {}},
-        {"titel", 1, {}}, {"beeldLinksBmp", 1, {}}, {"achtergrondBmp", 1, {}},
-        {"oudeTekst1", 1, {}}, {"oudeTekst2", 1, {}},
+        {"kopRegel1", 1, {}},
+        {"kopRegel2", 1, {}},
+        {"subtitel", 1, {}},
+        {"kopRegel3", 1, {}},
+        {"titel", 1, {}},
+        {"beeldLinksBmp", 1, {}},
+        {"achtergrondBmp", 1, {}},
+        {"oudeTekst1", 1, {}},
+        {"oudeTekst2", 1, {}},
         {"geldigTot", 33, 50000.0},
         {"fontRegel1", 3, font("MS Sans Serif", -16, 0)},
         {"fontRegel2", 3, font("MS Sans Serif", -13, 0)},
@@ -71,28 +77,52 @@ const std::vector<Rij>& gidsRijen() {
         {"fontSubtitel", 6, font("MS Sans Serif", -16, 1)},
         {"fontTitel", 6, font("MS Sans Serif", -16, 2)},
         {"fontBoom", 6, font("Arial", -16, 0)},
-        {"boomKleur", 3, double(0xFFFF00)}, {"kopKleur", 3, double(0xC0EF05)},
+        {"boomKleur", 3, double(0xFFFF00)},
+        {"kopKleur", 3, double(0xC0EF05)},
         {"oudeVoortekst", 4, leegBlok()},
-        {"titelKleur", 7, 0}, {"boomBreedte", 7, 320}, {"logboek", 7, false},
-        {"commentaarHoogte", 7, 79}, {"maatA", 7, 79}, {"margeLinks", 7, 91},
-        {"tussenruimte", 7, 105}, {"maatC", 7, 49}, {"margeOnder", 7, 40}, {"margeBoven", 7, 40},
+        {"titelKleur", 7, 0},
+        {"boomBreedte", 7, 320},
+        {"logboek", 7, false},
+        {"commentaarHoogte", 7, 79},
+        {"maatA", 7, 79},
+        {"margeLinks", 7, 91},
+        {"tussenruimte", 7, 105},
+        {"maatC", 7, 49},
+        {"margeOnder", 7, 40},
+        {"margeBoven", 7, 40},
         {"studieadvies", 9, QStringLiteral("Studieadviezen_wiskunde.htm")},
-        {"beeldLinksJpg", 5, QJsonValue::Null}, {"achtergrondJpg", 5, QJsonValue::Null},
-        {"beeldMiddenBmp", 24, QJsonValue::Null}, {"beeldMiddenJpg", 24, QJsonValue::Null},
-        {"beeldRechtsBmp", 25, QJsonValue::Null}, {"beeldRechtsJpg", 25, QJsonValue::Null},
-        {"regel1Links", 11, 201}, {"regel2Links", 11, 201}, {"regel3Links", 11, 201},
-        {"regel1Boven", 11, 11}, {"regel2Boven", 11, 41}, {"regel3Boven", 11, 74},
-        {"kopCentreren", 16, false}, {"oudGetal", 17, 2}, {"toonKlok", 23, true},
-        {"kleurUurwijzer", 23, 255}, {"kleurMinuutwijzer", 23, double(0x800000)},
-        {"kleurSecondewijzer", 23, 0}, {"icoon", 28, 0},
+        {"beeldLinksJpg", 5, QJsonValue::Null},
+        {"achtergrondJpg", 5, QJsonValue::Null},
+        {"beeldMiddenBmp", 24, QJsonValue::Null},
+        {"beeldMiddenJpg", 24, QJsonValue::Null},
+        {"beeldRechtsBmp", 25, QJsonValue::Null},
+        {"beeldRechtsJpg", 25, QJsonValue::Null},
+        {"regel1Links", 11, 201},
+        {"regel2Links", 11, 201},
+        {"regel3Links", 11, 201},
+        {"regel1Boven", 11, 11},
+        {"regel2Boven", 11, 41},
+        {"regel3Boven", 11, 74},
+        {"kopCentreren", 16, false},
+        {"oudGetal", 17, 2},
+        {"toonKlok", 23, true},
+        {"kleurUurwijzer", 23, 255},
+        {"kleurMinuutwijzer", 23, double(0x800000)},
+        {"kleurSecondewijzer", 23, 0},
+        {"icoon", 28, 0},
         {"updateAdres", 26, QString::fromLatin1(standaardUpdateAdres)},
         {"bewaarRelatief", 34, false},
-        {"rechten", 35, QJsonArray{true, true, true, true, true, true, true, true, true, true, true,
-                                   true, true, true, true, true, true}},
-        {"reserveTekst1", 40, QString()}, {"reserveTekst2", 40, QString()},
-        {"reserveTekst3", 40, QString()}, {"reserveGetal1", 40, 2147483647},
-        {"reserveGetal2", 40, 2147483647}, {"reserveVlag1", 40, true},
-        {"reserveVlag2", 40, true}, {"reserveVlag3", 40, true},
+        {"rechten", 35,
+         QJsonArray{true, true, true, true, true, true, true, true, true, true, true, true, true,
+                    true, true, true, true}},
+        {"reserveTekst1", 40, QString()},
+        {"reserveTekst2", 40, QString()},
+        {"reserveTekst3", 40, QString()},
+        {"reserveGetal1", 40, 2147483647},
+        {"reserveGetal2", 40, 2147483647},
+        {"reserveVlag1", 40, true},
+        {"reserveVlag2", 40, true},
+        {"reserveVlag3", 40, true},
         {"gidsCommentaar", 41, leegBlok()},
     };
     return rijen;
@@ -100,29 +130,58 @@ const std::vector<Rij>& gidsRijen() {
 
 const std::vector<Rij>& itemRijen() {
     static const std::vector<Rij> rijen = {
-        {"naam", 1, {}}, {"commentaar", 1, {}}, {"programmakeuze", 1, {}},
-        {"oudGetal1", 1, {}}, {"oudGetal2", 1, {}}, {"oudGetal3", 1, {}}, {"oudGetal4", 1, {}},
-        {"oudGetal5", 1, {}}, {"oudGetal6", 1, {}}, {"telloxBestand", 1, {}},
-        {"telloxIni", 1, {}}, {"plotrixBestand", 1, {}}, {"plotrixIni", 1, {}},
-        {"extraProgramma", 1, {}}, {"startPlotrix", 1, {}}, {"startTellox", 1, {}},
+        {"naam", 1, {}},
+        {"commentaar", 1, {}},
+        {"programmakeuze", 1, {}},
+        {"oudGetal1", 1, {}},
+        {"oudGetal2", 1, {}},
+        {"oudGetal3", 1, {}},
+        {"oudGetal4", 1, {}},
+        {"oudGetal5", 1, {}},
+        {"oudGetal6", 1, {}},
+        {"telloxBestand", 1, {}},
+        {"telloxIni", 1, {}},
+        {"plotrixBestand", 1, {}},
+        {"plotrixIni", 1, {}},
+        {"extraProgramma", 1, {}},
+        {"startPlotrix", 1, {}},
+        {"startTellox", 1, {}},
         {"extraBestand", 1, {}},
         {"commentaarIsRtf", 19, true},
-        {"associatieBestand", 2, QString()}, {"gidsBestand", 8, QString()},
-        {"heeftCommentaar", 10, true}, {"beeldGeluidBestand", 13, QString()},
-        {"mindmapBestand", 15, QString()}, {"plotrixOntop", 18, QString()},
-        {"telloxOntop", 18, QString()}, {"plotrixOntop2", 39, QString()},
-        {"telloxOntop2", 39, QString()}, {"mindmapOntop", 21, QString()},
-        {"lessenOntop", 22, QString()}, {"lessenBestand", 22, QString()},
-        {"kaartOntop", 30, QString()}, {"kaartBestand", 30, QString()},
-        {"kaartNummer", 22, -2}, {"kaartWeergave", 22, 2}, {"kaartNiveau", 22, 0},
-        {"ontopLinks", 29, -1}, {"ontopBreedte", 29, -1}, {"ontopBoven", 29, -1},
-        {"ontopHoogte", 29, -1}, {"telloxQnBestand", 31, QString()},
-        {"plotrixQnBestand", 31, QString()}, {"ontopTonen", 32, true},
-        {"plotrixLes", 36, QString()}, {"telloxLes", 36, QString()},
-        {"reserveTekst1", 40, QString()}, {"reserveTekst2", 40, QString()},
-        {"reserveTekst3", 40, QString()}, {"reserveGetal1", 40, 2147483647},
-        {"reserveGetal2", 40, 2147483647}, {"reserveVlag1", 40, true},
-        {"reserveVlag2", 40, true}, {"reserveVlag3", 40, true},
+        {"associatieBestand", 2, QString()},
+        {"gidsBestand", 8, QString()},
+        {"heeftCommentaar", 10, true},
+        {"beeldGeluidBestand", 13, QString()},
+        {"mindmapBestand", 15, QString()},
+        {"plotrixOntop", 18, QString()},
+        {"telloxOntop", 18, QString()},
+        {"plotrixOntop2", 39, QString()},
+        {"telloxOntop2", 39, QString()},
+        {"mindmapOntop", 21, QString()},
+        {"lessenOntop", 22, QString()},
+        {"lessenBestand", 22, QString()},
+        {"kaartOntop", 30, QString()},
+        {"kaartBestand", 30, QString()},
+        {"kaartNummer", 22, -2},
+        {"kaartWeergave", 22, 2},
+        {"kaartNiveau", 22, 0},
+        {"ontopLinks", 29, -1},
+        {"ontopBreedte", 29, -1},
+        {"ontopBoven", 29, -1},
+        {"ontopHoogte", 29, -1},
+        {"telloxQnBestand", 31, QString()},
+        {"plotrixQnBestand", 31, QString()},
+        {"ontopTonen", 32, true},
+        {"plotrixLes", 36, QString()},
+        {"telloxLes", 36, QString()},
+        {"reserveTekst1", 40, QString()},
+        {"reserveTekst2", 40, QString()},
+        {"reserveTekst3", 40, QString()},
+        {"reserveGetal1", 40, 2147483647},
+        {"reserveGetal2", 40, 2147483647},
+        {"reserveVlag1", 40, true},
+        {"reserveVlag2", 40, true},
+        {"reserveVlag3", 40, true},
     };
     return rijen;
 }
@@ -201,10 +260,10 @@ private slots:
 void TestGidsbestand::nieuweGidsBegintMetDeseBytes() {
     tstartplanning g;
     const QByteArray bytes = gidsAlsBytes(g);
-    const QByteArray verwacht =
-        QByteArray::fromHex("29000000 00000000006AE840 0F000000") + "Eerste opdracht" +
-        QByteArray::fromHex("01000000 27000000 06000000") + "Item 1" +
-        QByteArray::fromHex("00000000 39000000");
+    const QByteArray verwacht = QByteArray::fromHex("29000000 00000000006AE840 0F000000") +
+                                "Eerste opdracht" +
+                                QByteArray::fromHex("01000000 27000000 06000000") + "Item 1" +
+                                QByteArray::fromHex("00000000 39000000");
     QCOMPARE(bytes.left(verwacht.size()).toHex(' '), verwacht.toHex(' '));
 }
 
@@ -307,7 +366,8 @@ void TestGidsbestand::elkeVersieVolgensDeTabel() {
 
     // The items, walked side by side.
     std::vector<std::pair<QJsonObject, QJsonObject>> open{
-        {g.value(QStringLiteral("wortel")).toObject(), b.value(QStringLiteral("wortel")).toObject()}};
+        {g.value(QStringLiteral("wortel")).toObject(),
+         b.value(QStringLiteral("wortel")).toObject()}};
     int aantal = 0;
     while (!open.empty()) {
         auto [gi, bi] = open.back();
@@ -316,8 +376,9 @@ void TestGidsbestand::elkeVersieVolgensDeTabel() {
         for (const Rij& r : itemRijen()) {
             const QString k = QString::fromLatin1(r.sleutel);
             const QJsonValue verwacht = versie >= r.vanaf ? bi.value(k) : r.afwezig;
-            QVERIFY2(gi.value(k) == verwacht, qPrintable(k + QLatin1Char(' ') +
-                                                          gi.value(QStringLiteral("naam")).toString()));
+            QVERIFY2(
+                gi.value(k) == verwacht,
+                qPrintable(k + QLatin1Char(' ') + gi.value(QStringLiteral("naam")).toString()));
         }
         // Before version 38 every item carries the guide's panel sizes.
         for (const char* k : {"tussenruimte", "commentaarBreedte", "maatC"}) {
@@ -391,8 +452,8 @@ void TestGidsbestand::indelingVanOudeBestanden_data() {
     QTest::newRow("7: berekend") << 7 << 300 << 60 << 5 << 300 << 51 << 460;
     QTest::newRow("6: geen blok") << 6 << 900 << 60 << 5 << 320 << 51 << 301;
     // 1040 - 91 - 105 - 79 + 2147483647 - 100 wraps around to a negative number, as in 32 bits.
-    QTest::newRow("36: reusachtige maten lopen rond") << 36 << 100 << 51 << -2147483647 << 100
-                                                      << 51 << 310;
+    QTest::newRow("36: reusachtige maten lopen rond")
+        << 36 << 100 << 51 << -2147483647 << 100 << 51 << 310;
 }
 
 void TestGidsbestand::indelingVanOudeBestanden() {
@@ -590,8 +651,7 @@ void TestGidsbestand::openEnBewaarBestand() {
 
     setCurrentFolder("C:\\");
     QStringList meldingen;
-    GeopendeGids open = openGids("lessen\\GIDS.kvp",
-                                 [&](const QString& t) { meldingen << t; });
+    GeopendeGids open = openGids("lessen\\GIDS.kvp", [&](const QString& t) { meldingen << t; });
     QCOMPARE(open.uitkomst, LeesUitkomst::gelezen);
     QCOMPARE(open.gids->bestandsnaam, std::string("lessen\\GIDS.kvp"));
     QCOMPARE(open.gids->volledigPad, std::string("C:\\lessen\\GIDS.kvp"));
@@ -625,7 +685,8 @@ void TestGidsbestand::mislukteBewaringLaatOudBestandStaan() {
     QVERIFY(oud.open(QIODevice::ReadOnly));
     QCOMPARE(oud.readAll(), oudeBytes);
     oud.close();
-    QCOMPARE(QDir(schijven.schijf('C')).entryList(QDir::Files), QStringList{QStringLiteral("gids.kvp")});
+    QCOMPARE(QDir(schijven.schijf('C')).entryList(QDir::Files),
+             QStringList{QStringLiteral("gids.kvp")});
 
     // A read-only file is not replaced.
     g->beeldRechtsBmp.reset();
@@ -677,13 +738,12 @@ void TestGidsbestand::openVanWebadres() {
     const QByteArray bytes = gidsAlsBytes(*g);
     std::vector<std::string> gevraagd;
     const std::string adres = "http://www.example.org/gidsen/les.kvp";
-    GeopendeGids open = openGidsVanWebadres(
-        adres,
-        [&](const std::string& a) -> std::optional<QByteArray> {
-            gevraagd.push_back(a);
-            return bytes;
-        },
-        {});
+    GeopendeGids open = openGidsVanWebadres(adres,
+                                            [&](const std::string& a) -> std::optional<QByteArray> {
+                                                gevraagd.push_back(a);
+                                                return bytes;
+                                            },
+                                            {});
     QCOMPARE(gevraagd, std::vector<std::string>{adres});
     QCOMPARE(open.uitkomst, LeesUitkomst::gelezen);
     QCOMPARE(open.gids->bestandsnaam, adres);

@@ -78,8 +78,10 @@ void TestKvp::nieuwEnDump() {
     QCOMPARE(g.value(QStringLiteral("kopRegel1")).toString(), QStringLiteral("Kolverpad"));
     const QJsonObject wortel = g.value(QStringLiteral("wortel")).toObject();
     QCOMPARE(wortel.value(QStringLiteral("naam")).toString(), QStringLiteral("Eerste opdracht"));
-    QCOMPARE(wortel.value(QStringLiteral("kinderen")).toArray()[0].toObject().value(
-                 QStringLiteral("naam")),
+    QCOMPARE(wortel.value(QStringLiteral("kinderen"))
+                 .toArray()[0]
+                 .toObject()
+                 .value(QStringLiteral("naam")),
              QJsonValue(QStringLiteral("Item 1")));
     // Fields that are never stored are not printed.
     for (const char* k : {"gewijzigd", "bestandsnaam", "volledigPad", "gidsMap", "vanInternet",
@@ -99,7 +101,8 @@ void TestKvp::dumpVanBekendeGids() {
 
     QCOMPARE(g.value(QStringLiteral("kopRegel1")).toString(),
              QString::fromUtf8("Het Caf\xC3\xA9 College"));
-    QCOMPARE(g.value(QStringLiteral("kopRegel2")).toString(), QString::fromUtf8("Klas 4b \xE2\x82\xAC"));
+    QCOMPARE(g.value(QStringLiteral("kopRegel2")).toString(),
+             QString::fromUtf8("Klas 4b \xE2\x82\xAC"));
     QCOMPARE(g.value(QStringLiteral("titel")).toString(), QStringLiteral("Hoofdtitel\twiskunde"));
     QCOMPARE(g.value(QStringLiteral("geldigTot")).toDouble(), 60000.25);
     QCOMPARE(g.value(QStringLiteral("kopKleur")).toDouble(), double(0x80000005));
@@ -112,8 +115,9 @@ void TestKvp::dumpVanBekendeGids() {
     QCOMPARE(font.value(QStringLiteral("color")).toDouble(), double(0x80000012));
     const QJsonObject bmp = g.value(QStringLiteral("beeldMiddenBmp")).toObject();
     QCOMPARE(bmp.value(QStringLiteral("bytes")).toInt(), gids->beeldMiddenBmp->bytes.size());
-    QCOMPARE(bmp.value(QStringLiteral("sha256")).toString().toLatin1(),
-             QCryptographicHash::hash(gids->beeldMiddenBmp->bytes, QCryptographicHash::Sha256).toHex());
+    QCOMPARE(
+        bmp.value(QStringLiteral("sha256")).toString().toLatin1(),
+        QCryptographicHash::hash(gids->beeldMiddenBmp->bytes, QCryptographicHash::Sha256).toHex());
     const QJsonArray rechten = g.value(QStringLiteral("rechten")).toArray();
     QCOMPARE(rechten.size(), 17);
     QCOMPARE(rechten[0], QJsonValue(false));
@@ -122,13 +126,19 @@ void TestKvp::dumpVanBekendeGids() {
     const QJsonObject wortel = g.value(QStringLiteral("wortel")).toObject();
     const QJsonArray top = wortel.value(QStringLiteral("kinderen")).toArray();
     QCOMPARE(top.size(), 2);
-    QCOMPARE(top[1].toObject().value(QStringLiteral("naam")).toString(), QStringLiteral("Hoofdstuk twee"));
+    QCOMPARE(top[1].toObject().value(QStringLiteral("naam")).toString(),
+             QStringLiteral("Hoofdstuk twee"));
     QCOMPARE(top[1].toObject().value(QStringLiteral("commentaar")), QJsonValue(QJsonValue::Null));
     QCOMPARE(top[1].toObject().value(QStringLiteral("programmakeuze")).toInt(), 100);
-    const QJsonObject opgave = top[0].toObject().value(QStringLiteral("kinderen")).toArray()[1].toObject();
+    const QJsonObject opgave =
+        top[0].toObject().value(QStringLiteral("kinderen")).toArray()[1].toObject();
     QCOMPARE(opgave.value(QStringLiteral("naam")).toString(), QStringLiteral("Opgave 1.2"));
-    QCOMPARE(opgave.value(QStringLiteral("kinderen")).toArray()[0].toObject().value(
-                 QStringLiteral("commentaar")).toObject().value(QStringLiteral("bytes")),
+    QCOMPARE(opgave.value(QStringLiteral("kinderen"))
+                 .toArray()[0]
+                 .toObject()
+                 .value(QStringLiteral("commentaar"))
+                 .toObject()
+                 .value(QStringLiteral("bytes")),
              QJsonValue(0));
 }
 
@@ -140,8 +150,9 @@ void TestKvp::waarschuwingenNaarStderr() {
     QCOMPARE(dump.fout, QByteArray("warning: Dit bestand is aangemaakt met latere versie van de "
                                    "Kolverpad\nKan bestand niet laden.\n"));
     // The reset guide is printed.
-    QCOMPARE(QJsonDocument::fromJson(dump.uit).object().value(QStringLiteral("kopRegel1")).toString(),
-             QStringLiteral("Kolverpad"));
+    QCOMPARE(
+        QJsonDocument::fromJson(dump.uit).object().value(QStringLiteral("kopRegel1")).toString(),
+        QStringLiteral("Kolverpad"));
 
     gids->geldigTot = 1.0;
     schrijf(pad("oud.kvp"), gidsAlsBytes(*gids));
@@ -166,14 +177,16 @@ void TestKvp::fouten_data() {
     QTest::newRow("ontbreekt") << QStringList{QStringLiteral("dump"), pad("ontbreekt.kvp")} << 1
                                << QByteArray("error: Het bestand ");
     QTest::newRow("markering") << QStringList{QStringLiteral("dump"), pad("marker.kvp")} << 1
-                               << QByteArray("warning: Fout bij laden\nerror: Het bestand is beschadigd");
+                               << QByteArray(
+                                      "warning: Fout bij laden\nerror: Het bestand is beschadigd");
     QTest::newRow("map bestaat niet")
         << QStringList{QStringLiteral("new"), pad("geen/map/a.kvp")} << 1 << QByteArray("error: ");
     QTest::newRow("verlopen niet opnieuw bewaard")
         << QStringList{QStringLiteral("resave"), pad("verlopen.kvp"), pad("uit.kvp")} << 1
         << QByteArray("warning: This student guide is out of date\nerror: ");
     QTest::newRow("zonder argumenten") << QStringList{} << 2 << QByteArray("usage:");
-    QTest::newRow("onbekende opdracht") << QStringList{QStringLiteral("xyz")} << 2 << QByteArray("usage:");
+    QTest::newRow("onbekende opdracht")
+        << QStringList{QStringLiteral("xyz")} << 2 << QByteArray("usage:");
     QTest::newRow("te veel argumenten")
         << QStringList{QStringLiteral("dump"), pad("a"), pad("b")} << 2 << QByteArray("usage:");
 }

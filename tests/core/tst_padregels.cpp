@@ -52,12 +52,18 @@ void TestPadregels::webadres() {
 void TestPadregels::naamUitAdres_data() {
     QTest::addColumn<QString>("tekst");
     QTest::addColumn<QString>("naam");
-    QTest::newRow("webadres") << "http://www.example.org/map/gids.kvp" << "gids.kvp";
-    QTest::newRow("volledig pad") << "C:\\lessen\\gids.kvp" << "gids.kvp";
-    QTest::newRow("kale naam") << "gids.kvp" << "gids.kvp";
-    QTest::newRow("beide scheidingen") << "http://x.nl/a\\b/c\\d.kvp" << "d.kvp";
-    QTest::newRow("eindigt op scheiding") << "http://x.nl/map/" << "";
-    QTest::newRow("leeg") << "" << "";
+    QTest::newRow("webadres") << "http://www.example.org/map/gids.kvp"
+                              << "gids.kvp";
+    QTest::newRow("volledig pad") << "C:\\lessen\\gids.kvp"
+                                  << "gids.kvp";
+    QTest::newRow("kale naam") << "gids.kvp"
+                               << "gids.kvp";
+    QTest::newRow("beide scheidingen") << "http://x.nl/a\\b/c\\d.kvp"
+                                       << "d.kvp";
+    QTest::newRow("eindigt op scheiding") << "http://x.nl/map/"
+                                          << "";
+    QTest::newRow("leeg") << ""
+                          << "";
 }
 
 void TestPadregels::naamUitAdres() {
@@ -71,48 +77,79 @@ void TestPadregels::relatief_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<QString>("relatief");
     const QString b = QStringLiteral("C:\\guides\\math\\gids.kvp");
-    QTest::newRow("buurmap") << b << "C:\\guides\\data\\a.tlx" << "..\\data\\a.tlx";
-    QTest::newRow("submap") << b << "C:\\guides\\math\\sub\\a.tlx" << "sub\\a.tlx";
-    QTest::newRow("dieper") << b << "C:\\guides\\math\\sub\\diep\\a.tlx" << "sub\\diep\\a.tlx";
-    QTest::newRow("zelfde map") << b << "C:\\guides\\math\\a.tlx" << "a.tlx";
-    QTest::newRow("wortel") << b << "C:\\a.tlx" << "..\\..\\a.tlx";
-    QTest::newRow("elders") << b << "C:\\ander\\x\\y\\a.tlx" << "..\\..\\ander\\x\\y\\a.tlx";
-    QTest::newRow("bovenliggende map") << b << "C:\\guides\\a.tlx" << "..\\a.tlx";
-    QTest::newRow("ander station") << b << "D:\\guides\\math\\a.tlx" << "D:\\guides\\math\\a.tlx";
-    QTest::newRow("hoofdletters tellen niet") << b << "c:\\GUIDES\\Math\\a.tlx" << "a.tlx";
-    QTest::newRow("webadres") << b << "http://www.example.org/a.tlx" << "http://www.example.org/a.tlx";
-    QTest::newRow("basis in de wortel") << "C:\\g.kvp" << "C:\\x\\a.tlx" << "x\\a.tlx";
-    QTest::newRow("netwerkpad")
-        << "\\\\server\\share\\gids\\g.kvp" << "\\\\server\\share\\data\\a.tlx" << "..\\data\\a.tlx";
-    QTest::newRow("netwerkpad, hoofdletters")
-        << "\\\\server\\share\\gids\\g.kvp" << "\\\\SERVER\\Share\\gids\\a.tlx" << "a.tlx";
-    QTest::newRow("andere share")
-        << "\\\\server\\share\\gids\\g.kvp" << "\\\\server\\ander\\a.tlx" << "\\\\server\\ander\\a.tlx";
+    QTest::newRow("buurmap") << b << "C:\\guides\\data\\a.tlx"
+                             << "..\\data\\a.tlx";
+    QTest::newRow("submap") << b << "C:\\guides\\math\\sub\\a.tlx"
+                            << "sub\\a.tlx";
+    QTest::newRow("dieper") << b << "C:\\guides\\math\\sub\\diep\\a.tlx"
+                            << "sub\\diep\\a.tlx";
+    QTest::newRow("zelfde map") << b << "C:\\guides\\math\\a.tlx"
+                                << "a.tlx";
+    QTest::newRow("wortel") << b << "C:\\a.tlx"
+                            << "..\\..\\a.tlx";
+    QTest::newRow("elders") << b << "C:\\ander\\x\\y\\a.tlx"
+                            << "..\\..\\ander\\x\\y\\a.tlx";
+    QTest::newRow("bovenliggende map") << b << "C:\\guides\\a.tlx"
+                                       << "..\\a.tlx";
+    QTest::newRow("ander station") << b << "D:\\guides\\math\\a.tlx"
+                                   << "D:\\guides\\math\\a.tlx";
+    QTest::newRow("hoofdletters tellen niet") << b << "c:\\GUIDES\\Math\\a.tlx"
+                                              << "a.tlx";
+    QTest::newRow("webadres") << b << "http://www.example.org/a.tlx"
+                              << "http://www.example.org/a.tlx";
+    QTest::newRow("basis in de wortel") << "C:\\g.kvp"
+                                        << "C:\\x\\a.tlx"
+                                        << "x\\a.tlx";
+    QTest::newRow("netwerkpad") << "\\\\server\\share\\gids\\g.kvp"
+                                << "\\\\server\\share\\data\\a.tlx"
+                                << "..\\data\\a.tlx";
+    QTest::newRow("netwerkpad, hoofdletters") << "\\\\server\\share\\gids\\g.kvp"
+                                              << "\\\\SERVER\\Share\\gids\\a.tlx"
+                                              << "a.tlx";
+    QTest::newRow("andere share") << "\\\\server\\share\\gids\\g.kvp"
+                                  << "\\\\server\\ander\\a.tlx"
+                                  << "\\\\server\\ander\\a.tlx";
 }
 
 void TestPadregels::relatief() {
     QFETCH(QString, basis);
     QFETCH(QString, naam);
     QFETCH(QString, relatief);
-    QCOMPARE(QString::fromStdString(relatiefPad(basis.toStdString(), naam.toStdString())), relatief);
+    QCOMPARE(QString::fromStdString(relatiefPad(basis.toStdString(), naam.toStdString())),
+             relatief);
 }
 
 void TestPadregels::volledigeNaam_data() {
     QTest::addColumn<QString>("voorvoegsel"); // the current guide's reserveTekst1
     QTest::addColumn<QString>("pad");
     QTest::addColumn<QString>("verwacht");
-    QTest::newRow("leeg") << "" << "" << "";
-    QTest::newRow("leeg met voorvoegsel") << "data\\" << "" << "";
-    QTest::newRow("webadres met backslashes")
-        << "" << "http://www.example.org\\map\\a b.htm" << "http://www.example.org/map/a b.htm";
-    QTest::newRow("webadres krijgt geen voorvoegsel")
-        << "data\\" << "HTTPS://x.nl\\a.htm" << "HTTPS://x.nl/a.htm";
-    QTest::newRow("kale naam") << "" << "a.tlx" << "C:\\lessen\\a.tlx";
-    QTest::newRow("relatief met ..") << "" << "..\\a.tlx" << "C:\\a.tlx";
-    QTest::newRow("volledig pad") << "" << "D:\\x\\a.tlx" << "D:\\x\\a.tlx";
-    QTest::newRow("voorvoegsel") << "data\\" << "a.tlx" << "C:\\lessen\\data\\a.tlx";
-    QTest::newRow("voorvoegsel maakt een webadres")
-        << "http://server/" << "map\\a.tlx" << "http://server/map/a.tlx";
+    QTest::newRow("leeg") << ""
+                          << ""
+                          << "";
+    QTest::newRow("leeg met voorvoegsel") << "data\\"
+                                          << ""
+                                          << "";
+    QTest::newRow("webadres met backslashes") << ""
+                                              << "http://www.example.org\\map\\a b.htm"
+                                              << "http://www.example.org/map/a b.htm";
+    QTest::newRow("webadres krijgt geen voorvoegsel") << "data\\"
+                                                      << "HTTPS://x.nl\\a.htm"
+                                                      << "HTTPS://x.nl/a.htm";
+    QTest::newRow("kale naam") << ""
+                               << "a.tlx"
+                               << "C:\\lessen\\a.tlx";
+    QTest::newRow("relatief met ..") << ""
+                                     << "..\\a.tlx"
+                                     << "C:\\a.tlx";
+    QTest::newRow("volledig pad") << ""
+                                  << "D:\\x\\a.tlx"
+                                  << "D:\\x\\a.tlx";
+    QTest::newRow("voorvoegsel") << "data\\"
+                                 << "a.tlx"
+                                 << "C:\\lessen\\data\\a.tlx";
+    QTest::newRow("voorvoegsel maakt een webadres") << "http://server/"
+                                                    << "map\\a.tlx"
+                                                    << "http://server/map/a.tlx";
 }
 
 void TestPadregels::volledigeNaam() {
@@ -153,7 +190,8 @@ void TestPadregels::itemBestand() {
 
 void TestPadregels::alleenLezen() {
     TijdelijkeSchijven schijven;
-    for (const char* naam : {"lessen/a.tlx", "lessen/www.b.htm", "lessen/WWW.c.htm", "lessen/d.tlx"})
+    for (const char* naam :
+         {"lessen/a.tlx", "lessen/www.b.htm", "lessen/WWW.c.htm", "lessen/d.tlx"})
         schijven.maakBestand('C', QString::fromLatin1(naam));
     setCurrentFolder("C:\\lessen");
 

@@ -14,13 +14,17 @@ using namespace kvp::test;
 
 namespace {
 
-QByteArray hex(const char* tekst) { return QByteArray::fromHex(tekst); }
+QByteArray hex(const char* tekst) {
+    return QByteArray::fromHex(tekst);
+}
 
-void zet32(QByteArray& b, int op, std::uint32_t v) { std::memcpy(b.data() + op, &v, 4); }
+void zet32(QByteArray& b, int op, std::uint32_t v) {
+    std::memcpy(b.data() + op, &v, 4);
+}
 
 /// A BMP image with an arbitrary header size, put together by hand.
-QByteArray bmpMetKop(int kopGrootte, int breedte, int hoogte, int bits, int compressie,
-                     int maskers, int kleuren, int pixelBytes, int beeldGrootte = 0) {
+QByteArray bmpMetKop(int kopGrootte, int breedte, int hoogte, int bits, int compressie, int maskers,
+                     int kleuren, int pixelBytes, int beeldGrootte = 0) {
     const int begin = 14 + kopGrootte + maskers + kleuren * 4;
     QByteArray b(begin + pixelBytes, '\x11');
     b[0] = 'B';
@@ -113,8 +117,7 @@ void TestStroom::bytesVanVelden_data() {
         SchrijfStroom s;
         schrijffont(s, tlettertype::punten("Arial", 12, tlettertype::vet));
         QTest::newRow("Arial 12 vet")
-            << s.neemBytes()
-            << hex("05000000 417269616C 01000000 F0FFFFFF 00000000 08000080");
+            << s.neemBytes() << hex("05000000 417269616C 01000000 F0FFFFFF 00000000 08000080");
     }
     {
         SchrijfStroom s;
@@ -188,18 +191,23 @@ void TestStroom::tekortGeeftLeesFoutMetVeldnaam_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("soort");
     QTest::addColumn<QString>("verwacht");
-    QTest::newRow("getal van drie bytes") << hex("010203") << "getal" << "het getal van veld 'veld'";
-    QTest::newRow("tekst langer dan de rest")
-        << hex("05000000 6162") << "tekst" << "de tekst van veld 'veld'";
-    QTest::newRow("lengte van de tekst afgekapt")
-        << hex("0500") << "tekst" << "de lengte van de tekst van veld 'veld'";
-    QTest::newRow("tekst van 2 GB") << hex("FFFFFF7F 6162") << "tekst" << "de tekst van veld 'veld'";
-    QTest::newRow("tekstblok van 2 GB")
-        << hex("FFFFFF7F 00") << "blok" << "het tekstblok van veld 'veld'";
+    QTest::newRow("getal van drie bytes") << hex("010203") << "getal"
+                                          << "het getal van veld 'veld'";
+    QTest::newRow("tekst langer dan de rest") << hex("05000000 6162") << "tekst"
+                                              << "de tekst van veld 'veld'";
+    QTest::newRow("lengte van de tekst afgekapt") << hex("0500") << "tekst"
+                                                  << "de lengte van de tekst van veld 'veld'";
+    QTest::newRow("tekst van 2 GB") << hex("FFFFFF7F 6162") << "tekst"
+                                    << "de tekst van veld 'veld'";
+    QTest::newRow("tekstblok van 2 GB") << hex("FFFFFF7F 00") << "blok"
+                                        << "het tekstblok van veld 'veld'";
     QTest::newRow("lettertype zonder kleur")
-        << hex("01000000 41 00000000 F0FFFFFF 00000000 0800") << "font" << "de kleur van veld 'veld'";
-    QTest::newRow("datum van vier bytes") << hex("00000000") << "datum" << "de datum van veld 'veld'";
-    QTest::newRow("lege stroom") << QByteArray() << "vlag" << "de vlag van veld 'veld'";
+        << hex("01000000 41 00000000 F0FFFFFF 00000000 0800") << "font"
+        << "de kleur van veld 'veld'";
+    QTest::newRow("datum van vier bytes") << hex("00000000") << "datum"
+                                          << "de datum van veld 'veld'";
+    QTest::newRow("lege stroom") << QByteArray() << "vlag"
+                                 << "de vlag van veld 'veld'";
 }
 
 void TestStroom::tekortGeeftLeesFoutMetVeldnaam() {
@@ -313,8 +321,7 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding_data() {
     QTest::newRow("kernkop 1 bit") << kernBmp(9, 4, 1);
     QTest::newRow("kernkop 8 bits") << kernBmp(9, 4, 8);
     QTest::newRow("kernkop 24 bits") << kernBmp(9, 4, 24);
-    QTest::newRow("bitvelden achter een kop van 40")
-        << bmpMetKop(40, 10, 3, 16, 3, 12, 0, 20 * 3);
+    QTest::newRow("bitvelden achter een kop van 40") << bmpMetKop(40, 10, 3, 16, 3, 12, 0, 20 * 3);
     QTest::newRow("alfa-bitvelden achter een kop van 40")
         << bmpMetKop(40, 10, 3, 32, 6, 16, 0, 40 * 3);
     QTest::newRow("V4-kop met maskers") << bmpMetKop(108, 6, 2, 32, 3, 0, 0, 24 * 2);
@@ -367,13 +374,16 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding() {
 void TestStroom::bitmapFouten_data() {
     QTest::addColumn<QByteArray>("data");
     QTest::addColumn<QString>("waarom");
-    QTest::newRow("geen BM") << QByteArray("XM") + maakBmp(3, 3, 24).mid(2) << "begint niet met \"BM\"";
+    QTest::newRow("geen BM") << QByteArray("XM") + maakBmp(3, 3, 24).mid(2)
+                             << "begint niet met \"BM\"";
     QTest::newRow("leeg") << QByteArray() << "begint niet met \"BM\"";
     QTest::newRow("afgekapte kop") << maakBmp(3, 3, 24).left(30) << "de kop ontbreekt";
     QTest::newRow("afgekapte pixels") << maakBmp(30, 30, 24).left(200) << "kon niet worden gelezen";
-    QTest::newRow("RLE zonder grootte") << bmpMetKop(40, 10, 10, 8, 1, 0, 256, 10) << "zonder opgegeven grootte";
+    QTest::newRow("RLE zonder grootte")
+        << bmpMetKop(40, 10, 10, 8, 1, 0, 256, 10) << "zonder opgegeven grootte";
     QTest::newRow("onbekende kop") << bmpMetKop(41, 3, 3, 24, 0, 0, 0, 36) << "onbekende kop";
-    QTest::newRow("2 bits per beeldpunt") << bmpMetKop(40, 3, 3, 2, 0, 0, 4, 12) << "bits per beeldpunt";
+    QTest::newRow("2 bits per beeldpunt")
+        << bmpMetKop(40, 3, 3, 2, 0, 0, 4, 12) << "bits per beeldpunt";
     QTest::newRow("negatieve breedte") << bmpMetKop(40, -3, 3, 24, 0, 0, 0, 36) << "breedte";
     {
         QByteArray b = maakBmp(3, 3, 24);
@@ -391,8 +401,8 @@ void TestStroom::bitmapFouten() {
         tbitmap::uitStroom(s, "beeldLinksBmp");
         QFAIL("geen LeesFout");
     } catch (const LeesFout& f) {
-        QVERIFY2(f.melding().startsWith(
-                     QStringLiteral("Het bestand is beschadigd: de bitmap van veld 'beeldLinksBmp'")),
+        QVERIFY2(f.melding().startsWith(QStringLiteral(
+                     "Het bestand is beschadigd: de bitmap van veld 'beeldLinksBmp'")),
                  qPrintable(f.melding()));
         QVERIFY2(f.melding().contains(waarom), qPrintable(f.melding()));
     }

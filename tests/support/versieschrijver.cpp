@@ -8,14 +8,16 @@ namespace {
 
 class VersieSchrijver {
 public:
-    VersieSchrijver(std::int32_t versie, const VersieOpties& opties) : v_(versie), opties_(opties) {}
+    VersieSchrijver(std::int32_t versie, const VersieOpties& opties)
+        : v_(versie), opties_(opties) {}
 
     SchrijfStroom s;
 
     void item(const tstarter& it) {
         schrijftekst(s, it.naam);
         s.schrijfgetal(std::int32_t(it.kinderen.size()));
-        const bool verkeerd = !opties_.verkeerdeMarkerBij.empty() && it.naam == opties_.verkeerdeMarkerBij;
+        const bool verkeerd =
+            !opties_.verkeerdeMarkerBij.empty() && it.naam == opties_.verkeerdeMarkerBij;
         s.schrijfgetal(std::int32_t(s.positie() + 4 + (verkeerd ? 1 : 0)));
         for (const tstarter* kind : it.kinderen)
             item(*kind);
@@ -27,8 +29,8 @@ public:
             s.schrijf("\xAB\xCD", 2); // two bytes the reader drops
         }
         s.schrijfgetal(it.programmakeuze);
-        for (std::int32_t g : {it.oudGetal1, it.oudGetal2, it.oudGetal3, it.oudGetal4, it.oudGetal5,
-                               it.oudGetal6})
+        for (std::int32_t g :
+             {it.oudGetal1, it.oudGetal2, it.oudGetal3, it.oudGetal4, it.oudGetal5, it.oudGetal6})
             s.schrijfgetal(g);
         for (const std::string* t : {&it.telloxBestand, &it.telloxIni, &it.plotrixBestand,
                                      &it.plotrixIni, &it.extraProgramma})
@@ -110,7 +112,8 @@ public:
         if (v_ < 12)
             for (const char* t : {"oud een", "oud twee", "oud drie"})
                 schrijftekst(s, t);
-        for (const std::string* t : {&g.kopRegel1, &g.kopRegel2, &g.subtitel, &g.kopRegel3, &g.titel})
+        for (const std::string* t :
+             {&g.kopRegel1, &g.kopRegel2, &g.subtitel, &g.kopRegel3, &g.titel})
             schrijftekst(s, *t);
         bitmap(g.beeldLinksBmp);
         bitmap(g.achtergrondBmp);
@@ -223,7 +226,8 @@ private:
 
 } // namespace
 
-QByteArray schrijfVersie(const tstartplanning& gids, std::int32_t versie, const VersieOpties& opties) {
+QByteArray schrijfVersie(const tstartplanning& gids, std::int32_t versie,
+                         const VersieOpties& opties) {
     VersieSchrijver w(versie, opties);
     w.gids(gids);
     return w.s.neemBytes();

@@ -9,8 +9,12 @@ namespace kvp::test {
 
 namespace {
 
-void zet32(QByteArray& b, int op, std::uint32_t v) { std::memcpy(b.data() + op, &v, 4); }
-void zet16(QByteArray& b, int op, std::uint16_t v) { std::memcpy(b.data() + op, &v, 2); }
+void zet32(QByteArray& b, int op, std::uint32_t v) {
+    std::memcpy(b.data() + op, &v, 4);
+}
+void zet16(QByteArray& b, int op, std::uint16_t v) {
+    std::memcpy(b.data() + op, &v, 2);
+}
 
 } // namespace
 

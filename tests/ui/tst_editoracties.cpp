@@ -1,7 +1,9 @@
 // The shared rich-text actions change the document of the editor they act on: character and
 // paragraph formats, lists, tables, pictures, links, find and replace, files and export.
 
+#include "richtext/stijlblad.h"
 #include "support/scriptdialogen.h"
+#include "ui/editor/achtergronddialoog.h"
 #include "ui/editor/cellensplitsendialoog.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
@@ -23,6 +25,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPushButton>
 #include <QSpinBox>
 #include <QSet>
 #include <QTemporaryDir>
@@ -146,6 +149,9 @@ private slots:
     void exporteren();
     void openenVanAnderFormaatVraagtNaamBijOpslaan();
     void alleenLezenSchakeltWijzigingenUit();
+    void onbekendFormaatWordtNietOngevraagdOverschreven();
+    void stijlbladPerEditor();
+    void opmaakBlijftBijOpslaanEnLaden();
     void elkeOpdrachtLoopt_data();
     void elkeOpdrachtLoopt();
 };
@@ -436,7 +442,7 @@ void TstEditorActies::celranden() {
     QVERIFY(rv::heeftCelrand(e->textCursor(), rv::Rand::alle));
     // Written and read back, the borders stay.
     QTextDocument terug;
-    laadDocument(terug, bewaarDocument(*e->document()));
+    leesDocument(terug, schrijfDocument(*e->document()));
     QTextTable* t2 = eersteTabel(&terug);
     QVERIFY(t2);
     QCOMPARE(t2->cellAt(0, 0).format().toTableCellFormat().rightBorder(), 0.0);
@@ -480,7 +486,7 @@ void TstEditorActies::illustratieInvoegenEnGrootte() {
     QVERIFY(beelden[0].name().startsWith(QLatin1String("data:image/png;base64,")));
     // Embedded: the document holds the picture itself, also after a round trip.
     QTextDocument terug;
-    laadDocument(terug, bewaarDocument(*e->document()));
+    leesDocument(terug, schrijfDocument(*e->document()));
     const auto terugBeelden = afbeeldingen(&terug);
     QCOMPARE(terugBeelden.size(), 1);
     const QImage beeld = qvariant_cast<QImage>(
@@ -536,7 +542,7 @@ void TstEditorActies::hyperlinkInvoegenBlijftBijOpslaan() {
 
     // Links read with a loaded document keep their target.
     QTextDocument terug;
-    laadDocument(terug, bewaarDocument(*e->document()));
+    leesDocument(terug, schrijfDocument(*e->document()));
     QTextCursor t(&terug);
     t.setPosition(6);
     QCOMPARE(t.charFormat().anchorHref(), QStringLiteral("http://www.voorbeeld.nl/les"));
@@ -580,7 +586,7 @@ void TstEditorActies::plakkenVanBestandenEnAfbeeldingen() {
     schrijf(QStringLiteral("blauw.png"), pngBytes(Qt::blue));
     QTextDocument bron;
     bron.setHtml(QStringLiteral("<p>Uit <b>een ander</b> document</p>"));
-    schrijf(QStringLiteral("ander.rvf"), bewaarDocument(bron));
+    schrijf(QStringLiteral("ander.rvf"), schrijfDocument(bron));
     schrijf(QStringLiteral("werkblad.xls"), "xls");
 
     QMimeData bestanden;
@@ -635,7 +641,7 @@ void TstEditorActies::kleurenVanTekstParagraafEnDocument() {
     QCOMPARE(e->textCursor().charFormat().foreground().color(), QColor(Qt::red));
     // The document background is kept in the saved document.
     QTextDocument terug;
-    laadDocument(terug, bewaarDocument(*e->document()));
+    leesDocument(terug, schrijfDocument(*e->document()));
     QCOMPARE(terug.rootFrame()->frameFormat().background().color(), QColor(Qt::lightGray));
 }
 
@@ -727,6 +733,108 @@ void TstEditorActies::alleenLezenSchakeltWijzigingenUit() {
     QVERIFY(acties().actie(A::afdrukvoorbeeld)->isEnabled());
     QVERIFY(acties().actie(A::zoeken)->isEnabled());
     e->setReadOnly(false);
+}
+
+// What the commands set is still there after the document is written and read back.
+void TstEditorActies::opmaakBlijftBijOpslaanEnLaden() {
+    DialoogScript script;
+    test::ScriptDialogen dialogen;
+    e->setPlainText(QStringLiteral("niet afbreken\nvolgende pagina"));
+    e->moveCursor(QTextCursor::Start);
+    doe(A::woordAfbreken);
+    doe(A::centreren);
+    doe(A::regelruimte15);
+    QTextCursor c(e->document()->lastBlock());
+    e->setTextCursor(c);
+    QTextBlockFormat pagina;
+    pagina.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+    c.mergeBlockFormat(pagina);
+    // A background picture over a chosen colour.
+    schrijf(QStringLiteral("tegel.png"), pngBytes(Qt::green, QSize(8, 8)));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.zetKleur(QColor(255, 255, 200)); });
+    doe(A::achtergrond);
+    dialogen.antwoord(pad(QStringLiteral("tegel.png")));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.bladeren->click(); });
+    doe(A::achtergrond);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().style(), Qt::TexturePattern);
+
+    QTextDocument terug;
+    leesDocument(terug, schrijfDocument(*e->document()));
+    const QTextBlock eerste = terug.begin();
+    QCOMPARE(eerste.text(), QStringLiteral("niet afbreken"));
+    QVERIFY(eerste.blockFormat().nonBreakableLines());
+    QCOMPARE(int(eerste.blockFormat().alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+    QCOMPARE(qRound(eerste.blockFormat().lineHeight()), 150);
+    // Not turned into a fixed-pitch font on the way.
+    QTextCursor k(eerste);
+    k.movePosition(QTextCursor::NextCharacter);
+    QVERIFY(!k.charFormat().fontFamilies().toStringList().contains(QStringLiteral("monospace")));
+    QVERIFY(terug.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    const QTextFrameFormat f = terug.rootFrame()->frameFormat();
+    QCOMPARE(f.background().style(), Qt::TexturePattern);
+    QCOMPARE(f.background().textureImage().pixelColor(2, 2), QColor(Qt::green));
+    QCOMPARE(f.background().color(), QColor(255, 255, 200));
+    // Taking the picture away shows the colour again.
+    e->document()->setHtml(QString());
+    leesDocument(*e->document(), schrijfDocument(terug));
+    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.geenAfbeelding->click(); });
+    doe(A::achtergrond);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().style(), Qt::SolidPattern);
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().color(), QColor(255, 255, 200));
+}
+
+void TstEditorActies::onbekendFormaatWordtNietOngevraagdOverschreven() {
+    test::ScriptDialogen dialogen;
+    // The binary form of another rich-text component: only its text can be shown.
+    const char ruw[] = "\x00\x01RVF\x02\x00Opdracht over breuken\x00\x07\x08\xff";
+    const QByteArray vreemd(ruw, sizeof(ruw) - 1);
+    schrijf(QStringLiteral("oud.rvf"), vreemd);
+    dialogen.antwoord(pad(QStringLiteral("oud.rvf")));
+    doe(A::openen);
+    QVERIFY(e->toPlainText().contains(QStringLiteral("Opdracht over breuken")));
+    QVERIFY(!e->document()->isModified());
+
+    // Save asks for a name; the same name asks once more, and "Nee" keeps the original.
+    dialogen.vragen.clear();
+    dialogen.antwoord(pad(QStringLiteral("oud.rvf")));
+    dialogen.antwoord(int(Dialogen::knopNee));
+    doe(A::opslaan);
+    QCOMPARE(dialogen.vragen.size(), 2);
+    QCOMPARE(dialogen.vragen[0].wat, QStringLiteral("bewaar"));
+    QVERIFY(dialogen.vragen[1].tekst.contains(QStringLiteral("alleen de tekst")));
+    QFile f(map.filePath(QStringLiteral("oud.rvf")));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), vreemd);
+    f.close();
+
+    // Another name is written without a further question.
+    dialogen.vragen.clear();
+    dialogen.antwoord(pad(QStringLiteral("nieuw.rvf")));
+    doe(A::opslaan);
+    QCOMPARE(dialogen.vragen.size(), 1);
+    QVERIFY(QFile::exists(map.filePath(QStringLiteral("nieuw.rvf"))));
+    QCOMPARE(acties().bestandsnaam(e), pad(QStringLiteral("nieuw.rvf")));
+}
+
+void TstEditorActies::stijlbladPerEditor() {
+    // The editor window's sheet: Arial 10 on the default background, links red under the mouse.
+    QCOMPARE(e->document()->defaultFont().family(), QStringLiteral("Arial"));
+    QCOMPARE(e->hoverKleur(), QColor(Qt::red));
+    // A comment editor with its own sheet keeps it for new documents.
+    RvEditor commentaar;
+    acties().registreer(&commentaar);
+    acties().zetStijlblad(&commentaar, commentaarStijlblad(QColor(0xE0, 0xF0, 0xE0)));
+    acties().zetStandaardAchtergrond(QColor(0xE0, 0xF0, 0xE0));
+    acties().zetDoel(&commentaar);
+    commentaar.setPlainText(QStringLiteral("weg"));
+    commentaar.document()->setModified(false);
+    doe(A::nieuw);
+    QVERIFY(commentaar.toPlainText().isEmpty());
+    QCOMPARE(commentaar.document()->rootFrame()->frameFormat().background().color(), QColor(0xE0, 0xF0, 0xE0));
+    QVERIFY(!commentaar.hoverKleur().isValid());
+    // The other editor was not touched.
+    QCOMPARE(acties().stijlblad(e).hoverKleur, QColor(Qt::red));
+    acties().zetStandaardAchtergrond(Qt::white);
 }
 
 void TstEditorActies::elkeOpdrachtLoopt_data() {

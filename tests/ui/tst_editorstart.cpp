@@ -2,6 +2,7 @@
 // activation. The program's arguments are fixed when the application object is made, so this
 // test program makes its own: "<program> <folder>/Notes.RVF".
 
+#include "richtext/eigenformaat.h"
 #include "support/scriptdialogen.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/editor/rveditor.h"
@@ -19,6 +20,7 @@ namespace {
 
 QTemporaryDir* map = nullptr;
 
+// A document as the editor writes it.
 const char* document =
     "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.0//EN\" \"http://www.w3.org/TR/REC-html40/strict.dtd\">\n"
     "<html><head><meta name=\"qrichtext\" content=\"1\" /><meta charset=\"utf-8\" /></head>"
@@ -77,7 +79,7 @@ int main(int argc, char** argv) {
     const QString naam = tijdelijk.filePath(QStringLiteral("Notes.RVF"));
     {
         QFile f(naam);
-        if (!f.open(QIODevice::WriteOnly) || f.write(document) < 0)
+        if (!f.open(QIODevice::WriteOnly) || f.write(eigenFormaatKop() + document) < 0)
             return 2;
     }
     QByteArray programma(argv[0]);

@@ -27,13 +27,28 @@ std::string programmaIn(const QString& map) {
     return includeTrailingBackslash(folder) + extractFileName(programFile());
 }
 
-void schrijfRegels(const tstarter& item, const std::string& ouderPad) {
-    for (const tstarter* kind : item.kinderen) {
-        const std::string pad = ouderPad.empty() ? kind->naam : ouderPad + '/' + kind->naam;
-        schrijfUit((fromAnsi(pad) + QLatin1Char('\t') + fromAnsi(opdrachtregel(*kind)) +
+/// One line per item below the root, in tree order, with a stack of its own: a deeply nested
+/// guide read from a file cannot exhaust the call stack.
+void schrijfRegels(const tstarter& wortel) {
+    struct Stap {
+        const tstarter* item;
+        std::string pad;
+    };
+    std::vector<Stap> stapel;
+    // A top-level item's path is its name; an item below it adds "/" and its own name (also when
+    // a name is empty).
+    auto legKinderenNeer = [&stapel](const tstarter& ouder, const std::string* ouderPad) {
+        for (auto k = ouder.kinderen.rbegin(); k != ouder.kinderen.rend(); ++k)
+            stapel.push_back({*k, ouderPad ? *ouderPad + '/' + (*k)->naam : (*k)->naam});
+    };
+    legKinderenNeer(wortel, nullptr);
+    while (!stapel.empty()) {
+        const Stap stap = std::move(stapel.back());
+        stapel.pop_back();
+        schrijfUit((fromAnsi(stap.pad) + QLatin1Char('\t') + fromAnsi(opdrachtregel(*stap.item)) +
                     QLatin1Char('\n'))
                        .toUtf8());
-        schrijfRegels(*kind, pad);
+        legKinderenNeer(*stap.item, &stap.pad);
     }
 }
 
@@ -64,11 +79,13 @@ int opdrachtCmdline(const QStringList& argumenten) {
     // its own folder and its prefix.
     const GeopendeGids open = openGids(windowsNaam(bestand), stderrMelder());
     tstartplanning& gids = *open.gids;
-    huidigeGids = &gids;
+    struct Huidig {
+        explicit Huidig(tstartplanning* g) { huidigeGids = g; }
+        ~Huidig() { huidigeGids = nullptr; }
+    } huidig(&gids);
     if (!gids.gidsMap.empty())
         setCurrentFolder(gids.gidsMap);
-    schrijfRegels(*gids.wortel, {});
-    huidigeGids = nullptr;
+    schrijfRegels(*gids.wortel);
     return 0;
 }
 

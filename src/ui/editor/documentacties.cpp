@@ -6,7 +6,9 @@
 #include "platform/dialogen.h"
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/paden.h"
 #include "platform/starter.h"
+#include "richtext/stijlblad.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
@@ -110,7 +112,7 @@ void RichViewActies::nieuwDocument(QTextEdit* editor) {
         return;
     QTextDocument* doc = editor->document();
     editor->clear();
-    pasStijlbladToe(*doc);
+    pasStijlbladToe(*doc, stijlblad(editor));
     QTextFrameFormat f = doc->rootFrame()->frameFormat();
     f.setBackground(standaardAchtergrond_);
     doc->rootFrame()->setFrameFormat(f);
@@ -138,42 +140,51 @@ bool RichViewActies::laadBestand(QTextEdit* editor, const QString& windowsNaam) 
     {
         Wachtcursor wacht;
         QTextDocument* doc = editor->document();
-        try {
-            doc->clear();
-            pasStijlbladToe(*doc);
-            geladen = laadDocument(*doc, bytes);
-        } catch (const Fout& fout) {
-            toonFout(fout.melding());
-            nieuwDocument(editor);
-            return false;
-        }
+        doc->clear();
+        pasStijlbladToe(*doc, stijlblad(editor));
+        QTextFrameFormat f = doc->rootFrame()->frameFormat();
+        f.setBackground(standaardAchtergrond_);
+        doc->rootFrame()->setFrameFormat(f);
+        geladen = leesDocument(*doc, bytes);
         doc->clearUndoRedoStacks();
         doc->setModified(false);
         editor->moveCursor(QTextCursor::Start);
     }
-    documenten_[editor] = Document{windowsNaam, geladen.hersteld
-                                                    || extensieVan(windowsNaam) != QLatin1String(".rvf")};
+    Document d;
+    d.bestandsnaam = windowsNaam;
+    d.eerstVragen = geladen.hersteld || geladen.anderFormaat
+                    || extensieVan(windowsNaam) != QLatin1String(".rvf");
+    if (geladen.hersteld)
+        d.herstelBron = windowsNaam;
+    documenten_[editor] = d;
     meldDocument(editor);
-    if (!geladen.melding.isEmpty())
-        dialogen().berichtVenster(geladen.melding, QString(), Dialogen::Soort::informatie,
-                                  Dialogen::knopOk);
     return true;
 }
 
 bool RichViewActies::bewaarBestand(QTextEdit* editor, const QString& windowsNaam) {
     if (!editor)
         return false;
+    const QString bron = documenten_.value(editor).herstelBron;
+    if (!bron.isEmpty() && sameText(toAnsi(bron), toAnsi(windowsNaam))) {
+        const int antwoord = dialogen().berichtVenster(
+            QStringLiteral("Van %1 kon alleen de tekst worden getoond. Als u het document onder "
+                           "deze naam opslaat, gaat de rest van het oorspronkelijke document "
+                           "verloren. Toch opslaan?").arg(bestandsnaamDeel(windowsNaam)),
+            QString(), Dialogen::Soort::waarschuwing, Dialogen::knopJa | Dialogen::knopNee);
+        if (antwoord != Dialogen::knopJa)
+            return false;
+    }
     QString fout;
     bool gelukt;
     {
         Wachtcursor wacht;
-        gelukt = schrijf(windowsNaam, bewaarDocument(*editor->document()), fout);
+        gelukt = schrijf(windowsNaam, schrijfDocument(*editor->document()), fout);
     }
     if (!gelukt) {
         toonFout(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(windowsNaam, fout));
         return false;
     }
-    documenten_[editor] = Document{windowsNaam, false};
+    documenten_[editor] = Document{windowsNaam, false, QString()};
     editor->document()->setModified(false);
     meldDocument(editor);
     return true;

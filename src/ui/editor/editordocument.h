@@ -1,8 +1,9 @@
 #pragma once
-// The one place where the editor window reads and writes document bytes: files it opens and
-// saves, pasted and dropped RTF, inserted files. The bytes are the application's native
-// rich-text format; RTF is read too, and anything else is shown as the text that can be recovered
-// from it, with a notice.
+// The one place where the editor window and the shared actions read and write document bytes:
+// files opened, saved and inserted, pasted and dropped RTF. The bytes are handled by the
+// rich-text codec (its own format, RTF, or readable text recovered from anything else, under a
+// notice inside the document). On top of the codec two things Qt's HTML loses are kept:
+// paragraphs whose lines are not broken, and a background picture with its colour.
 
 #include <QByteArray>
 #include <QString>
@@ -16,19 +17,16 @@ struct GeladenDocument {
     /// True when the bytes were not a format the editor reads and only their text was recovered;
     /// writing the document back would then replace the original.
     bool hersteld = false;
-    /// The one-line notice shown for recovered text (empty otherwise).
-    QString melding;
+    /// True when the bytes were RTF or foreign HTML (saving writes the editor's own format).
+    bool anderFormaat = false;
 };
 
-/// Replaces the content of a document by the document held in the bytes.
-GeladenDocument laadDocument(QTextDocument& document, const QByteArray& bytes);
-/// The bytes of a document in the native format, pictures embedded.
-QByteArray bewaarDocument(const QTextDocument& document);
+/// Replaces the content of a document by the document held in the bytes; its default font and
+/// background stay unless the document brings its own. Afterwards it is unmodified.
+GeladenDocument leesDocument(QTextDocument& document, const QByteArray& bytes);
+/// The bytes of a document in the editor's own format, pictures embedded.
+QByteArray schrijfDocument(const QTextDocument& document);
 /// The content of RTF bytes as a fragment to insert at the cursor.
 QTextDocumentFragment rtfFragment(const QByteArray& rtf);
-/// True when the bytes begin as an RTF document.
-bool isRtf(const QByteArray& bytes);
-/// Gives a new, empty document the editor window's style sheet ("Normal": Arial).
-void pasStijlbladToe(QTextDocument& document);
 
 } // namespace kvp

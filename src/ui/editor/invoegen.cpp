@@ -89,8 +89,8 @@ void voegAfbeeldingIn(QTextCursor& cursor, const QImage& beeld) {
 
 void voegDocumentIn(QTextCursor& cursor, const QByteArray& bytes) {
     QTextDocument bron;
-    pasStijlbladToe(bron);
-    laadDocument(bron, bytes);
+    bron.setDefaultFont(cursor.document()->defaultFont());
+    leesDocument(bron, bytes);
     neemAfbeeldingenOver(bron, *cursor.document());
     cursor.insertFragment(QTextDocumentFragment(&bron));
 }

@@ -18,6 +18,7 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
+#include <QPixmap>
 #include <QUrl>
 
 namespace kvp {
@@ -330,8 +331,7 @@ void RichViewActies::doeAchtergrond() {
     QTextFrame* wortel = e->document()->rootFrame();
     QTextFrameFormat f = wortel->frameFormat();
     AchtergrondDialoog dialoog(e->window());
-    const QColor eigen = f.property(QTextFormat::UserProperty).value<QColor>();
-    dialoog.zetKleur(eigen.isValid() ? eigen : kleurVan(f.background(), Qt::white));
+    dialoog.zetKleur(kleurVan(f.background(), Qt::white));
     dialoog.zetAfbeelding(f.stringProperty(QTextFormat::BackgroundImageUrl));
     if (!voerDialoogUit(dialoog))
         return;
@@ -339,15 +339,14 @@ void RichViewActies::doeAchtergrond() {
     QImage beeld;
     if (!beeldNaam.isEmpty())
         beeld = qvariant_cast<QImage>(e->document()->resource(QTextDocument::ImageResource, QUrl(beeldNaam)));
+    const QColor kleur = dialoog.kleur().isValid() ? dialoog.kleur() : QColor(Qt::white);
     if (beeld.isNull()) {
         f.clearProperty(QTextFormat::BackgroundImageUrl);
-        f.clearProperty(QTextFormat::UserProperty);
-        f.setBackground(dialoog.kleur());
+        f.setBackground(kleur);
     } else {
-        // The picture is tiled over the page; the colour is kept for when it is taken away.
+        // The picture is tiled over the page; the brush keeps the colour for when it is taken away.
         f.setProperty(QTextFormat::BackgroundImageUrl, beeldNaam);
-        f.setProperty(QTextFormat::UserProperty, dialoog.kleur());
-        f.setBackground(QBrush(beeld));
+        f.setBackground(QBrush(kleur, QPixmap::fromImage(beeld)));
     }
     wortel->setFrameFormat(f);
 }
@@ -360,7 +359,6 @@ void RichViewActies::doeAchtergrondKleur() {
     QTextFrameFormat f = wortel->frameFormat();
     if (const auto kleur = kiesKleur(achtergrondKleur, kleurVan(f.background(), Qt::white))) {
         f.clearProperty(QTextFormat::BackgroundImageUrl);
-        f.clearProperty(QTextFormat::UserProperty);
         f.setBackground(*kleur);
         wortel->setFrameFormat(f);
     }

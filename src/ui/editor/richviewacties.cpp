@@ -176,6 +176,7 @@ void RichViewActies::registreer(QTextEdit* editor) {
     connect(editor, &QObject::destroyed, this, [this, editor] {
         editors_.removeAll(editor);
         documenten_.remove(editor);
+        stijlbladen_.remove(editor);
         if (laatste_ == editor)
             laatste_ = nullptr;
         werkStatusBij();
@@ -194,8 +195,10 @@ void RichViewActies::registreer(QTextEdit* editor) {
         if (p)
             meldDocument(p);
     });
-    if (auto* rv = qobject_cast<RvEditor*>(editor))
+    if (auto* rv = qobject_cast<RvEditor*>(editor)) {
         rv->zetRasterTonen(rasterZichtbaar());
+        rv->zetHoverKleur(stijlblad(editor).hoverKleur);
+    }
     if (!laatste_)
         laatste_ = editor;
     werkStatusBij();
@@ -208,6 +211,7 @@ void RichViewActies::afmelden(QTextEdit* editor) {
     disconnect(editor->document(), nullptr, this, nullptr);
     editors_.removeAll(editor);
     documenten_.remove(editor);
+    stijlbladen_.remove(editor);
     if (laatste_ == editor)
         laatste_ = editors_.isEmpty() ? nullptr : editors_.last();
     werkStatusBij();
@@ -240,6 +244,19 @@ void RichViewActies::zetDoel(QTextEdit* editor) {
         laatste_ = editor;
         werkStatusBij();
     }
+}
+
+void RichViewActies::zetStijlblad(QTextEdit* editor, const Stijlblad& blad) {
+    if (!editor)
+        return;
+    stijlbladen_.insert(editor, blad);
+    if (auto* rv = qobject_cast<RvEditor*>(editor))
+        rv->zetHoverKleur(blad.hoverKleur);
+}
+
+Stijlblad RichViewActies::stijlblad(const QTextEdit* editor) const {
+    const auto it = stijlbladen_.constFind(editor);
+    return it != stijlbladen_.constEnd() ? *it : tekstverwerkerStijlblad();
 }
 
 bool RichViewActies::schrijfbaar(QTextEdit* editor) const {

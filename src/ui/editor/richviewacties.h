@@ -16,6 +16,8 @@
 #include <array>
 #include <memory>
 
+#include "richtext/stijlblad.h"
+
 class QAction;
 class QActionGroup;
 class QPageLayout;
@@ -72,6 +74,11 @@ public:
     QTextEdit* doel() const;
     /// Makes an editor the one the commands act on (a window does this when it is activated).
     void zetDoel(QTextEdit* editor);
+
+    /// The style sheet of an editor's documents: default font, background, link hover colour
+    /// (the editor window's sheet unless another is given, e.g. the comment editor's).
+    void zetStijlblad(QTextEdit* editor, const Stijlblad& blad);
+    Stijlblad stijlblad(const QTextEdit* editor) const;
 
     // ---- documents ----------------------------------------------------------------------------
     /// The document's file name in Windows form (empty for a document never saved).
@@ -134,6 +141,8 @@ private:
         /// Loaded from a file in another format (or only its text recovered): the save command
         /// asks for a name instead of writing over it.
         bool eerstVragen = false;
+        /// The file of which only the text could be shown: writing over it loses the rest.
+        QString herstelBron;
     };
 
     QAction* maak(Actie a, const char* naam, const QString& tekst, const QString& hint,
@@ -245,6 +254,7 @@ private:
     QList<QTextEdit*> editors_;
     QTextEdit* laatste_ = nullptr;
     QHash<const QTextEdit*, Document> documenten_;
+    QHash<const QTextEdit*, Stijlblad> stijlbladen_;
     QColor standaardAchtergrond_ = Qt::white;
     QString afdruktitel_;
     std::unique_ptr<QPrinter> printer_;

@@ -117,10 +117,10 @@ void RvEditor::toonLinkOnderMuis(const QPoint& pos, Qt::KeyboardModifiers toetse
         return;
     linkOnderMuis_ = href;
     QList<ExtraSelection> selecties;
-    if (!href.isEmpty()) {
+    if (!href.isEmpty() && hoverKleur_.isValid()) {
         ExtraSelection s;
         s.cursor = linkBereik(document(), cursorForPosition(pos).position(), href);
-        s.format.setForeground(QColor(Qt::red));
+        s.format.setForeground(hoverKleur_);
         selecties.append(s);
     }
     setExtraSelections(selecties);

@@ -1,8 +1,8 @@
 #pragma once
 // The rich-text editor widget of the editor window and the comment editor: QTextEdit that
 // pastes and accepts drops of files, pictures, RTF, HTML and text, follows a hyperlink on
-// Ctrl+click (and colours it red while the mouse is over it), and marks page breaks and the
-// grid lines of tables without borders on screen.
+// Ctrl+click (and colours it in the style sheet's hover colour while the mouse is over it), and
+// marks page breaks and the grid lines of tables without borders on screen.
 
 #include <QTextEdit>
 
@@ -16,6 +16,9 @@ public:
     /// Whether tables without borders show dotted grid lines.
     void zetRasterTonen(bool aan);
     bool rasterTonen() const { return rasterTonen_; }
+    /// The colour of a link under the mouse; an invalid colour leaves links as they are.
+    void zetHoverKleur(const QColor& kleur) { hoverKleur_ = kleur; }
+    QColor hoverKleur() const { return hoverKleur_; }
 
 signals:
     /// A hyperlink was Ctrl+clicked; the target as stored with the link.
@@ -36,6 +39,7 @@ private:
     void tekenPaginaEinden(QPainter& p);
     void tekenRasters(QPainter& p);
     bool rasterTonen_ = true;
+    QColor hoverKleur_;
     QString linkOnderMuis_;
 };
 
