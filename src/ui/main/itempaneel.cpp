@@ -1,8 +1,41 @@
 #include "ui/main/itempaneel.h"
 
+#include "core/qnregels.h"
+#include "core/tstartplanning.h"
+#include "launch/itemstarten.h"
+#include "platform/ansi.h"
+#include "platform/dialogen.h"
+#include "platform/fout.h"
+#include "ui/editor/werkbalken.h"
+#include "ui/main/bestandveld.h"
+#include "ui/main/commentaareditor.h"
+#include "ui/main/uiterlijk.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFontComboBox>
+#include <QGroupBox>
+#include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
+#include <QToolBar>
+#include <algorithm>
 
 namespace kvp {
+
+namespace {
+
+void toonFout(const QString& tekst) {
+    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
+}
+
+/// The kind an entry of ComboBox4 stands for: its index, except "Einde" which is 100.
+std::int32_t soortVanIndex(int index) {
+    return index == ItemPaneel::eindeIndex ? std::int32_t(soortEinde) : std::int32_t(index);
+}
+
+} // namespace
 
 ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPaneel")) {
     panel8_ = new DokPaneel(this, QStringLiteral("Panel8"));
@@ -11,26 +44,226 @@ ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPa
     notebook2_->setObjectName(QStringLiteral("Notebook2"));
     panel8_->dok(panel12_, Dok::links, panel12Breedte);
     panel8_->dok(notebook2_, Dok::vullen);
-    panel9_ = new DokPaneel(this, QStringLiteral("Panel9"));
+    commentaar_ = new CommentaarEditor(this);
     dok(panel8_, Dok::boven, panel8Hoogte);
-    dok(panel9_, Dok::vullen);
+    dok(commentaar_, Dok::vullen);
+    maakPanel12();
+    maakPaginas();
 }
 
-void ItemPaneel::toonstarter(tstarter*, tstartplanning&) {
+DokPaneel* ItemPaneel::panel9() const { return commentaar_; }
+
+BestandVeld* ItemPaneel::veld(const QString& naam) const {
+    for (const Veldkoppeling& v : velden_)
+        if (v.veld->objectName() == naam)
+            return v.veld;
+    return nullptr;
+}
+
+QList<BestandVeld*> ItemPaneel::velden() const {
+    QList<BestandVeld*> uit;
+    for (const Veldkoppeling& v : velden_)
+        uit << v.veld;
+    return uit;
+}
+
+QList<QWidget*> ItemPaneel::bestandBesturing() const {
+    QList<QWidget*> uit{comboBox4_, comboBox2_, comboBox1_, lmdCheckBox1_,
+                        spinEdit1_, comboBox5_, comboBox3_};
+    for (QSpinBox* s : lmdSpinEdit_)
+        uit << s;
+    // The second ontop texts and the lesson files stay free.
+    const QStringList vrij{QStringLiteral("telloxrtf2bestand"), QStringLiteral("pxrtf2bestand"),
+                           QStringLiteral("Telloxlesbestand"), QStringLiteral("pxlesbestand")};
+    for (const Veldkoppeling& v : velden_)
+        if (!vrij.contains(v.veld->objectName()))
+            uit << v.veld;
+    return uit;
+}
+
+// ---- showing and committing -----------------------------------------------------------------------
+
+tstarter* ItemPaneel::doelItem() const { return vulBezig ? nullptr : item_; }
+
+void ItemPaneel::markeerGewijzigd() {
+    if (gids_)
+        gids_->gewijzigd = true;
+}
+
+void ItemPaneel::vergeetItem() {
+    item_ = nullptr;
+    gids_ = nullptr;
+}
+
+void ItemPaneel::toonstarter(tstarter* item, tstartplanning& gids) {
     vulBezig = true;
-    // The controls that show an item's kind, files, ontop position and comment go here.
+    item_ = item;
+    gids_ = &gids;
+    if (item) {
+        const int index = std::min<std::int32_t>(item->programmakeuze, eindeIndex);
+        comboBox4_->setCurrentIndex(index);
+        notebook2_->setCurrentIndex(index);
+        toonPositie(*item);
+        commentaar_->toon(item->commentaar);
+        for (const Veldkoppeling& v : velden_)
+            v.veld->zetTekst(fromAnsi(item->*v.waarde));
+        comboBox5_->setCurrentIndex(item->kaartWeergave);
+        comboBox3_->setCurrentIndex(item->kaartNiveau);
+        spinEdit1_->setValue(item->kaartNummer);
+        toonStartmodule(comboBox2_, item->startTellox);
+        toonStartmodule(comboBox1_, item->startPlotrix);
+    }
     vulBezig = false;
 }
 
-void ItemPaneel::afsluitenstarter(tstarter&, tstartplanning&) {
-    // The panel holds no item values yet; nothing to write back.
+void ItemPaneel::toonPositie(const tstarter& item) {
+    const int index = comboBox4_->currentIndex();
+    const bool zichtbaar = index == soortTellox || index == soortPlotrix ||
+                           index == soortBreinveld || index == soortKaart;
+    groupBox2_->setVisible(zichtbaar);
+    if (!zichtbaar)
+        return;
+    lmdSpinEdit_[0]->setValue(item.ontopLinks);
+    lmdSpinEdit_[1]->setValue(item.ontopBreedte);
+    lmdSpinEdit_[2]->setValue(item.ontopBoven);
+    lmdSpinEdit_[3]->setValue(item.ontopHoogte);
+    lmdCheckBox1_->setChecked(item.ontopTonen);
 }
 
-void ItemPaneel::herstelLettertype() {}
+void ItemPaneel::toonStartmodule(QComboBox* combo, std::int32_t code) {
+    if (code == -1) {
+        combo->setCurrentIndex(-1);
+        return;
+    }
+    // A code no entry carries leaves the selection as it was.
+    const int index = combo->findData(code);
+    if (index >= 0)
+        combo->setCurrentIndex(index);
+}
 
-void ItemPaneel::wisGewijzigd() {}
+void ItemPaneel::afsluitenstarter(tstarter& item, tstartplanning& gids) {
+    fontKeuze = commentaar_->werkbalken().cmbFont->currentIndex();
+    fontGrootteKeuze = commentaar_->werkbalken().cmbFontSize->currentIndex();
+    if (commentaar_->gewijzigd()) {
+        gids.gewijzigd = true;
+        const bool leeg = commentaar_->telktAlsLeeg();
+        item.heeftCommentaar = !leeg;
+        if (leeg) {
+            item.commentaar.reset();
+        } else {
+            item.commentaar = tRVF{commentaar_->bewaar()};
+            item.commentaarIsRtf = false;
+        }
+        commentaar_->wisGewijzigd();
+    }
+    // With no entry chosen (a stored kind below 0) the kind stays as it was.
+    if (const int index = comboBox4_->currentIndex(); index >= 0)
+        item.programmakeuze = soortVanIndex(index);
+}
 
-void ItemPaneel::zetAchtergrond(tkleur) {}
+// ---- handlers ----------------------------------------------------------------------------------------
+
+void ItemPaneel::ComboBox4Change(int index) {
+    // The item receives the newly chosen kind with the commit.
+    if (item_ && gids_)
+        afsluitenstarter(*item_, *gids_);
+    notebook2_->setCurrentIndex(index);
+    groupBox2_->setVisible(index == soortTellox || index == soortPlotrix ||
+                           index == soortBreinveld || index == soortLessen || index == soortKaart);
+    if (item_ && gids_) {
+        gids_->gewijzigd = true;
+        item_->programmakeuze = soortVanIndex(index);
+        toonstarter(item_, *gids_);
+    }
+}
+
+void ItemPaneel::ComboBox2Change(int index) {
+    tstarter* item = doelItem();
+    if (!item || index < 0)
+        return;
+    markeerGewijzigd();
+    item->startTellox = comboBox2_->itemData(index).toInt();
+}
+
+void ItemPaneel::ComboBox1Change(int index) {
+    tstarter* item = doelItem();
+    if (!item || index < 0)
+        return;
+    markeerGewijzigd();
+    item->startPlotrix = comboBox1_->itemData(index).toInt();
+}
+
+void ItemPaneel::LMDCheckBox1Change(bool aan) {
+    if (tstarter* item = doelItem())
+        item->ontopTonen = aan;
+}
+
+void ItemPaneel::bestandvragenDblClick(BestandVeld* veld) {
+    const tstartplanning* gids = gids_ ? gids_ : huidigeGids;
+    if (!gids || !veld)
+        return;
+    try {
+        kvp::bestandvragenDblClick(*gids, veld->tag(), toAnsi(veld->tekst()));
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
+
+void ItemPaneel::Button2Click() { qnExport(&tstarter::telloxQnBestand, QStringLiteral("qntlx")); }
+
+void ItemPaneel::Button6Click() { qnExport(&tstarter::plotrixQnBestand, QStringLiteral("qngrf")); }
+
+void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) {
+    if (!item_)
+        return;
+    Dialogen::BestandVraag vraag;
+    vraag.titel = QStringLiteral("Opslaan als");
+    vraag.filter = QStringLiteral("*.%1|*.%1").arg(extensie);
+    vraag.standaardExtensie = extensie;
+    vraag.voorgesteldeNaam = fromAnsi(item_->*veld);
+    const std::optional<QString> naam = dialogen().bewaarBestand(vraag);
+    if (!naam)
+        return;
+    item_->*veld = toAnsi(*naam);
+    try {
+        Wachtcursor wacht;
+        schrijfQnBestand(*item_, item_->*veld);
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
+
+// ---- the comment editor ----------------------------------------------------------------------------
+
+void ItemPaneel::herstelLettertype() {
+    if (!isVisibleTo(window()))
+        return;
+    const Werkbalken& balken = commentaar_->werkbalken();
+    // Only the font of new text changes here; an untouched document stays untouched.
+    const bool wasGewijzigd = commentaar_->gewijzigd();
+    if (fontKeuze >= 0) {
+        balken.cmbFont->setCurrentIndex(fontKeuze);
+        commentaar_->cmbFontClick();
+    }
+    if (fontGrootteKeuze >= 0) {
+        balken.cmbFontSize->setCurrentIndex(fontGrootteKeuze);
+        commentaar_->cmbFontSizeClick();
+    }
+    if (!wasGewijzigd)
+        commentaar_->wisGewijzigd();
+}
+
+void ItemPaneel::rvfactiveren(tkleur boomKleur) { commentaar_->rvfactiveren(naarKleur(boomKleur)); }
+
+void ItemPaneel::vertaalActies() { commentaar_->vertaalActies(); }
+
+void ItemPaneel::wisGewijzigd() { commentaar_->wisGewijzigd(); }
+
+void ItemPaneel::zetAchtergrond(tkleur kleur) { commentaar_->zetAchtergrond(naarKleur(kleur)); }
+
+void ItemPaneel::zetCommentaarAlleenLezen(bool alleenLezen) { commentaar_->zetAlleenLezen(alleenLezen); }
+
+bool ItemPaneel::stijlBijwerken() const { return commentaar_->stijlBijwerken(); }
 
 void ItemPaneel::verbergKnoppenVoorSmalScherm() {
     static const char* const namen[] = {
@@ -38,9 +271,13 @@ void ItemPaneel::verbergKnoppenVoorSmalScherm() {
         "ToolButton59", "ToolButton9",  "ToolButton14", "ToolButton15", "ToolButton16",
         "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44",
         "ToolButton29"};
-    for (const char* naam : namen)
-        if (QWidget* knop = findChild<QWidget*>(QLatin1String(naam)))
-            knop->hide();
+    // A widget on a tool bar is shown and hidden through the bar's action for it.
+    for (QToolBar* band : commentaar_->CoolBar1()->findChildren<QToolBar*>())
+        for (QAction* a : band->actions())
+            if (QWidget* knop = band->widgetForAction(a))
+                for (const char* naam : namen)
+                    if (knop->objectName() == QLatin1String(naam))
+                        a->setVisible(false);
 }
 
 } // namespace kvp

@@ -5,14 +5,29 @@
 // the item of the selected authoring entry with `toonstarter` and commits the panel back into it
 // with `afsluitenstarter` before the selection leaves it, before a whole-guide command, and before
 // the student page shows.
+//
+// The field handlers write straight into the item shown (and mark the guide modified); the kind
+// and the comment are written only at the commit. While `vulBezig` is set (the panel is being
+// filled from an item) every handler leaves the item alone.
 
 #include "core/tlettertype.h"
 #include "ui/main/dokpaneel.h"
 
+#include <QList>
+#include <string>
+#include <vector>
+
+class QCheckBox;
+class QComboBox;
+class QGroupBox;
+class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 
 namespace kvp {
 
+class BestandVeld;
+class CommentaarEditor;
 class tstarter;
 class tstartplanning;
 
@@ -23,34 +38,121 @@ public:
 
     static constexpr int panel8Hoogte = 232;
     static constexpr int panel12Breedte = 158;
+    /// Index of "Einde" in ComboBox4 and of its page; the kind it stands for is 100.
+    static constexpr int eindeIndex = 10;
 
+    // ---- the item ----------------------------------------------------------------------------------
     /// Shows the item (none: an entry without item, or no selection) in the panel. While it runs
     /// `vulBezig` is set, so the panel's change handlers leave the item alone.
     void toonstarter(tstarter* item, tstartplanning& gids);
-    /// Writes what the panel holds back into the item.
+    /// Writes the font choice, the comment (when the author changed it) and the kind back into
+    /// the item.
     void afsluitenstarter(tstarter& item, tstartplanning& gids);
-    /// Puts the comment editor's saved font name and size back.
+    /// Forgets the item shown (its guide is going away); handlers then do nothing until the next
+    /// `toonstarter`.
+    void vergeetItem();
+    tstarter* item() const { return item_; }
+
+    // ---- the comment editor ------------------------------------------------------------------------
+    /// Puts the saved font name and size back into the comment editor's boxes and applies them
+    /// (authoring page only). New items thus start with the font in use.
     void herstelLettertype();
+    /// Prepares the comment editor and its actions; runs once, at the first activation.
+    void rvfactiveren(tkleur boomKleur);
+    /// The captions of the two font commands of the action set.
+    void vertaalActies();
     /// Clears the comment editor's modified mark.
     void wisGewijzigd();
-    /// The editor's background follows the guide's item-list colour.
+    /// The comment editor's style sheet takes the guide's item-list colour as its background.
     void zetAchtergrond(tkleur kleur);
+    /// Under the restriction on item texts the comment cannot be edited.
+    void zetCommentaarAlleenLezen(bool alleenLezen);
     /// On a screen exactly 800 pixels wide sixteen of the editor's tool buttons are hidden.
     void verbergKnoppenVoorSmalScherm();
+    /// True while the font boxes are being set from the text at the cursor.
+    bool stijlBijwerken() const;
 
     /// The panel is being filled from an item; change handlers do nothing while it is set.
     bool vulBezig = true;
+    /// Item indexes of cmbFont and cmbFontSize saved at the commit (-1: nothing saved yet).
+    int fontKeuze = -1;
+    int fontGrootteKeuze = -1;
 
+    // ---- handlers ----------------------------------------------------------------------------------
+    /// The kind was chosen: commit, show its page, and show the item again with its new kind.
+    void ComboBox4Change(int index);
+    /// The QN export of the Tellox page (Button3 "QNTLX" and the hidden Button2).
+    void Button2Click();
+    /// The QN export of the Plotrix page (Button6 "QNGRF").
+    void Button6Click();
+    void ComboBox2Change(int index);
+    void ComboBox1Change(int index);
+    /// "Toon": copied into the item without marking the guide modified.
+    void LMDCheckBox1Change(bool aan);
+    /// The double-click of a file field: opens its file, or the program of its tag.
+    void bestandvragenDblClick(BestandVeld* veld);
+
+    // ---- controls (found by name as well) -------------------------------------------------------------
     DokPaneel* panel8() const { return panel8_; }
     DokPaneel* panel12() const { return panel12_; }
     QStackedWidget* notebook2() const { return notebook2_; }
-    DokPaneel* panel9() const { return panel9_; }
+    DokPaneel* panel9() const;
+    CommentaarEditor* commentaarEditor() const { return commentaar_; }
+    QComboBox* comboBox4() const { return comboBox4_; }
+    QGroupBox* groupBox2() const { return groupBox2_; }
+    /// A file field by its name ("bestandtellox").
+    BestandVeld* veld(const QString& naam) const;
+    QList<BestandVeld*> velden() const;
+    /// The controls that the restriction on file changes disables: the kind, the start modules,
+    /// the ontop position, the map settings and every file field except the second ontop texts
+    /// and the lesson files.
+    QList<QWidget*> bestandBesturing() const;
 
 private:
+    /// A file field and the item text it shows; `handler` is false for a field that only shows.
+    struct Veldkoppeling {
+        BestandVeld* veld;
+        std::string tstarter::*waarde;
+        bool handler;
+    };
+    /// A number control and the item number it shows.
+    struct Getalkoppeling {
+        QWidget* besturing;
+        std::int32_t tstarter::*waarde;
+    };
+
+    void maakPanel12();
+    void maakPaginas();
+    QWidget* maakPagina(int index);
+    BestandVeld* maakVeld(const char* naam, std::string tstarter::*waarde, QWidget* ouder,
+                          bool handler = true);
+    void koppelGetal(QSpinBox* spin, std::int32_t tstarter::*waarde);
+    void koppelKeuze(QComboBox* combo, std::int32_t tstarter::*waarde);
+    /// The item the handlers may change: the one shown, unless the panel is being filled.
+    tstarter* doelItem() const;
+    void markeerGewijzigd();
+    void toonPositie(const tstarter& item);
+    void toonStartmodule(QComboBox* combo, std::int32_t code);
+    void qnExport(std::string tstarter::*veld, const QString& extensie);
+
     DokPaneel* panel8_;
     DokPaneel* panel12_;
     QStackedWidget* notebook2_;
-    DokPaneel* panel9_;
+    CommentaarEditor* commentaar_;
+    QComboBox* comboBox4_ = nullptr;
+    QGroupBox* groupBox2_ = nullptr;
+    QSpinBox* lmdSpinEdit_[4] = {};
+    QCheckBox* lmdCheckBox1_ = nullptr;
+    QComboBox* comboBox2_ = nullptr;
+    QComboBox* comboBox1_ = nullptr;
+    QComboBox* comboBox3_ = nullptr;
+    QComboBox* comboBox5_ = nullptr;
+    QSpinBox* spinEdit1_ = nullptr;
+    std::vector<Veldkoppeling> velden_;
+    std::vector<Getalkoppeling> getallen_;
+
+    tstarter* item_ = nullptr;
+    tstartplanning* gids_ = nullptr;
 };
 
 } // namespace kvp

@@ -414,6 +414,7 @@ void TstarterForm::starteerstekeer() {
     paneel_->wisGewijzigd();
     maakModus_ = false;
     toonMenubalk(menuTonen);
+    paneel_->rvfactiveren(gids().boomKleur);
     const OpstartBesluit besluit = beslisOpstart(argumenten_);
     switch (besluit.gids) {
     case OpstartBesluit::Gids::bestand:
@@ -494,6 +495,8 @@ void TstarterForm::leegBomen() {
     }
     hintItem_ = nullptr;
     paneelItem_ = nullptr;
+    if (paneel_)
+        paneel_->vergeetItem();
 }
 
 void TstarterForm::vervangGids(std::unique_ptr<tstartplanning> nieuw) {

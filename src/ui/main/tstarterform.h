@@ -176,7 +176,15 @@ public slots:
     /// A hyperlink of the comment view was clicked: its target opens, unless the previous one
     /// opened less than a second ago.
     void Richedit5Jump(const QString& doel);
+    /// A hyperlink read from a comment that is not in the program's own format (an RTF comment of
+    /// an old guide). It stays a link that opens on the student's click (Richedit5Jump); nothing
+    /// is opened while the comment is shown.
+    void Richedit5ReadHyperlink(const QString& doel);
     void FormActivate();
+
+signals:
+    /// Richedit5ReadHyperlink received a link.
+    void hyperlinkGelezen(const QString& doel);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

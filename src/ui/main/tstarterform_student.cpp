@@ -136,7 +136,9 @@ void TstarterForm::toonstarter2() {
     if (!student_->panel3->isHidden() && item->commentaar) {
         QTextBrowser* rv = student_->richedit5;
         rv->clear();
-        laadCommentaar(*rv->document(), *item->commentaar, item->commentaarIsRtf);
+        // Links read from an old (RTF) comment stay links: they open on the student's click.
+        laadCommentaar(*rv->document(), *item->commentaar,
+                       [this](const QString& doel) { Richedit5ReadHyperlink(doel); });
         // The panel takes the height of its text, but never more than the column allows.
         std::unique_ptr<QTextDocument> opgemaakt(rv->document()->clone());
         opgemaakt->setTextWidth(rv->contentsRect().width());
@@ -260,6 +262,8 @@ void TstarterForm::Richedit5Jump(const QString& doel) {
     laatsteSprong_ = moment;
     starter().shellOpen(toAnsi(doel));
 }
+
+void TstarterForm::Richedit5ReadHyperlink(const QString& doel) { emit hyperlinkGelezen(doel); }
 
 void TstarterForm::TreeView2DblClick() {
     if (!gids().gidsMap.empty()) {

@@ -1,0 +1,62 @@
+#include "ui/main/bestandveld.h"
+
+#include "platform/dialogen.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QToolButton>
+
+namespace kvp {
+
+BestandVeld::BestandVeld(const Instelling& instelling, QWidget* ouder)
+    : QWidget(ouder), filter_(QString::fromLatin1(instelling.filter)),
+      standaardExtensie_(QString::fromLatin1(instelling.standaardExtensie)), tag_(instelling.tag),
+      dubbelklik_(instelling.dubbelklik) {
+    setObjectName(QLatin1String(instelling.naam));
+    setProperty("tag", tag_);
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(objectName() + QStringLiteral("Edit"));
+    knop_ = new QToolButton(this);
+    knop_->setObjectName(objectName() + QStringLiteral("Knop"));
+    knop_->setText(QStringLiteral("..."));
+    knop_->setToolTip(QStringLiteral("Bladeren"));
+    knop_->setFocusPolicy(Qt::NoFocus);
+    auto* laag = new QHBoxLayout(this);
+    laag->setContentsMargins(0, 0, 0, 0);
+    laag->setSpacing(1);
+    laag->addWidget(edit_, 1);
+    laag->addWidget(knop_);
+    knop_->setFixedSize(22, edit_->sizeHint().height());
+    setFocusProxy(edit_);
+    connect(edit_, &QLineEdit::textChanged, this, &BestandVeld::gewijzigd);
+    connect(knop_, &QToolButton::clicked, this, &BestandVeld::blader);
+    edit_->installEventFilter(this);
+}
+
+QString BestandVeld::tekst() const { return edit_->text(); }
+
+void BestandVeld::zetTekst(const QString& tekst) {
+    if (edit_->text() != tekst)
+        edit_->setText(tekst);
+}
+
+void BestandVeld::blader() {
+    Dialogen::BestandVraag vraag;
+    vraag.titel = QStringLiteral("Openen");
+    vraag.filter = filter_;
+    vraag.standaardExtensie = standaardExtensie_;
+    vraag.voorgesteldeNaam = edit_->text();
+    if (const std::optional<QString> naam = dialogen().openBestand(vraag))
+        edit_->setText(*naam);
+}
+
+bool BestandVeld::eventFilter(QObject* object, QEvent* event) {
+    if (object == edit_ && event->type() == QEvent::MouseButtonDblClick && dubbelklik_) {
+        emit dubbelGeklikt();
+        return true;
+    }
+    return QWidget::eventFilter(object, event);
+}
+
+} // namespace kvp
