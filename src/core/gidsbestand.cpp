@@ -1,6 +1,7 @@
 #include "core/gidsbestand.h"
 
 #include "core/boomwandelingen.h"
+#include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/datumtijd.h"
 #include "platform/fout.h"
@@ -40,7 +41,7 @@ constexpr qint64 kleinsteItem = 4 + 4 + 4 + 1 + 4 + 6 * 4 + 5 * 4 + 2 * 4 + 4;
 /// The kind as stored, converted for old versions: the list of kinds changed several times.
 std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
     if (v < 13 && soort > 4)
-        soort += 1;
+        soort = std::int32_t(std::uint32_t(soort) + 1); // 32 bits, wrapping as the format did
     if (v < 14 && soort > 3)
         soort -= 1;
     if (v < 15 && soort == 7)
@@ -54,9 +55,9 @@ std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
 
 /// Name, child count and position marker; gives the child count (0 for a negative one).
 std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
-    s.plaats.clear();
-    item.naam = leestekst(s, "naam");
-    s.plaats = QStringLiteral(" van item '%1'").arg(fromAnsi(item.naam));
+    s.item = nullptr;
+    leestekst(s, item.naam, "naam");
+    s.item = &item.naam;
     const std::int32_t n = s.leesgetal("aantal kinderen");
     const std::int32_t marker = s.leesgetal("positiemarkering");
     if (marker != s.positie()) {
@@ -68,7 +69,7 @@ std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
                            .arg(s.positie()));
     }
     if (n > 0 && n > s.over() / kleinsteItem)
-        s.beschadigd(QStringLiteral("het aantal kinderen"), "aantal kinderen",
+        s.beschadigd("het aantal kinderen", "aantal kinderen",
                      QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
     return std::max(n, 0);
 }
@@ -76,7 +77,7 @@ std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
 /// Everything of an item record after its children.
 void leesItemVelden(LeesStroom& s, tstarter& it) {
     const std::int32_t v = s.versie;
-    s.plaats = QStringLiteral(" van item '%1'").arg(fromAnsi(it.naam));
+    s.item = &it.naam;
     if (v >= 19) {
         it.commentaarIsRtf = s.leesvlag("commentaarIsRtf");
         if (s.leesvlag("commentaar"))
@@ -86,7 +87,7 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
         it.commentaarIsRtf = true;
         if (s.leesvlag("commentaar"))
             it.commentaar = tRVF::uitStroom(s, "commentaar");
-        s.slaOver(2, QStringLiteral("de twee opvulbytes"), "commentaar");
+        s.slaOver(2, "de twee opvulbytes", "commentaar");
     }
     it.programmakeuze = zetSoortOm(s.leesgetal("programmakeuze"), v);
     it.oudGetal1 = s.leesgetal("oudGetal1");
@@ -95,40 +96,40 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
     it.oudGetal4 = s.leesgetal("oudGetal4");
     it.oudGetal5 = s.leesgetal("oudGetal5");
     it.oudGetal6 = s.leesgetal("oudGetal6");
-    it.telloxBestand = leestekst(s, "telloxBestand");
-    it.telloxIni = leestekst(s, "telloxIni");
-    it.plotrixBestand = leestekst(s, "plotrixBestand");
-    it.plotrixIni = leestekst(s, "plotrixIni");
-    it.extraProgramma = leestekst(s, "extraProgramma");
+    leestekst(s, it.telloxBestand, "telloxBestand");
+    leestekst(s, it.telloxIni, "telloxIni");
+    leestekst(s, it.plotrixBestand, "plotrixBestand");
+    leestekst(s, it.plotrixIni, "plotrixIni");
+    leestekst(s, it.extraProgramma, "extraProgramma");
     it.startPlotrix = s.leesgetal("startPlotrix");
     it.startTellox = s.leesgetal("startTellox");
-    it.extraBestand = leestekst(s, "extraBestand");
+    leestekst(s, it.extraBestand, "extraBestand");
     if (v >= 2)
-        it.associatieBestand = leestekst(s, "associatieBestand");
+        leestekst(s, it.associatieBestand, "associatieBestand");
     if (v >= 8)
-        it.gidsBestand = leestekst(s, "gidsBestand");
+        leestekst(s, it.gidsBestand, "gidsBestand");
     it.heeftCommentaar = v >= 10 ? s.leesvlag("heeftCommentaar") : true;
     if (v >= 13)
-        it.beeldGeluidBestand = leestekst(s, "beeldGeluidBestand");
+        leestekst(s, it.beeldGeluidBestand, "beeldGeluidBestand");
     if (v >= 15)
-        it.mindmapBestand = leestekst(s, "mindmapBestand");
+        leestekst(s, it.mindmapBestand, "mindmapBestand");
     if (v >= 18) {
-        it.plotrixOntop = leestekst(s, "plotrixOntop");
-        it.telloxOntop = leestekst(s, "telloxOntop");
+        leestekst(s, it.plotrixOntop, "plotrixOntop");
+        leestekst(s, it.telloxOntop, "telloxOntop");
     }
     if (v >= 39) {
-        it.plotrixOntop2 = leestekst(s, "plotrixOntop2");
-        it.telloxOntop2 = leestekst(s, "telloxOntop2");
+        leestekst(s, it.plotrixOntop2, "plotrixOntop2");
+        leestekst(s, it.telloxOntop2, "telloxOntop2");
     }
     if (v >= 21)
-        it.mindmapOntop = leestekst(s, "mindmapOntop");
+        leestekst(s, it.mindmapOntop, "mindmapOntop");
     if (v >= 22) {
-        it.lessenOntop = leestekst(s, "lessenOntop");
-        it.lessenBestand = leestekst(s, "lessenBestand");
+        leestekst(s, it.lessenOntop, "lessenOntop");
+        leestekst(s, it.lessenBestand, "lessenBestand");
     }
     if (v >= 30) {
-        it.kaartOntop = leestekst(s, "kaartOntop");
-        it.kaartBestand = leestekst(s, "kaartBestand");
+        leestekst(s, it.kaartOntop, "kaartOntop");
+        leestekst(s, it.kaartBestand, "kaartBestand");
     }
     if (v >= 22) {
         it.kaartNummer = s.leesgetal("kaartNummer");
@@ -148,13 +149,13 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
         it.ontopLinks = it.ontopBreedte = it.ontopBoven = it.ontopHoogte = -1;
     }
     if (v >= 31) {
-        it.telloxQnBestand = leestekst(s, "telloxQnBestand");
-        it.plotrixQnBestand = leestekst(s, "plotrixQnBestand");
+        leestekst(s, it.telloxQnBestand, "telloxQnBestand");
+        leestekst(s, it.plotrixQnBestand, "plotrixQnBestand");
     }
     it.ontopTonen = v >= 32 ? s.leesvlag("ontopTonen") : true;
     if (v >= 36) {
-        it.plotrixLes = leestekst(s, "plotrixLes");
-        it.telloxLes = leestekst(s, "telloxLes");
+        leestekst(s, it.plotrixLes, "plotrixLes");
+        leestekst(s, it.telloxLes, "telloxLes");
     }
     // Before version 38 the panel sizes are the guide's (leesgids sets them afterwards).
     if (v >= 38) {
@@ -163,9 +164,9 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
         it.maatC = s.leesgetal("maatC");
     }
     if (v >= 40) {
-        it.reserveTekst1 = leestekst(s, "reserveTekst1");
-        it.reserveTekst2 = leestekst(s, "reserveTekst2");
-        it.reserveTekst3 = leestekst(s, "reserveTekst3");
+        leestekst(s, it.reserveTekst1, "reserveTekst1");
+        leestekst(s, it.reserveTekst2, "reserveTekst2");
+        leestekst(s, it.reserveTekst3, "reserveTekst3");
         it.reserveGetal1 = s.leesgetal("reserveGetal1");
         it.reserveGetal2 = s.leesgetal("reserveGetal2");
         it.reserveVlag1 = s.leesvlag("reserveVlag1");
@@ -281,7 +282,7 @@ std::int32_t verschil32(std::int32_t a, std::int32_t b) {
 
 void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
     const std::int32_t v = s.versie;
-    s.plaats.clear();
+    s.item = nullptr;
     if (v < 12)
         for (int i = 0; i < 3; ++i)
             leestekst(s, "oude tekst");
@@ -529,7 +530,10 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
     std::vector<Open> open;
     auto begin = [&]() -> tstarter* {
         tstarter* item = gids.nieuwLeegItem();
-        open.push_back({item, leesItemKop(s, *item, melder)});
+        const std::int32_t n = leesItemKop(s, *item, melder);
+        // n was checked against the bytes left, so this allocation is bounded by the file size.
+        item->kinderen.reserve(std::size_t(n));
+        open.push_back({item, n});
         return item;
     };
     begin();
@@ -545,7 +549,7 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
         tstarter* klaar = top.item;
         open.pop_back();
         if (open.empty()) {
-            s.plaats.clear();
+            s.item = nullptr;
             return klaar;
         }
     }
@@ -575,7 +579,7 @@ void schrijfitem(const tstarter& item, SchrijfStroom& s) {
 // ---- guide record --------------------------------------------------------------------------
 
 LeesUitkomst leesgids(tstartplanning& gids, LeesStroom& s, const Melder& melder) {
-    s.plaats.clear();
+    s.item = nullptr;
     const std::int32_t v = s.leesgetal("versie");
     s.versie = v;
     if (v > huidigeVersie) {
@@ -628,6 +632,9 @@ void schrijfgids(tstartplanning& gids) {
     };
     if (gids.volledigPad.empty())
         throw SchrijfFout(QStringLiteral("De gids heeft nog geen bestandsnaam."));
+    if (isWebadres(gids.volledigPad))
+        throw SchrijfFout(QStringLiteral("De gids komt van een webadres en kan daar niet worden "
+                                         "bewaard: kies een bestandsnaam."));
     const QString host = hostPath(vol);
     if (host.isEmpty())
         throw fout(QStringLiteral("het station bestaat niet."));
@@ -665,7 +672,7 @@ GeopendeGids openGids(const std::string& bestandsnaam, const Melder& melder) {
     if (host.isEmpty() || !fileExists(g.volledigPad))
         throw BestandFout(
             QStringLiteral("Het bestand %1 bestaat niet.").arg(windowsNaam(g.volledigPad)));
-    if (!bestand.open(QIODevice::ReadOnly))
+    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden geopend: %2.")
                               .arg(windowsNaam(g.volledigPad), bestand.errorString()));
     LeesStroom s(bestand, bestand.size());

@@ -1,5 +1,6 @@
 #include "core/stroom.h"
 
+#include "platform/ansi.h"
 #include "platform/fout.h"
 
 #include <QIODevice>
@@ -19,8 +20,7 @@ constexpr qint64 vensterGrootte = 64 * 1024;
 
 QString tekstVan(const char* veld) { return QString::fromLatin1(veld); }
 
-QString hetGetal() { return QStringLiteral("het getal"); }
-QString deTekst() { return QStringLiteral("de tekst"); }
+constexpr const char* deTekst = "de tekst";
 
 } // namespace
 
@@ -32,12 +32,14 @@ LeesStroom::LeesStroom(QByteArrayView data)
 
 LeesStroom::LeesStroom(QIODevice& bron, qint64 totaal) : bron_(&bron), totaal_(totaal) {}
 
-void LeesStroom::beschadigd(const QString& wat, const char* veld, const QString& waarom) const {
+void LeesStroom::beschadigd(const char* wat, const char* veld, const QString& waarom) const {
+    const QString plaats =
+        item ? QStringLiteral(" van item '%1'").arg(fromAnsi(*item)) : QString();
     throw LeesFout(QStringLiteral("Het bestand is beschadigd: %1 van veld '%2'%3 %4.")
-                       .arg(wat, tekstVan(veld), plaats, waarom));
+                       .arg(QString::fromUtf8(wat), tekstVan(veld), plaats, waarom));
 }
 
-void LeesStroom::tekort(qint64 n, const QString& wat, const char* veld) const {
+void LeesStroom::tekort(qint64 n, const char* wat, const char* veld) const {
     if (n < 0)
         beschadigd(wat, veld, QStringLiteral("heeft een onmogelijke lengte (%1)").arg(n));
     beschadigd(wat, veld,
@@ -47,7 +49,7 @@ void LeesStroom::tekort(qint64 n, const QString& wat, const char* veld) const {
                    .arg(std::max<qint64>(over(), 0)));
 }
 
-void LeesStroom::vul(const QString& wat, const char* veld) {
+void LeesStroom::vul(const char* wat, const char* veld) {
     // Keep the unread bytes, move them to the front, and read up to a window's worth behind them.
     const qint64 rest = eind_ - cur_;
     const qint64 begin = positie();
@@ -77,7 +79,7 @@ void LeesStroom::vul(const QString& wat, const char* veld) {
                        .arg(positie()));
 }
 
-void LeesStroom::leesTraag(char* doel, qint64 n, const QString& wat, const char* veld) {
+void LeesStroom::leesTraag(char* doel, qint64 n, const char* wat, const char* veld) {
     while (n > 0) {
         const qint64 hier = std::min<qint64>(n, eind_ - cur_);
         if (hier > 0) {
@@ -105,32 +107,23 @@ void LeesStroom::leesTraag(char* doel, qint64 n, const QString& wat, const char*
     }
 }
 
-std::int32_t LeesStroom::leesgetal(const char* veld) {
-    return leesVast<std::int32_t>(hetGetal(), veld);
-}
-
-bool LeesStroom::leesvlag(const char* veld) {
-    return leesVast<std::uint8_t>(QStringLiteral("de vlag"), veld) != 0;
-}
-
-tkleur LeesStroom::leeskleur(const char* veld) {
-    return leesVast<std::uint32_t>(QStringLiteral("de kleur"), veld);
-}
-
-double LeesStroom::leesdatumtijd(const char* veld) {
-    return leesVast<double>(QStringLiteral("de datum"), veld);
-}
-
-QByteArray LeesStroom::leesbytes(qint64 n, const QString& wat, const char* veld) {
+QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     QByteArray uit(n, Qt::Uninitialized);
+    leesNaar(uit.data(), n, wat, veld);
+    return uit;
+}
+
+void LeesStroom::leesNaar(char* doel, qint64 n, const char* wat, const char* veld) {
+    eis(n, wat, veld);
+    if (n == 0)
+        return;
     if (eind_ - cur_ >= n) {
-        std::memcpy(uit.data(), cur_, n);
+        std::memcpy(doel, cur_, n);
         cur_ += n;
     } else {
-        leesTraag(uit.data(), n, wat, veld);
+        leesTraag(doel, n, wat, veld);
     }
-    return uit;
 }
 
 qint64 LeesStroom::kijk(char* doel, qint64 n) {
@@ -155,11 +148,12 @@ qint64 LeesStroom::kijk(char* doel, qint64 n) {
         n = std::min(n, gelezen);
     }
     n = std::min<qint64>(n, eind_ - cur_);
-    std::memcpy(doel, cur_, n);
-    return n;
+    if (n > 0)
+        std::memcpy(doel, cur_, n);
+    return std::max<qint64>(n, 0);
 }
 
-void LeesStroom::slaOver(qint64 n, const QString& wat, const char* veld) {
+void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     while (n > 0) {
         const qint64 hier = std::min<qint64>(n, eind_ - cur_);
@@ -175,26 +169,33 @@ void LeesStroom::slaOver(qint64 n, const QString& wat, const char* veld) {
 
 // ---- SchrijfStroom -------------------------------------------------------------------------
 
-SchrijfStroom::SchrijfStroom() = default;
+SchrijfStroom::SchrijfStroom() { groei(4096); }
 
-SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { buffer_.reserve(vensterGrootte); }
+SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) { groei(vensterGrootte); }
 
-void SchrijfStroom::leeg() {
-    if (!doel_ || buffer_.isEmpty())
-        return;
-    if (doel_->write(buffer_) != buffer_.size())
-        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
-                              .arg(doel_->errorString()));
-    geschreven_ += buffer_.size();
-    buffer_.resize(0);
+void SchrijfStroom::groei(qint64 nodig) {
+    const qint64 nieuw = std::max({qint64(4096), 2 * ruimte_, gevuld_ + nodig});
+    buffer_.resize(nieuw);
+    plek_ = buffer_.data();
+    ruimte_ = nieuw;
 }
 
-void SchrijfStroom::schrijf(const char* data, qint64 n) {
-    if (n <= 0)
+void SchrijfStroom::leeg() {
+    if (!doel_ || gevuld_ == 0)
         return;
-    if (doel_ && buffer_.size() + n > vensterGrootte) {
+    if (doel_->write(plek_, gevuld_) != gevuld_)
+        throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
+                              .arg(doel_->errorString()));
+    geschreven_ += gevuld_;
+    gevuld_ = 0;
+}
+
+void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
+    if (!doel_) {
+        groei(n);
+    } else {
         leeg();
-        if (n >= vensterGrootte) {
+        if (n >= ruimte_) {
             // A large piece goes straight to the device.
             if (doel_->write(data, n) != n)
                 throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
@@ -203,7 +204,8 @@ void SchrijfStroom::schrijf(const char* data, qint64 n) {
             return;
         }
     }
-    buffer_.append(data, n);
+    std::memcpy(plek_ + gevuld_, data, std::size_t(n));
+    gevuld_ += n;
 }
 
 void SchrijfStroom::klaar() { leeg(); }
@@ -212,17 +214,29 @@ void SchrijfStroom::klaar() { leeg(); }
 
 namespace {
 
-std::string leestekstAls(LeesStroom& s, const QString& wat, const char* veld) {
-    const std::int32_t n = s.leesgetal(veld);
-    if (n <= 0)
-        return {};
-    const QByteArray b = s.leesbytes(n, wat, veld);
-    return std::string(b.constData(), b.size());
+void leestekstAls(LeesStroom& s, std::string& doel, const char* wat, const char* lengte,
+                  const char* veld) {
+    const std::int32_t n = s.leesgetalAls(lengte, veld);
+    if (n <= 0) {
+        doel.clear();
+        return;
+    }
+    s.eis(n, wat, veld);
+    doel.resize(std::size_t(n));
+    s.leesNaar(doel.data(), n, wat, veld);
 }
 
 } // namespace
 
-std::string leestekst(LeesStroom& s, const char* veld) { return leestekstAls(s, deTekst(), veld); }
+std::string leestekst(LeesStroom& s, const char* veld) {
+    std::string tekst;
+    leestekst(s, tekst, veld);
+    return tekst;
+}
+
+void leestekst(LeesStroom& s, std::string& doel, const char* veld) {
+    leestekstAls(s, doel, deTekst, "de lengte van de tekst", veld);
+}
 
 void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
     if (tekst.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
@@ -233,7 +247,8 @@ void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
 
 tlettertype leesfont(LeesStroom& s, const char* veld) {
     tlettertype f;
-    f.naam = leestekstAls(s, QStringLiteral("de naam van het lettertype"), veld);
+    leestekstAls(s, f.naam, "de naam van het lettertype",
+                 "de lengte van de naam van het lettertype", veld);
     f.stijl = s.leesgetal(veld) & (tlettertype::vet | tlettertype::schuin |
                                    tlettertype::onderstreept | tlettertype::doorgehaald);
     f.hoogte = s.leesgetal(veld);
@@ -263,9 +278,9 @@ void schrijffont(SchrijfStroom& s, const tlettertype& f) {
 
 tRVF tRVF::uitStroom(LeesStroom& s, const char* veld) {
     tRVF blob;
-    const std::int32_t n = s.leesgetal(veld);
+    const std::int32_t n = s.leesgetalAls("de lengte van het tekstblok", veld);
     if (n > 0)
-        blob.bytes = s.leesbytes(n, QStringLiteral("het tekstblok"), veld);
+        blob.bytes = s.leesbytes(n, "het tekstblok", veld);
     return blob;
 }
 
@@ -276,9 +291,9 @@ void tRVF::schrijfnaar(SchrijfStroom& s) const {
 
 tjpegplaatje tjpegplaatje::uitStroom(LeesStroom& s, const char* veld) {
     tjpegplaatje plaatje;
-    const QString wat = QStringLiteral("de JPEG-afbeelding");
+    const char* wat = "de JPEG-afbeelding";
     if (s.versie >= 7) {
-        const std::int32_t n = s.leesgetal(veld);
+        const std::int32_t n = s.leesgetalAls("de lengte van de JPEG-afbeelding", veld);
         if (n > 0)
             plaatje.bytes = s.leesbytes(n, wat, veld);
     } else {
@@ -321,7 +336,7 @@ enum Compressie : std::uint32_t {
     biAlphaBitfields = 6,
 };
 
-std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString* waarom) {
+std::optional<qint64> bmpLengteVan(QByteArrayView d, QString* waarom) {
     auto fout = [&](const QString& w) -> std::optional<qint64> {
         if (waarom)
             *waarom = w;
@@ -365,10 +380,14 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString
     if (kern && bits > 8)
         kleuren = 0;
     const qint64 berekend = bestandsKop + kop + maskers + kleuren * (kern ? 3 : 4);
+    // The stored pixel offset is used when it is plausible: behind the info header, and within
+    // the stored file size or before the offset that the headers give. Only the headers decide,
+    // so an image read back from a guide has the same length as when it was written.
     const qint64 opgegeven = u32(d, 10);
-    // The stored pixel offset is used when it is plausible; else the one that the headers give.
-    const qint64 pixelBegin =
-        opgegeven >= bestandsKop + kop && opgegeven <= beschikbaar ? opgegeven : berekend;
+    const qint64 bestandsGrootte = u32(d, 2);
+    const bool aannemelijk = opgegeven >= bestandsKop + kop &&
+                             (opgegeven <= bestandsGrootte || opgegeven <= berekend);
+    const qint64 pixelBegin = aannemelijk ? opgegeven : berekend;
 
     qint64 lengte;
     switch (compressie) {
@@ -415,7 +434,7 @@ std::optional<qint64> bmpLengteVan(QByteArrayView d, qint64 beschikbaar, QString
 } // namespace
 
 std::optional<qint64> bmpLengte(QByteArrayView data, QString* waarom) {
-    return bmpLengteVan(data, data.size(), waarom);
+    return bmpLengteVan(data, waarom);
 }
 
 tbitmap bitmapUitBestand(const QByteArray& bestand) {
@@ -431,11 +450,11 @@ tbitmap bitmapUitBestand(const QByteArray& bestand) {
 }
 
 tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
-    const QString wat = QStringLiteral("de bitmap");
+    const char* wat = "de bitmap";
     char kop[bestandsKop + grootsteKop];
     const qint64 n = s.kijk(kop, sizeof kop);
     QString waarom;
-    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), s.over(), &waarom);
+    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), &waarom);
     if (!lengte)
         s.beschadigd(wat, veld, waarom);
     return tbitmap{s.leesbytes(*lengte, wat, veld)};

@@ -40,29 +40,37 @@ public:
     /// The version of the guide being read; the reader of the item record and of JPEG pictures
     /// consult it.
     std::int32_t versie = 0;
-    /// Said after the field name in messages, e.g. " van item 'Item 1'"; set by the item reader.
-    QString plaats;
+    /// The name of the item being read, for messages ("van item 'Item 1'"); set by the item reader.
+    const std::string* item = nullptr;
 
-    std::int32_t leesgetal(const char* veld);
-    bool leesvlag(const char* veld);
-    tkleur leeskleur(const char* veld);
-    double leesdatumtijd(const char* veld);
-    /// Exactly n bytes (n must have been checked against over()).
-    QByteArray leesbytes(qint64 n, const QString& wat, const char* veld);
+    // The fixed-size fields, inline: a guide holds many of them.
+    std::int32_t leesgetal(const char* veld) { return leesVast<std::int32_t>("het getal", veld); }
+    /// A number, named in messages as `wat` (e.g. "de lengte van de tekst").
+    std::int32_t leesgetalAls(const char* wat, const char* veld) {
+        return leesVast<std::int32_t>(wat, veld);
+    }
+    /// A flag: 0 is false, any other value true.
+    bool leesvlag(const char* veld) { return leesVast<std::uint8_t>("de vlag", veld) != 0; }
+    tkleur leeskleur(const char* veld) { return leesVast<std::uint32_t>("de kleur", veld); }
+    double leesdatumtijd(const char* veld) { return leesVast<double>("de datum", veld); }
+    /// Exactly n bytes; n is checked against what is left before anything is allocated.
+    QByteArray leesbytes(qint64 n, const char* wat, const char* veld);
+    /// Exactly n bytes into `doel`, which has room for them.
+    void leesNaar(char* doel, qint64 n, const char* wat, const char* veld);
     /// Copies the next bytes without consuming them; fewer when the stream ends sooner.
     qint64 kijk(char* doel, qint64 n);
-    void slaOver(qint64 n, const QString& wat, const char* veld);
+    void slaOver(qint64 n, const char* wat, const char* veld);
 
-    /// Throws the LeesFout for a field that could not be read.
-    [[noreturn]] void beschadigd(const QString& wat, const char* veld, const QString& waarom) const;
+    /// Throws the LeesFout for a field that could not be read; `wat` names the part ("de tekst").
+    [[noreturn]] void beschadigd(const char* wat, const char* veld, const QString& waarom) const;
     /// Checks that n more bytes are there before a field of that length is read or allocated.
-    void eis(qint64 n, const QString& wat, const char* veld) const {
+    void eis(qint64 n, const char* wat, const char* veld) const {
         if (n < 0 || n > over())
             tekort(n, wat, veld);
     }
 
 private:
-    template <typename T> T leesVast(const QString& wat, const char* veld) {
+    template <typename T> T leesVast(const char* wat, const char* veld) {
         T waarde;
         if (eind_ - cur_ >= qint64(sizeof(T))) {
             std::memcpy(&waarde, cur_, sizeof(T));
@@ -73,9 +81,9 @@ private:
         }
         return waarde;
     }
-    [[noreturn]] void tekort(qint64 n, const QString& wat, const char* veld) const;
-    void leesTraag(char* doel, qint64 n, const QString& wat, const char* veld);
-    void vul(const QString& wat, const char* veld);
+    [[noreturn]] void tekort(qint64 n, const char* wat, const char* veld) const;
+    void leesTraag(char* doel, qint64 n, const char* wat, const char* veld);
+    void vul(const char* wat, const char* veld);
 
     QIODevice* bron_ = nullptr;
     QByteArray buffer_;
@@ -97,14 +105,27 @@ public:
     SchrijfStroom(const SchrijfStroom&) = delete;
     SchrijfStroom& operator=(const SchrijfStroom&) = delete;
 
-    qint64 positie() const { return geschreven_ + buffer_.size(); }
+    qint64 positie() const { return geschreven_ + gevuld_; }
     /// The bytes written so far (memory form only).
-    const QByteArray& bytes() const { return buffer_; }
-    QByteArray neemBytes() { return std::move(buffer_); }
+    QByteArray bytes() const { return buffer_.first(gevuld_); }
+    QByteArray neemBytes() {
+        buffer_.resize(gevuld_);
+        gevuld_ = 0;
+        return std::move(buffer_);
+    }
     /// Writes what is still buffered to the device.
     void klaar();
 
-    void schrijf(const char* data, qint64 n);
+    void schrijf(const char* data, qint64 n) {
+        if (n <= 0)
+            return;
+        if (gevuld_ + n > ruimte_) {
+            schrijfTraag(data, n);
+            return;
+        }
+        std::memcpy(plek_ + gevuld_, data, std::size_t(n));
+        gevuld_ += n;
+    }
     void schrijf(QByteArrayView data) { schrijf(data.data(), data.size()); }
     void schrijfgetal(std::int32_t getal) { schrijfVast(getal); }
     void schrijfvlag(bool vlag) { schrijfVast(std::uint8_t(vlag ? 1 : 0)); }
@@ -118,17 +139,25 @@ private:
         std::memcpy(b, &waarde, sizeof(T));
         schrijf(b, sizeof(T));
     }
+    /// A piece that does not fit in the buffer: empty the buffer into the device, or grow it.
+    void schrijfTraag(const char* data, qint64 n);
     void leeg();
+    void groei(qint64 nodig);
 
     QIODevice* doel_ = nullptr;
-    QByteArray buffer_;
-    qint64 geschreven_ = 0;
+    QByteArray buffer_;      ///< its first gevuld_ bytes are written; its size is the room
+    char* plek_ = nullptr;   ///< buffer_'s bytes
+    qint64 ruimte_ = 0;      ///< buffer_'s size
+    qint64 gevuld_ = 0;
+    qint64 geschreven_ = 0;  ///< bytes already handed to the device
 };
 
 // ---- texts and fonts -----------------------------------------------------------------------
 
 /// A text: the byte count N, then N bytes of Windows-1252 text. N <= 0 reads as the empty text.
 std::string leestekst(LeesStroom& s, const char* veld);
+/// The same into an existing string (no allocation for the many empty texts of a guide).
+void leestekst(LeesStroom& s, std::string& doel, const char* veld);
 void schrijftekst(SchrijfStroom& s, const std::string& tekst);
 
 /// A font: face name, style bits, height, pitch, colour.

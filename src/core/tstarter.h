@@ -97,6 +97,10 @@ public:
     std::string reserveTekst1, reserveTekst2, reserveTekst3;
     std::int32_t reserveGetal1 = reserveGetalStandaard, reserveGetal2 = reserveGetalStandaard;
     bool reserveVlag1 = true, reserveVlag2 = true, reserveVlag3 = true;
+
+private:
+    friend class tstartplanning;
+    std::size_t poolPlek_ = 0; ///< where the owning guide keeps this item
 };
 
 } // namespace kvp

@@ -1,16 +1,25 @@
 #include "core/tstartplanning.h"
 
+#include <algorithm>
+#include <new>
+
 namespace kvp {
 
 bool standaardRelatief = false;
 tstartplanning* huidigeGids = nullptr;
 
+struct tstartplanning::Blok {
+    alignas(tstarter) std::byte ruimte[itemsPerBlok * sizeof(tstarter)];
+};
+
+void tstartplanning::BlokWeg::operator()(Blok* b) const { delete b; }
+
 tstartplanning::tstartplanning() { zetStandaard(); }
 
-tstartplanning::~tstartplanning() = default;
+tstartplanning::~tstartplanning() { geefAlleItemsVrij(); }
 
 void tstartplanning::resetNaarStandaard() {
-    items_.clear();
+    geefAlleItemsVrij();
     static_cast<tgidsvelden&>(*this) = tgidsvelden{};
     zetStandaard();
 }
@@ -25,29 +34,71 @@ void tstartplanning::zetStandaard() {
     wortel->kinderen.push_back(eerste);
 }
 
+void* tstartplanning::plaatsVoorItem() {
+    if (!vrij_.empty()) {
+        void* plek = vrij_.back();
+        vrij_.pop_back();
+        return plek;
+    }
+    if (volgendePlek_ == itemsPerBlok) {
+        blokken_.emplace_back(new Blok);
+        volgendePlek_ = 0;
+    }
+    return blokken_.back()->ruimte + sizeof(tstarter) * volgendePlek_++;
+}
+
+tstarter* tstartplanning::neem(tstarter* item) {
+    item->poolPlek_ = items_.size();
+    items_.push_back(item);
+    return item;
+}
+
+namespace {
+
+/// Makes room for one more element beforehand (growing geometrically), so that adding it cannot
+/// fail once an item has been made or destroyed.
+template <typename T> void ruimteVoorEen(std::vector<T>& v) {
+    if (v.size() == v.capacity())
+        v.reserve(std::max<std::size_t>(16, 2 * v.capacity()));
+}
+
+} // namespace
+
 tstarter* tstartplanning::nieuwItem() {
-    auto item = std::make_unique<tstarter>(*this);
-    tstarter* p = item.get();
-    items_.emplace(p, std::move(item));
-    return p;
+    ruimteVoorEen(items_);
+    return neem(new (plaatsVoorItem()) tstarter(*this));
 }
 
 tstarter* tstartplanning::nieuwLeegItem() {
-    auto item = std::make_unique<tstarter>(tstarter::Leeg{});
-    tstarter* p = item.get();
-    items_.emplace(p, std::move(item));
-    return p;
+    ruimteVoorEen(items_);
+    return neem(new (plaatsVoorItem()) tstarter(tstarter::Leeg{}));
 }
 
 void tstartplanning::geefAlleItemsVrij() {
+    for (tstarter* item : items_)
+        item->~tstarter();
     items_.clear();
+    vrij_.clear();
+    blokken_.clear();
+    volgendePlek_ = itemsPerBlok;
     wortel = nullptr;
 }
 
 void tstartplanning::geefVrij(tstarter* item) {
+    if (!item)
+        return;
+    const std::size_t plek = item->poolPlek_;
+    if (plek >= items_.size() || items_[plek] != item)
+        return; // not an item of this guide
     if (item == wortel)
         wortel = nullptr;
-    items_.erase(item);
+    // The last item takes the released one's place in the list.
+    items_[plek] = items_.back();
+    items_[plek]->poolPlek_ = plek;
+    items_.pop_back();
+    ruimteVoorEen(vrij_);
+    item->~tstarter();
+    vrij_.push_back(item);
 }
 
 } // namespace kvp

@@ -11,7 +11,7 @@
 #include <memory>
 #include <optional>
 #include <string>
-#include <unordered_map>
+#include <vector>
 
 namespace kvp {
 
@@ -109,7 +109,22 @@ public:
 
 private:
     void zetStandaard();
-    std::unordered_map<const tstarter*, std::unique_ptr<tstarter>> items_;
+    /// Room for one more item: a released place, or the next place of the newest block.
+    void* plaatsVoorItem();
+    tstarter* neem(tstarter* item);
+
+    /// Items live in blocks of this many, so that reading a large guide does not allocate each
+    /// item on its own.
+    static constexpr std::size_t itemsPerBlok = 128;
+    struct Blok;
+    struct BlokWeg {
+        void operator()(Blok* b) const;
+    };
+    std::vector<std::unique_ptr<Blok, BlokWeg>> blokken_;
+    std::size_t volgendePlek_ = itemsPerBlok; ///< next unused place in the newest block
+    std::vector<void*> vrij_;                  ///< places of released items
+    /// Every item alive; each knows its index here, so releasing one takes constant time.
+    std::vector<tstarter*> items_;
 };
 
 /// The default of a new guide's `bewaarRelatief` (the setting BEWAARRELATIEF).

@@ -55,6 +55,7 @@ class TestBoomwandelingen : public QObject {
 
 private slots:
     void nieuweGids();
+    void itemsVrijgevenEnHergebruiken();
     void knopenInBoomvolgorde();
     void ontkoppelenLaatItemsLeven();
     void indelingVoorAlleItems();
@@ -74,6 +75,44 @@ void TestBoomwandelingen::nieuweGids() {
     QCOMPARE(g.wortel->kinderen[0]->programmakeuze, 0);
     g.tussenruimte = 150;
     QCOMPARE(g.nieuwItem()->tussenruimte, 150);
+}
+
+void TestBoomwandelingen::itemsVrijgevenEnHergebruiken() {
+    // More items than one block holds; release every third one, the root among them.
+    tstartplanning g;
+    std::vector<tstarter*> items{g.wortel, g.wortel->kinderen[0]};
+    for (int i = 0; i < 400; ++i) {
+        items.push_back(g.nieuwItem());
+        items.back()->naam = "item " + std::to_string(i);
+    }
+    QCOMPARE(g.aantalItems(), std::size_t(402));
+    std::vector<tstarter*> over;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i % 3 == 0)
+            g.geefVrij(items[i]);
+        else
+            over.push_back(items[i]);
+    }
+    QCOMPARE(g.wortel, nullptr);
+    QCOMPARE(g.aantalItems(), over.size());
+    for (std::size_t i = 2; i < over.size(); ++i)
+        QVERIFY(over[i]->naam.starts_with("item "));
+    // An item of another guide is not released by this one.
+    tstartplanning ander;
+    g.geefVrij(ander.wortel);
+    g.geefVrij(nullptr);
+    QCOMPARE(ander.wortel->naam, std::string("Eerste opdracht"));
+    QCOMPARE(g.aantalItems(), over.size());
+    // New items take released places; all stay usable.
+    for (int i = 0; i < 200; ++i)
+        g.nieuwLeegItem()->naam = "nieuw";
+    QCOMPARE(g.aantalItems(), over.size() + 200);
+    for (tstarter* it : over)
+        g.geefVrij(it);
+    QCOMPARE(g.aantalItems(), std::size_t(200));
+    g.resetNaarStandaard();
+    QCOMPARE(g.aantalItems(), std::size_t(2));
+    QCOMPARE(g.wortel->kinderen[0]->naam, std::string("Item 1"));
 }
 
 void TestBoomwandelingen::knopenInBoomvolgorde() {

@@ -354,6 +354,7 @@ void TestGidsbestand::soortOmzetting_data() {
     QTest::newRow("29: 9 blijft 9") << 29 << 9 << 9;
     QTest::newRow("41: Einde blijft") << 41 << 100 << 100;
     QTest::newRow("41: 55 blijft") << 41 << 55 << 55;
+    QTest::newRow("12: grootste getal loopt rond") << 12 << 2147483647 << int(-2147483647 - 1);
 }
 
 void TestGidsbestand::soortOmzetting() {
@@ -635,6 +636,11 @@ void TestGidsbestand::mislukteBewaringLaatOudBestandStaan() {
     QCOMPARE(oud.readAll(), oudeBytes);
     oud.close();
     QVERIFY(setReadOnly("C:\\gids.kvp", false));
+
+    // A web address (a guide opened from the internet) is not a place to save to.
+    g->volledigPad = "http://www.example.org/gids.kvp";
+    QVERIFY_THROWS_EXCEPTION(SchrijfFout, schrijfgids(*g));
+    QVERIFY(g->gewijzigd);
 
     // A folder that does not exist.
     g->volledigPad = "C:\\bestaat\\niet\\gids.kvp";

@@ -139,7 +139,7 @@ void TestStroom::negatieveTekstLengteLeestLeeg() {
     LeesStroom s(data);
     QCOMPARE(leestekst(s, "a"), std::string());
     QCOMPARE(s.positie(), 4);
-    s.slaOver(1, QStringLiteral("x"), "x");
+    s.slaOver(1, "x", "x");
     QCOMPARE(leestekst(s, "b"), std::string("hi"));
     QVERIFY(s.opEinde());
 
@@ -191,6 +191,8 @@ void TestStroom::tekortGeeftLeesFoutMetVeldnaam_data() {
     QTest::newRow("getal van drie bytes") << hex("010203") << "getal" << "het getal van veld 'veld'";
     QTest::newRow("tekst langer dan de rest")
         << hex("05000000 6162") << "tekst" << "de tekst van veld 'veld'";
+    QTest::newRow("lengte van de tekst afgekapt")
+        << hex("0500") << "tekst" << "de lengte van de tekst van veld 'veld'";
     QTest::newRow("tekst van 2 GB") << hex("FFFFFF7F 6162") << "tekst" << "de tekst van veld 'veld'";
     QTest::newRow("tekstblok van 2 GB")
         << hex("FFFFFF7F 00") << "blok" << "het tekstblok van veld 'veld'";
@@ -295,7 +297,8 @@ void TestStroom::jpegZonderLengteInVersie5En6() {
     SchrijfStroom w;
     tjpegplaatje{jpeg}.store(w);
     w.schrijfgetal(77);
-    LeesStroom s(w.bytes());
+    const QByteArray geschreven = w.bytes();
+    LeesStroom s(geschreven);
     s.versie = 7;
     QCOMPARE(tjpegplaatje::uitStroom(s, "j").bytes, jpeg);
     QCOMPARE(s.leesgetal("na"), 77);
@@ -331,6 +334,13 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding_data() {
         QTest::newRow("pixelbegin 0") << b;
     }
     {
+        // A pixel offset beyond the stored file size and the headers' offset is not plausible,
+        // however many bytes follow in the stream.
+        QByteArray b = maakBmp(5, 3, 24);
+        zet32(b, 10, 310);
+        QTest::newRow("pixelbegin voorbij het bestand") << b;
+    }
+    {
         // A gap between the colour table and the pixels: the stored offset is used.
         QByteArray b = maakBmp(4, 4, 24);
         b.insert(54, QByteArray(6, '\0'));
@@ -343,12 +353,14 @@ void TestStroom::bitmapNeemtPreciesEenAfbeelding() {
     QFETCH(QByteArray, bmp);
     QCOMPARE(bmpLengte(bmp), std::optional<qint64>(bmp.size()));
     // What follows the image in the stream stays for the next field.
+    const std::string daarna(1000, 'x');
     SchrijfStroom w;
     w.schrijf(bmp);
-    schrijftekst(w, "daarna");
-    LeesStroom s(w.bytes());
+    schrijftekst(w, daarna);
+    const QByteArray geschreven = w.bytes();
+    LeesStroom s(geschreven);
     QCOMPARE(tbitmap::uitStroom(s, "bmp").bytes, bmp);
-    QCOMPARE(leestekst(s, "na"), std::string("daarna"));
+    QCOMPARE(leestekst(s, "na"), daarna);
     QVERIFY(s.opEinde());
 }
 

@@ -1,0 +1,61 @@
+// libFuzzer target for the rich-text codec: the RTF reader on any bytes, the document built from
+// them laid out and written to the own format and read back, and loading by first bytes (own
+// format, HTML, RTF or the readable-text fallback).
+
+#include "richtext/rtflezer.h"
+#include "richtext/tekstdocument.h"
+
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QTextDocument>
+
+#include <cstddef>
+#include <cstdint>
+
+namespace {
+
+void stil(QtMsgType, const QMessageLogContext&, const QString&) {}
+
+} // namespace
+
+// Qt's font database keeps fontconfig's patterns for the life of the process; fontconfig does not
+// free them, which the leak checker would report after the first input that lays out text.
+extern "C" const char* __lsan_default_suppressions()
+{
+    return "leak:libfontconfig\n";
+}
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    // Pictures and fonts need a GUI application; no display is used.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(stil); // image decoders complain loudly about damaged data
+    static int argc = 1;
+    static char naam[] = "fuzz_rtf";
+    static char* argv[] = {naam, nullptr};
+    static QGuiApplication* app = new QGuiApplication(argc, argv);
+    (void)app;
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
+{
+    const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
+    {
+        QTextDocument doc;
+        kvp::leesRtf(bytes, doc);
+        doc.setTextWidth(400);
+        (void)doc.size(); // lays the document out: tables and pictures are measured
+        QTextDocument terug;
+        kvp::laadDocument(kvp::bewaarDocument(doc), terug);
+    }
+    {
+        QTextDocument doc;
+        kvp::laadDocument(bytes, doc);
+    }
+    // Qt trims its font and picture caches on timers; without an event loop they would only grow.
+    static unsigned teller = 0;
+    if (++teller % 64 == 0)
+        QCoreApplication::processEvents();
+    return 0;
+}
