@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Starts Kolverpad in author mode with the bundled demo guide (when it is there).
+# Starts Kolverpad in author mode with the bundled demo guide (written by the build into
+# <build>/demo).
 set -euo pipefail
 build=${1:-build}
 app="$build/src/app/kolverpad"
 args=(ZEVANT)
 demo="$build/demo/demo.kvp"
-if [ -f "$demo" ]; then args+=("$demo"); fi
+# The program resolves a relative name against its own folder, so the guide goes by its full name.
+if [ -f "$demo" ]; then args+=("$(realpath "$demo")"); fi
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   echo "Kolverpad needs a display and none is available (DISPLAY is not set)."

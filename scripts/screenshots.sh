@@ -1,16 +1,20 @@
 #!/usr/bin/env bash
-# Screenshots of the main window under a virtual display, into shots/: the authoring page, the
-# student page and the front page, each at 1280x800 and at 800x600. The program saves the picture
-# itself (KOLVERPAD_SCREENSHOT) shortly after start-up and quits.
+# Screenshots under a virtual display, into shots/, each at 1280x800 and at 800x600:
+#   maakomgeving-*   author mode, the authoring page          (kolverpad ZEVANT guide)
+#   testomgeving-*   author mode, the student page
+#   leerling-*       student mode                               (kolverpad guide)
+#   voorpagina-*     the front page of a start without a guide
+#   locaties-*, relatief-*, aanpassen-*   the three path dialogs ("Plek Basissoftware",
+#                    "Relatieve paden", "Paden aanpassen") opened from the menu in author mode
+# The program saves the picture itself (KOLVERPAD_SCREENSHOT) shortly after start-up and quits.
 #
 # Usage: scripts/screenshots.sh [build folder] [guide file]
-# Without a guide the demo guide of the build is used when there is one, else a new guide.
+# Without a guide the demo guide of the build is used.
 set -euo pipefail
 
 build=${1:-build}
 app="$build/src/app/kolverpad"
-gids=${2:-}
-if [ -z "$gids" ] && [ -f "$build/demo/demo.kvp" ]; then gids="$build/demo/demo.kvp"; fi
+gids=${2:-$build/demo/demo.kvp}
 uit=shots
 mkdir -p "$uit"
 
@@ -18,6 +22,12 @@ if [ ! -x "$app" ]; then
   echo "screenshots: $app is missing; build first (make build)." >&2
   exit 1
 fi
+if [ ! -f "$gids" ]; then
+  echo "screenshots: no guide at $gids; build first (make build) or name one." >&2
+  exit 1
+fi
+# The program resolves a relative name against its own folder.
+gids=$(realpath "$gids")
 
 afdruk() { # size page file [arguments...]
   local maat=$1 pagina=$2 bestand=$3
@@ -28,10 +38,12 @@ afdruk() { # size page file [arguments...]
 }
 
 for maat in 1280x800 800x600; do
-  argumenten=(ZEVANT)
-  if [ -n "$gids" ]; then argumenten+=("$gids"); fi
-  afdruk "$maat" maak "$uit/maakomgeving-$maat.png" "${argumenten[@]}"
-  afdruk "$maat" student "$uit/testomgeving-$maat.png" "${argumenten[@]}"
+  afdruk "$maat" maak "$uit/maakomgeving-$maat.png" ZEVANT "$gids"
+  afdruk "$maat" student "$uit/testomgeving-$maat.png" ZEVANT "$gids"
+  afdruk "$maat" maak "$uit/leerling-$maat.png" "$gids"
   # Started without a guide (and no begin*.kvp beside the program) the front page shows.
   afdruk "$maat" voor "$uit/voorpagina-$maat.png"
+  afdruk "$maat" locaties "$uit/locaties-$maat.png" ZEVANT "$gids"
+  afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
+  afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
 done

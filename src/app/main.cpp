@@ -2,14 +2,19 @@
 // until the main window closes.
 //
 // KOLVERPAD_SCREENSHOT=name.png saves a picture of the window shortly after start-up and quits;
-// KOLVERPAD_SCREENSHOT_PAGINA chooses what it shows: "maak" (the authoring page, the default),
-// "student" (the student page) or "voor" (the front page, as after a start without a guide).
+// KOLVERPAD_SCREENSHOT_PAGINA chooses what it shows: "maak" (the window as it started, the
+// default), "student" (the student page) or "voor" (the front page, as after a start without a
+// guide), or one of the path dialogs over the window: "locaties" ("Plek Basissoftware"),
+// "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen").
 
+#include "ui/editor/richviewacties.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/kopbalk.h"
+#include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
 #include "ui/main/vensterdialogen.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QScreen>
 #include <QStackedWidget>
@@ -18,8 +23,38 @@
 
 namespace {
 
+/// The menu item whose dialog a screenshot shows, if any.
+QString dialoogActie(const QString& pagina) {
+    if (pagina == QLatin1String("locaties"))
+        return QStringLiteral("Inifile1");
+    if (pagina == QLatin1String("relatief"))
+        return QStringLiteral("Verandermappen1");
+    if (pagina == QLatin1String("aanpassen"))
+        return QStringLiteral("Padenaanpassen1");
+    return {};
+}
+
+/// Opens a dialog from the menu and saves it once it shows, then ends the program.
+void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& actie) {
+    QTimer::singleShot(400, &venster, [&venster, bestand, actie] {
+        // Runs inside the dialog's own event loop.
+        QTimer::singleShot(400, &venster, [bestand] {
+            QWidget* dialoog = QApplication::activeModalWidget();
+            const bool gelukt = dialoog && dialoog->grab().save(bestand);
+            if (dialoog)
+                dialoog->close();
+            QApplication::exit(gelukt ? 0 : 1);
+        });
+        venster.actie(actie)->trigger();
+    });
+}
+
 /// Saves the window after it has settled, then ends the program.
 void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& pagina) {
+    if (const QString actie = dialoogActie(pagina); !actie.isEmpty()) {
+        maakDialoogafdruk(venster, bestand, actie);
+        return;
+    }
     QTimer::singleShot(400, &venster, [&venster, bestand, pagina] {
         // A fixed time keeps pictures of the clock comparable.
         venster.kopBalk()->klok()->zetVasteTijd(QTime(10, 9, 30));
@@ -45,7 +80,12 @@ int main(int argc, char* argv[]) {
 
     int uitkomst = 0;
     {
+        // The long-lived windows, in this order: the main window, the rich-text action set of
+        // the editors, the locations dialog.
         kvp::TstarterForm venster;
+        kvp::richViewActies();
+        kvp::TForm3 form3(&venster);
+        venster.zetLocatieDialoog(&form3);
         QStringList argumenten = QApplication::arguments();
         argumenten.removeFirst();
         venster.zetArgumenten(argumenten);

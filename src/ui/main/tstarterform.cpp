@@ -240,7 +240,7 @@ void TstarterForm::maakMenus() {
     connect(maakActie(bestand, "Hoofdmenu1", QStringLiteral("Sluiten")), &QAction::triggered, this, &TstarterForm::Hoofdmenu1Click);
 
     QMenu* opties1 = menu("Opties1", QStringLiteral("Opties"));
-    later(maakActie(opties1, "Inifile2", QStringLiteral("Plek basis programma's ")));
+    connect(maakActie(opties1, "Inifile2", QStringLiteral("Plek basis programma's ")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
     later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")))->setCheckable(true);
     later(maakActie(opties1, "Test2", QStringLiteral("Test")));
     later(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")));
@@ -252,9 +252,9 @@ void TstarterForm::maakMenus() {
     connect(maakActie(vormgeving, "Origineleposities1", QStringLiteral("Reset posities")), &QAction::triggered, this, &TstarterForm::Origineleposities1Click);
 
     QMenu* paden = menu("Paden1", QStringLiteral("Paden"));
-    later(maakActie(paden, "Inifile1", QStringLiteral("Plek Basissoftware")));
-    later(maakActie(paden, "Verandermappen1", QStringLiteral("Relatieve paden")));
-    later(maakActie(paden, "Padenaanpassen1", QStringLiteral("Paden aanpassen")));
+    connect(maakActie(paden, "Inifile1", QStringLiteral("Plek Basissoftware")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
+    connect(maakActie(paden, "Verandermappen1", QStringLiteral("Relatieve paden")), &QAction::triggered, this, &TstarterForm::Verandermappen1Click);
+    connect(maakActie(paden, "Padenaanpassen1", QStringLiteral("Paden aanpassen")), &QAction::triggered, this, &TstarterForm::Padenaanpassen1Click);
 
     QMenu* controle = menu("Controle1", QStringLiteral("Controle"));
     later(maakActie(controle, "Test1", QStringLiteral("Test files")));

@@ -32,6 +32,7 @@ class ItemBoom;
 class ItemPaneel;
 class KopBalk;
 class StudentPagina;
+class TForm3;
 class Voorpagina;
 
 class TstarterForm : public QMainWindow {
@@ -120,6 +121,13 @@ public:
     /// Stores the menu choice of "Menu kolverpad tonen" (normally in the settings file; tests
     /// put a recorder here); while none is set the command is disabled.
     void zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder);
+    /// The locations dialog of the run: main() makes it at start and hands it over; without one
+    /// the window makes its own on first use.
+    void zetLocatieDialoog(TForm3* dialoog);
+    TForm3& locatieDialoog();
+    /// What OK in the locations dialog runs when its association check boxes are checked:
+    /// registering the base software's file types, and removing the statistics program's key.
+    void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
 
     // ---- controls (found by name as well) ----------------------------------------------------------------
     ItemBoom* treeView1() const { return treeView1_; }
@@ -150,6 +158,10 @@ public slots:
     void Hoofdmenu1Click();
     // Menu "Vormgeving"
     void Origineleposities1Click();
+    // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")
+    void Inifile1Click();
+    void Verandermappen1Click();
+    void Padenaanpassen1Click();
     // Menu "Opties"
     void Menutonen1Click();
     void Tekstopdracht1Click();
@@ -211,6 +223,8 @@ private:
     void zetLogboekVinkjes();
     void naSplitter();
     void verwijderIngang(QTreeWidgetItem* ingang);
+    /// The items of the authoring tree in tree order (an entry before its children).
+    std::vector<tstarter*> itemsInBoomvolgorde() const;
 
     // The guides: the first is the top guide, each next one was entered from the one before.
     std::vector<std::unique_ptr<tstartplanning>> gidsen_;
@@ -232,6 +246,9 @@ private:
     QByteArray achtergrondBytes_;
     QStringList argumenten_;
     std::function<void(bool)> menuKeuzeBewaarder_;
+    QPointer<TForm3> form3_;
+    std::function<void()> registreerAssociaties_;
+    std::function<void()> verwijderAssociaties_;
 
     // Controls.
     QStackedWidget* notebook5_ = nullptr;

@@ -1,0 +1,151 @@
+#include "ui/main/tform3.h"
+
+#include "platform/ansi.h"
+#include "ui/main/bestandsnaamveld.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QLineEdit>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QVBoxLayout>
+
+namespace kvp {
+
+QString zonderEersteAmpersand(QString tekst) {
+    const qsizetype plek = tekst.indexOf(QLatin1Char('&'));
+    if (plek >= 0)
+        tekst.remove(plek, 1);
+    return tekst;
+}
+
+void centreerOpScherm(QWidget& venster) {
+    const QScreen* scherm = venster.screen() ? venster.screen() : QGuiApplication::primaryScreen();
+    if (!scherm)
+        return;
+    QRect plek = venster.frameGeometry();
+    plek.moveCenter(scherm->availableGeometry().center());
+    venster.move(plek.topLeft());
+}
+
+TForm3::TForm3(QWidget* ouder) : QDialog(ouder) {
+    setObjectName(QStringLiteral("Form3"));
+    setWindowTitle(QStringLiteral("Plek Basissoftware"));
+
+    auto* label4 = new QLabel(QStringLiteral("Geef de plek aan waar de programma's staan"), this);
+    label4->setObjectName(QStringLiteral("Label4"));
+    auto* button2 = new QPushButton(QStringLiteral("Automatisch vullen"), this);
+    button2->setObjectName(QStringLiteral("Button2"));
+    button2->setAutoDefault(false);
+    connect(button2, &QPushButton::clicked, this, &TForm3::Button2Click);
+    auto* kop = new QHBoxLayout;
+    kop->addWidget(label4, 1);
+    kop->addWidget(button2);
+
+    rooster_ = new QGridLayout;
+    rooster_->setColumnStretch(1, 1);
+    rooster_->setHorizontalSpacing(10);
+    plotrix_ = maakVeld("LMDFileOpenEdit1", QStringLiteral("Plotrix"), QStringLiteral("px*.exe|px*.exe"));
+    tellox_ = maakVeld("bestandtellox", QStringLiteral("Tellox"), QStringLiteral("tellox.exe|tellox.exe"));
+    mindmap_ = maakVeld("bestandmindmap", QStringLiteral("Breinveld"), QStringLiteral("Breinveld.exe"));
+    kaart_ = maakVeld("LMDFileOpenEdit2", QStringLiteral("Kaart"), QStringLiteral("streekkijker.exe"));
+    lessen_ = maakVeld("LMDFileOpenEdit3", QStringLiteral("Lessen"), QStringLiteral("lessen|*.exe"));
+    lesbouwer_ = maakVeld("LMDFileOpenEdit5", QStringLiteral("Lesbouwer"), QStringLiteral("Lesbouwer|*.exe"));
+    rvfEditor_ = maakVeld("LMDFileOpenEdit4", QStringLiteral("RVFeditor"), QStringLiteral("rvfeditor|*.exe"));
+
+    checkBox1_ = new QCheckBox(QStringLiteral("Menu Kolverpad tonen"), this);
+    checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
+    checkBox2_ = new QCheckBox(QStringLiteral("Associaties Windows"), this);
+    checkBox2_->setObjectName(QStringLiteral("CheckBox2"));
+    checkBox3_ = new QCheckBox(QStringLiteral("Verwijder Associaties Windows"), this);
+    checkBox3_->setObjectName(QStringLiteral("CheckBox3"));
+
+    auto* ok = new QPushButton(QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("OKBtn"));
+    ok->setDefault(true);
+    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"), this);
+    annuleren->setObjectName(QStringLiteral("CancelBtn"));
+    annuleren->setAutoDefault(false);
+    // The form carries a help button that is never shown.
+    auto* help = new QPushButton(QStringLiteral("Help"), this);
+    help->setObjectName(QStringLiteral("HelpBtn"));
+    help->setVisible(false);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    auto* knoppen = new QHBoxLayout;
+    knoppen->addStretch();
+    knoppen->addWidget(ok);
+    knoppen->addWidget(annuleren);
+    knoppen->addWidget(help);
+
+    auto* geheel = new QVBoxLayout(this);
+    geheel->setContentsMargins(14, 12, 14, 12);
+    geheel->addLayout(kop);
+    geheel->addSpacing(6);
+    geheel->addLayout(rooster_);
+    geheel->addSpacing(6);
+    geheel->addWidget(checkBox1_);
+    geheel->addWidget(checkBox2_);
+    geheel->addWidget(checkBox3_);
+    geheel->addSpacing(8);
+    geheel->addLayout(knoppen);
+    setMinimumWidth(460);
+    adjustSize();
+}
+
+BestandsnaamVeld* TForm3::maakVeld(const char* naam, const QString& label, const QString& filter) {
+    auto* veld = new BestandsnaamVeld(QLatin1String(naam), filter, this);
+    veld->zetStandaardExtensie(QStringLiteral("EXE"));
+    veld->zetDialoogTitel(label);
+    auto* bijschrift = new QLabel(label, this);
+    bijschrift->setObjectName(QLatin1String(naam) + QStringLiteral("Label"));
+    bijschrift->setBuddy(veld->edit());
+    const int rij = rooster_->count() / 2;
+    rooster_->addWidget(bijschrift, rij, 0);
+    rooster_->addWidget(veld, rij, 1);
+    return veld;
+}
+
+void TForm3::zetVelden(const LocatieVelden& v) {
+    plotrix_->setText(fromAnsi(v.plotrix));
+    tellox_->setText(fromAnsi(v.tellox));
+    mindmap_->setText(fromAnsi(v.mindmap));
+    kaart_->setText(fromAnsi(v.kaart));
+    lessen_->setText(fromAnsi(v.lessen));
+    lesbouwer_->setText(fromAnsi(v.lesbouwer));
+    rvfEditor_->setText(fromAnsi(v.rvfEditor));
+    checkBox1_->setChecked(v.menuTonen);
+}
+
+LocatieVelden TForm3::velden() const {
+    LocatieVelden v;
+    v.plotrix = toAnsi(plotrix_->text());
+    v.tellox = toAnsi(tellox_->text());
+    v.mindmap = toAnsi(mindmap_->text());
+    v.kaart = toAnsi(kaart_->text());
+    v.lessen = toAnsi(lessen_->text());
+    v.lesbouwer = toAnsi(lesbouwer_->text());
+    v.rvfEditor = toAnsi(rvfEditor_->text());
+    v.menuTonen = checkBox1_->isChecked();
+    return v;
+}
+
+bool TForm3::associaties() const { return checkBox2_->isChecked(); }
+
+bool TForm3::verwijderAssociaties() const { return checkBox3_->isChecked(); }
+
+void TForm3::Button2Click() {
+    LocatieVelden v = velden();
+    automatischVullen(v);
+    zetVelden(v);
+}
+
+void TForm3::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    centreerOpScherm(*this);
+}
+
+} // namespace kvp
