@@ -94,12 +94,34 @@ void ItemBoom::zetBovenste(QTreeWidgetItem* ingang) {
 
 // ---- building -----------------------------------------------------------------------------------
 
+namespace {
+
+/// Builds the entries apart from the view and hands the top entries over at the end, so the view
+/// takes the whole tree in one insertion instead of one per entry.
+class LosseBouwer : public tBoomBouwer {
+public:
+    Ingang voegToe(Ingang ouder, tstarter& item) override {
+        QTreeWidgetItem* ingang = ItemBoom::maakIngang(item);
+        if (ouder)
+            static_cast<QTreeWidgetItem*>(ouder)->addChild(ingang);
+        else
+            bovenste.append(ingang);
+        return ingang;
+    }
+    QList<QTreeWidgetItem*> bovenste;
+};
+
+} // namespace
+
 void vultreeview(ItemBoom& boom, tstartplanning& gids) {
     const QSignalBlocker stil(&boom);
     boom.setUpdatesEnabled(false);
     boom.clear();
-    if (gids.wortel)
-        maakknopen(*gids.wortel, boom, nullptr);
+    if (gids.wortel) {
+        LosseBouwer bouwer;
+        maakknopen(*gids.wortel, bouwer, nullptr);
+        boom.addTopLevelItems(bouwer.bovenste);
+    }
     zetBoomstand(boom);
     boom.setUpdatesEnabled(true);
 }
@@ -122,7 +144,8 @@ void vulLijsten(tstartplanning& gids, const ItemBoom& boom) {
         createtree(*gids.wortel, boom.topLevelItem(i));
 }
 
-// ---- view state -----------------------------------------------------------------------------------
+// ---- view state
+// -----------------------------------------------------------------------------------
 
 namespace {
 
@@ -171,7 +194,8 @@ void zetBoomstand(ItemBoom& boom) {
             herstelBoomstand(*item, boom.topLevelItem(i), boom);
 }
 
-// ---- neighbours and moves -------------------------------------------------------------------------
+// ---- neighbours and moves
+// -------------------------------------------------------------------------
 
 namespace {
 
@@ -231,11 +255,19 @@ template <typename Plaats> void verplaats(ItemBoom& boom, QTreeWidgetItem* ingan
 
 } // namespace
 
-QTreeWidgetItem* broerVoor(QTreeWidgetItem* ingang) { return ingang ? broer(ingang, -1) : nullptr; }
-QTreeWidgetItem* broerNa(QTreeWidgetItem* ingang) { return ingang ? broer(ingang, +1) : nullptr; }
+QTreeWidgetItem* broerVoor(QTreeWidgetItem* ingang) {
+    return ingang ? broer(ingang, -1) : nullptr;
+}
+QTreeWidgetItem* broerNa(QTreeWidgetItem* ingang) {
+    return ingang ? broer(ingang, +1) : nullptr;
+}
 
-QTreeWidgetItem* vorigeBuur(QTreeWidgetItem* ingang) { return ingang ? buur(ingang, -1) : nullptr; }
-QTreeWidgetItem* volgendeBuur(QTreeWidgetItem* ingang) { return ingang ? buur(ingang, +1) : nullptr; }
+QTreeWidgetItem* vorigeBuur(QTreeWidgetItem* ingang) {
+    return ingang ? buur(ingang, -1) : nullptr;
+}
+QTreeWidgetItem* volgendeBuur(QTreeWidgetItem* ingang) {
+    return ingang ? buur(ingang, +1) : nullptr;
+}
 
 void verplaatsVoor(ItemBoom& boom, QTreeWidgetItem* ingang, QTreeWidgetItem* voor) {
     verplaats(boom, ingang, [&] {
