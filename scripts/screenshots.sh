@@ -6,6 +6,9 @@
 #   voorpagina-*     the front page of a start without a guide
 #   locaties-*, relatief-*, aanpassen-*   the three path dialogs ("Plek Basissoftware",
 #                    "Relatieve paden", "Paden aanpassen") opened from the menu in author mode
+#   paneel/paneel-<kind>-*   the property panel for every item kind, and paneel/editorvenster
+#                    the RVF editor window with a formatted document (taken by the two
+#                    screen tests, run here on the virtual display)
 # The program saves the picture itself (KOLVERPAD_SCREENSHOT) shortly after start-up and quits.
 #
 # Usage: scripts/screenshots.sh [build folder] [guide file]
@@ -47,3 +50,11 @@ for maat in 1280x800 800x600; do
   afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
   afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
 done
+
+# The panel per kind and the editor window come from the screen tests, on the same display kind.
+mkdir -p "$uit/paneel"
+for test in ui_tst_itempaneel_scherm ui_tst_editorscherm; do
+  KVP_SCREENSHOT_DIR="$(realpath "$uit/paneel")" QT_QPA_PLATFORM=xcb \
+    xvfb-run -a -s "-screen 0 1280x800x24" "$build/tests/$test" >/dev/null
+done
+echo "screenshots: $uit/paneel/ ($(ls "$uit/paneel" | wc -l) pictures)"
