@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -454,6 +455,30 @@ private slots:
             bestand << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek",
                                        "-", "Sluiten"}));
+        // The items of every other menu, in order.
+        const std::pair<const char*, QStringList> menuItems[] = {
+            {"Opties1", lijst({"Plek basis programma's ", "Logboek", "Test", "Controleer updates",
+                               "Snelkoppeling maken"})},
+            {"Vormgeving1", lijst({"Titels en vormgeving", "Reset posities"})},
+            {"Paden1", lijst({"Plek Basissoftware", "Relatieve paden", "Paden aanpassen"})},
+            {"Controle1", lijst({"Test files"})},
+            {"Beperkingen1", lijst({"Beperking mogelijkheden", "Beperkingen actief"})},
+            {"Plekprogrammas1",
+             lijst({"Logboek", "RVF Tekstverwerker", "Update", "Snelkoppeling maken", "Zipbestand maken",
+                    "Zet bestanden Read-only", "Zet bestanden niet read only",
+                    "Kopieer vanaf andere kolverpad", "Overzicht maken", "Update adres", "Einddatum",
+                    "Aanpassen font en achtergrond", "Menu kolverpad tonen", "Commentaar"})},
+            {"Help1", lijst({"Help", "Info"})},
+        };
+        for (const auto& [naam, verwacht] : menuItems) {
+            QStringList items;
+            for (QAction* a : venster->findChild<QMenu*>(QLatin1String(naam))->actions())
+                items << a->text();
+            QCOMPARE(items, verwacht);
+        }
+        // The logbook items, "Printen logboek" and two menus are never shown.
+        for (const char* naam : {"Printenlogboek1", "Logboek1", "Logboek2", "Beperkingen1", "Font1"})
+            QVERIFY2(!venster->actie(QLatin1String(naam))->isVisible(), naam);
         // Commands that belong to windows not built yet are there, but disabled.
         for (const char* naam : {"Plek1", "Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
             QVERIFY2(!venster->actie(QLatin1String(naam))->isEnabled(), naam);
