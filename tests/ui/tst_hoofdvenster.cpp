@@ -223,6 +223,30 @@ private slots:
         QCOMPARE(venster->gids().boomBreedte, 250);
     }
 
+    void bewarenNeemtBreedtesVanGekozenItemMee() {
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* b2 = venster->treeView2();
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("B")));
+        // The author drags the comment column and the gap, and saves at once.
+        StudentPagina* s = venster->studentPagina();
+        s->zetMaat(s->panel2, 280);
+        s->zetMaat(s->paintBox10, 150);
+        ScriptDialogen d;
+        d.antwoord(QStringLiteral("C:\\breedtes.kvp"));
+        venster->Bewaarals1Click();
+        GeopendeGids terug = openGids("C:\\breedtes.kvp", {});
+        const tstarter* b = terug.gids->wortel->kinderen[1];
+        QCOMPARE(b->naam, std::string("B"));
+        QCOMPARE(b->commentaarBreedte, 280);
+        QCOMPARE(b->tussenruimte, 150);
+        QCOMPARE(terug.gids->commentaarBreedte, 280);
+        // The other items keep their own widths.
+        QCOMPARE(terug.gids->wortel->kinderen[0]->commentaarBreedte, 301);
+    }
+
     void tabwisselNeemtBoomstandMee() {
         auto venster = maakVenster();
         venster->toonGeopendeGids(maakBoomGids());

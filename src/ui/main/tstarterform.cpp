@@ -642,6 +642,10 @@ bool TstarterForm::planningbewaren() {
     g.oudeVoortekst = tRVF{};
     g.voortekstIsRtf = false;
     if (g.rechten[8]) {
+        // The widths the author just set with the splitters belong to the item shown, as they
+        // would when the selection moved on; otherwise that item opens with its old widths.
+        if (studentpaginaToont())
+            afsluitenstarter2();
         g.boomBreedte = student_->panel10->width();
         g.margeLinks = student_->paintBox4->width();
         g.onderCommentaarHoogte = student_->paintBox8->height();
