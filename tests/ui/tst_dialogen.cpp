@@ -9,7 +9,7 @@
 
 #include "platform/paden.h"
 #include "settings/instellingen.h"
-#include "ui/main/bestandsnaamveld.h"
+#include "ui/main/bestandveld.h"
 #include "ui/main/tadaptform.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tform6.h"
@@ -144,16 +144,16 @@ private slots:
         ScriptDialogen d;
         d.antwoord(QStringLiteral("D:\\Software\\gekozen.exe"));
         Bij<TForm3> bij([&](TForm3& dlg) {
-            auto* f = dlg.findChild<BestandsnaamVeld*>(veld);
+            auto* f = dlg.findChild<BestandVeld*>(veld);
             QVERIFY(f);
-            QCOMPARE(f->text(), inhoud);
+            QCOMPARE(f->tekst(), inhoud);
             QCOMPARE(f->filter(), filter);
             QCOMPARE(f->standaardExtensie(), QStringLiteral("EXE"));
             auto* bijschrift = dlg.findChild<QLabel*>(veld + QStringLiteral("Label"));
             QVERIFY(bijschrift);
             QCOMPARE(bijschrift->text(), label);
-            f->knop()->click();
-            QCOMPARE(f->text(), QStringLiteral("D:\\Software\\gekozen.exe"));
+            f->bladerKnop()->click();
+            QCOMPARE(f->tekst(), QStringLiteral("D:\\Software\\gekozen.exe"));
             klik(dlg, "CancelBtn");
         });
         venster->actie(QStringLiteral("Inifile1"))->trigger();

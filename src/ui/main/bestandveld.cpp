@@ -1,6 +1,8 @@
 #include "ui/main/bestandveld.h"
 
+#include "platform/ansi.h"
 #include "platform/dialogen.h"
+#include "platform/paden.h"
 
 #include <QEvent>
 #include <QHBoxLayout>
@@ -43,10 +45,16 @@ void BestandVeld::zetTekst(const QString& tekst) {
 
 void BestandVeld::blader() {
     Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Openen");
+    vraag.titel = titel_;
     vraag.filter = filter_;
     vraag.standaardExtensie = standaardExtensie_;
-    vraag.voorgesteldeNaam = edit_->text();
+    const std::string huidig = toAnsi(edit_->text().trimmed());
+    if (!huidig.empty()) {
+        vraag.voorgesteldeNaam = fromAnsi(extractFileName(huidig));
+        const std::string map = extractFilePath(expandFileName(huidig));
+        if (directoryExists(map))
+            vraag.beginMap = fromAnsi(map);
+    }
     if (const std::optional<QString> naam = dialogen().openBestand(vraag))
         edit_->setText(*naam);
 }

@@ -1,7 +1,8 @@
 #pragma once
-// A file-name field of the property panel: a one-line edit with a browse button beside it. The
-// button opens the file dialog with the field's filter and default extension and puts the chosen
-// file's full Windows path into the edit; the name can also be typed. The field's tag tells a
+// A file-name field (the property panel's file fields, the locations dialog): a one-line edit with
+// a browse button beside it. The button opens the file dialog with the field's filter and default
+// extension, starting in the folder of the name the field holds, and puts the chosen file's full
+// Windows path into the edit; the name can also be typed. The field's tag tells a
 // double-click how to open the file (see launch/itemstarten.h); a field that takes double-clicks
 // reports them with dubbelGeklikt.
 
@@ -32,6 +33,8 @@ public:
     QString filter() const { return filter_; }
     QString standaardExtensie() const { return standaardExtensie_; }
     bool dubbelklik() const { return dubbelklik_; }
+    /// The title of the file dialog ("Openen" unless set).
+    void zetDialoogTitel(const QString& titel) { titel_ = titel; }
 
     QLineEdit* edit() const { return edit_; }
     QToolButton* bladerKnop() const { return knop_; }
@@ -53,6 +56,7 @@ private:
     QToolButton* knop_;
     QString filter_;
     QString standaardExtensie_;
+    QString titel_ = QStringLiteral("Openen");
     int tag_;
     bool dubbelklik_;
 };

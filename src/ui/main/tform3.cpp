@@ -1,7 +1,7 @@
 #include "ui/main/tform3.h"
 
 #include "platform/ansi.h"
-#include "ui/main/bestandsnaamveld.h"
+#include "ui/main/bestandveld.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -48,13 +48,13 @@ TForm3::TForm3(QWidget* ouder) : QDialog(ouder) {
     rooster_ = new QGridLayout;
     rooster_->setColumnStretch(1, 1);
     rooster_->setHorizontalSpacing(10);
-    plotrix_ = maakVeld("LMDFileOpenEdit1", QStringLiteral("Plotrix"), QStringLiteral("px*.exe|px*.exe"));
-    tellox_ = maakVeld("bestandtellox", QStringLiteral("Tellox"), QStringLiteral("tellox.exe|tellox.exe"));
-    mindmap_ = maakVeld("bestandmindmap", QStringLiteral("Breinveld"), QStringLiteral("Breinveld.exe"));
-    kaart_ = maakVeld("LMDFileOpenEdit2", QStringLiteral("Kaart"), QStringLiteral("streekkijker.exe"));
-    lessen_ = maakVeld("LMDFileOpenEdit3", QStringLiteral("Lessen"), QStringLiteral("lessen|*.exe"));
-    lesbouwer_ = maakVeld("LMDFileOpenEdit5", QStringLiteral("Lesbouwer"), QStringLiteral("Lesbouwer|*.exe"));
-    rvfEditor_ = maakVeld("LMDFileOpenEdit4", QStringLiteral("RVFeditor"), QStringLiteral("rvfeditor|*.exe"));
+    plotrix_ = maakVeld("LMDFileOpenEdit1", QStringLiteral("Plotrix"), "px*.exe|px*.exe");
+    tellox_ = maakVeld("bestandtellox", QStringLiteral("Tellox"), "tellox.exe|tellox.exe");
+    mindmap_ = maakVeld("bestandmindmap", QStringLiteral("Breinveld"), "Breinveld.exe");
+    kaart_ = maakVeld("LMDFileOpenEdit2", QStringLiteral("Kaart"), "streekkijker.exe");
+    lessen_ = maakVeld("LMDFileOpenEdit3", QStringLiteral("Lessen"), "lessen|*.exe");
+    lesbouwer_ = maakVeld("LMDFileOpenEdit5", QStringLiteral("Lesbouwer"), "Lesbouwer|*.exe");
+    rvfEditor_ = maakVeld("LMDFileOpenEdit4", QStringLiteral("RVFeditor"), "rvfeditor|*.exe");
 
     checkBox1_ = new QCheckBox(QStringLiteral("Menu Kolverpad tonen"), this);
     checkBox1_->setObjectName(QStringLiteral("CheckBox1"));
@@ -96,9 +96,8 @@ TForm3::TForm3(QWidget* ouder) : QDialog(ouder) {
     adjustSize();
 }
 
-BestandsnaamVeld* TForm3::maakVeld(const char* naam, const QString& label, const QString& filter) {
-    auto* veld = new BestandsnaamVeld(QLatin1String(naam), filter, this);
-    veld->zetStandaardExtensie(QStringLiteral("EXE"));
+BestandVeld* TForm3::maakVeld(const char* naam, const QString& label, const char* filter) {
+    auto* veld = new BestandVeld({naam, filter, "EXE", 0, false}, this);
     veld->zetDialoogTitel(label);
     auto* bijschrift = new QLabel(label, this);
     bijschrift->setObjectName(QLatin1String(naam) + QStringLiteral("Label"));
@@ -110,25 +109,25 @@ BestandsnaamVeld* TForm3::maakVeld(const char* naam, const QString& label, const
 }
 
 void TForm3::zetVelden(const LocatieVelden& v) {
-    plotrix_->setText(fromAnsi(v.plotrix));
-    tellox_->setText(fromAnsi(v.tellox));
-    mindmap_->setText(fromAnsi(v.mindmap));
-    kaart_->setText(fromAnsi(v.kaart));
-    lessen_->setText(fromAnsi(v.lessen));
-    lesbouwer_->setText(fromAnsi(v.lesbouwer));
-    rvfEditor_->setText(fromAnsi(v.rvfEditor));
+    plotrix_->zetTekst(fromAnsi(v.plotrix));
+    tellox_->zetTekst(fromAnsi(v.tellox));
+    mindmap_->zetTekst(fromAnsi(v.mindmap));
+    kaart_->zetTekst(fromAnsi(v.kaart));
+    lessen_->zetTekst(fromAnsi(v.lessen));
+    lesbouwer_->zetTekst(fromAnsi(v.lesbouwer));
+    rvfEditor_->zetTekst(fromAnsi(v.rvfEditor));
     checkBox1_->setChecked(v.menuTonen);
 }
 
 LocatieVelden TForm3::velden() const {
     LocatieVelden v;
-    v.plotrix = toAnsi(plotrix_->text());
-    v.tellox = toAnsi(tellox_->text());
-    v.mindmap = toAnsi(mindmap_->text());
-    v.kaart = toAnsi(kaart_->text());
-    v.lessen = toAnsi(lessen_->text());
-    v.lesbouwer = toAnsi(lesbouwer_->text());
-    v.rvfEditor = toAnsi(rvfEditor_->text());
+    v.plotrix = toAnsi(plotrix_->tekst());
+    v.tellox = toAnsi(tellox_->tekst());
+    v.mindmap = toAnsi(mindmap_->tekst());
+    v.kaart = toAnsi(kaart_->tekst());
+    v.lessen = toAnsi(lessen_->tekst());
+    v.lesbouwer = toAnsi(lesbouwer_->tekst());
+    v.rvfEditor = toAnsi(rvfEditor_->tekst());
     v.menuTonen = checkBox1_->isChecked();
     return v;
 }

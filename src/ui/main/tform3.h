@@ -16,7 +16,7 @@ class QPushButton;
 
 namespace kvp {
 
-class BestandsnaamVeld;
+class BestandVeld;
 
 class TForm3 : public QDialog {
     Q_OBJECT
@@ -31,13 +31,13 @@ public:
     bool associaties() const;
     bool verwijderAssociaties() const;
 
-    BestandsnaamVeld* lmdFileOpenEdit1() const { return plotrix_; }
-    BestandsnaamVeld* bestandtellox() const { return tellox_; }
-    BestandsnaamVeld* bestandmindmap() const { return mindmap_; }
-    BestandsnaamVeld* lmdFileOpenEdit2() const { return kaart_; }
-    BestandsnaamVeld* lmdFileOpenEdit3() const { return lessen_; }
-    BestandsnaamVeld* lmdFileOpenEdit5() const { return lesbouwer_; }
-    BestandsnaamVeld* lmdFileOpenEdit4() const { return rvfEditor_; }
+    BestandVeld* lmdFileOpenEdit1() const { return plotrix_; }
+    BestandVeld* bestandtellox() const { return tellox_; }
+    BestandVeld* bestandmindmap() const { return mindmap_; }
+    BestandVeld* lmdFileOpenEdit2() const { return kaart_; }
+    BestandVeld* lmdFileOpenEdit3() const { return lessen_; }
+    BestandVeld* lmdFileOpenEdit5() const { return lesbouwer_; }
+    BestandVeld* lmdFileOpenEdit4() const { return rvfEditor_; }
 
 public slots:
     /// "Automatisch vullen": searches the fixed drives for the fields that are empty or name no
@@ -48,15 +48,15 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    BestandsnaamVeld* maakVeld(const char* naam, const QString& label, const QString& filter);
+    BestandVeld* maakVeld(const char* naam, const QString& label, const char* filter);
 
-    BestandsnaamVeld* plotrix_;
-    BestandsnaamVeld* tellox_;
-    BestandsnaamVeld* mindmap_;
-    BestandsnaamVeld* kaart_;
-    BestandsnaamVeld* lessen_;
-    BestandsnaamVeld* lesbouwer_;
-    BestandsnaamVeld* rvfEditor_;
+    BestandVeld* plotrix_;
+    BestandVeld* tellox_;
+    BestandVeld* mindmap_;
+    BestandVeld* kaart_;
+    BestandVeld* lessen_;
+    BestandVeld* lesbouwer_;
+    BestandVeld* rvfEditor_;
     QCheckBox* checkBox1_;
     QCheckBox* checkBox2_;
     QCheckBox* checkBox3_;
