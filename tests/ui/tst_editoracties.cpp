@@ -438,6 +438,16 @@ void TstEditorActies::celranden() {
     for (rv::Rand z : {rv::Rand::links, rv::Rand::boven, rv::Rand::rechts, rv::Rand::onder})
         QVERIFY(!rv::heeftCelrand(e->textCursor(), z));
     QVERIFY(rv::heeftCelrand(t->cellAt(1, 0).firstCursorPosition(), rv::Rand::alle));
+    {
+        // Written and read back, the hidden sides stay hidden.
+        QTextDocument terug;
+        leesDocument(terug, schrijfDocument(*e->document()));
+        QTextTable* t2 = eersteTabel(&terug);
+        QVERIFY(t2);
+        for (rv::Rand z : {rv::Rand::links, rv::Rand::boven, rv::Rand::rechts, rv::Rand::onder})
+            QVERIFY(!rv::heeftCelrand(t2->cellAt(0, 1).firstCursorPosition(), z));
+        QVERIFY(rv::heeftCelrand(t2->cellAt(1, 0).firstCursorPosition(), rv::Rand::alle));
+    }
     doe(A::randAlle);
     QVERIFY(rv::heeftCelrand(e->textCursor(), rv::Rand::alle));
     // Written and read back, the borders stay.
