@@ -16,6 +16,7 @@
 
 #include <QAction>
 #include <QFile>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -220,6 +221,30 @@ private slots:
         s->zetMaat(s->panel10, 270);
         venster->Bewaar1Click();
         QCOMPARE(venster->gids().boomBreedte, 250);
+    }
+
+    void bewarenNeemtBreedtesVanGekozenItemMee() {
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* b2 = venster->treeView2();
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("B")));
+        // The author drags the comment column and the gap, and saves at once.
+        StudentPagina* s = venster->studentPagina();
+        s->zetMaat(s->panel2, 280);
+        s->zetMaat(s->paintBox10, 150);
+        ScriptDialogen d;
+        d.antwoord(QStringLiteral("C:\\breedtes.kvp"));
+        venster->Bewaarals1Click();
+        GeopendeGids terug = openGids("C:\\breedtes.kvp", {});
+        const tstarter* b = terug.gids->wortel->kinderen[1];
+        QCOMPARE(b->naam, std::string("B"));
+        QCOMPARE(b->commentaarBreedte, 280);
+        QCOMPARE(b->tussenruimte, 150);
+        QCOMPARE(terug.gids->commentaarBreedte, 280);
+        // The other items keep their own widths.
+        QCOMPARE(terug.gids->wortel->kinderen[0]->commentaarBreedte, 301);
     }
 
     void tabwisselNeemtBoomstandMee() {
@@ -454,6 +479,30 @@ private slots:
             bestand << (a->isSeparator() ? QStringLiteral("-") : a->text());
         QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek",
                                        "-", "Sluiten"}));
+        // The items of every other menu, in order.
+        const std::pair<const char*, QStringList> menuItems[] = {
+            {"Opties1", lijst({"Plek basis programma's ", "Logboek", "Test", "Controleer updates",
+                               "Snelkoppeling maken"})},
+            {"Vormgeving1", lijst({"Titels en vormgeving", "Reset posities"})},
+            {"Paden1", lijst({"Plek Basissoftware", "Relatieve paden", "Paden aanpassen"})},
+            {"Controle1", lijst({"Test files"})},
+            {"Beperkingen1", lijst({"Beperking mogelijkheden", "Beperkingen actief"})},
+            {"Plekprogrammas1",
+             lijst({"Logboek", "RVF Tekstverwerker", "Update", "Snelkoppeling maken", "Zipbestand maken",
+                    "Zet bestanden Read-only", "Zet bestanden niet read only",
+                    "Kopieer vanaf andere kolverpad", "Overzicht maken", "Update adres", "Einddatum",
+                    "Aanpassen font en achtergrond", "Menu kolverpad tonen", "Commentaar"})},
+            {"Help1", lijst({"Help", "Info"})},
+        };
+        for (const auto& [naam, verwacht] : menuItems) {
+            QStringList items;
+            for (QAction* a : venster->findChild<QMenu*>(QLatin1String(naam))->actions())
+                items << a->text();
+            QCOMPARE(items, verwacht);
+        }
+        // The logbook items, "Printen logboek" and two menus are never shown.
+        for (const char* naam : {"Printenlogboek1", "Logboek1", "Logboek2", "Beperkingen1", "Font1"})
+            QVERIFY2(!venster->actie(QLatin1String(naam))->isVisible(), naam);
         // Commands that belong to windows not built yet are there, but disabled.
         for (const char* naam : {"Plek1", "Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
             QVERIFY2(!venster->actie(QLatin1String(naam))->isEnabled(), naam);

@@ -238,6 +238,11 @@ private slots:
 
     void editStartBewerking() {
         kies(QStringLiteral("C"));
+        // From the student tree's pop-up nothing is edited, not even later on the authoring page.
+        venster->tabSet1()->setCurrentIndex(1);
+        venster->actie(QStringLiteral("Edit1"))->trigger();
+        venster->tabSet1()->setCurrentIndex(0);
+        QVERIFY(!boom->findChild<QLineEdit*>());
         venster->actie(QStringLiteral("Edit1"))->trigger();
         QVERIFY(boom->findChild<QLineEdit*>());
     }

@@ -149,10 +149,13 @@ private slots:
 
     void commentaarPaneelHoogte() {
         auto venster = maakVenster();
-        auto gids = maakGids({{QStringLiteral("Kort")}, {QStringLiteral("Lang")}, {QStringLiteral("Zonder")}});
+        auto gids = maakGids({{QStringLiteral("Kort")}, {QStringLiteral("Lang")}, {QStringLiteral("Zonder")},
+                              {QStringLiteral("Leeg")}});
         tstarter* kort = gids->wortel->kinderen[0];
         tstarter* lang = gids->wortel->kinderen[1];
-        kort->heeftCommentaar = lang->heeftCommentaar = true;
+        // Marked as having a comment but holding none, as every item of an old guide is.
+        tstarter* leeg = gids->wortel->kinderen[3];
+        kort->heeftCommentaar = lang->heeftCommentaar = leeg->heeftCommentaar = true;
         kort->commentaar = tRVF{QByteArray("<html><body><p>Een korte uitleg.</p></body></html>")};
         QByteArray veel("<html><body>");
         for (int i = 0; i < 200; ++i)
@@ -176,6 +179,15 @@ private slots:
 
         boom->setCurrentItem(zoek(*boom, QStringLiteral("Zonder")));
         QVERIFY(s->panel3->isHidden());
+
+        // The panel of an item without text shows no text of the item before it, and takes the
+        // height of one empty line.
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("Lang")));
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("Leeg")));
+        QVERIFY(!s->panel3->isHidden());
+        QCOMPARE(s->label11->text(), QStringLiteral("   Leeg"));
+        QVERIFY(s->richedit5->toPlainText().isEmpty());
+        QCOMPARE(s->panel3->height(), kortHoogte);
     }
 
     void breedtesVolgenHetItem() {

@@ -266,7 +266,10 @@ void TstarterForm::maakMenus() {
     beperkingen->menuAction()->setEnabled(false);
 
     QMenu* opties = menu("Plekprogrammas1", QStringLiteral("Opties"));
-    later(maakActie(opties, "Logboek2", QStringLiteral("Logboek")))->setCheckable(true);
+    // The logbook item is there for its check mark (read when saving); it is never shown.
+    QAction* logboek2 = later(maakActie(opties, "Logboek2", QStringLiteral("Logboek")));
+    logboek2->setCheckable(true);
+    logboek2->setVisible(false);
     connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
     later(maakActie(opties, "Updates1", QStringLiteral("Update")));
     later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
@@ -639,6 +642,10 @@ bool TstarterForm::planningbewaren() {
     g.oudeVoortekst = tRVF{};
     g.voortekstIsRtf = false;
     if (g.rechten[8]) {
+        // The widths the author just set with the splitters belong to the item shown, as they
+        // would when the selection moved on; otherwise that item opens with its old widths.
+        if (studentpaginaToont())
+            afsluitenstarter2();
         g.boomBreedte = student_->panel10->width();
         g.margeLinks = student_->paintBox4->width();
         g.onderCommentaarHoogte = student_->paintBox8->height();

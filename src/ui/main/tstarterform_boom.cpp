@@ -194,6 +194,10 @@ void TstarterForm::Button4Click() {
 void TstarterForm::Button5Click() { treeView1_->expandAll(); }
 
 void TstarterForm::Edit1Click() {
+    // The pop-up is on the student tree too, but only the authoring tree can be edited: from the
+    // student page an editor would open unseen and turn up later on the authoring page.
+    if (studentpaginaToont())
+        return;
     if (QTreeWidgetItem* s = treeView1_->currentItem())
         treeView1_->editItem(s, 0);
 }

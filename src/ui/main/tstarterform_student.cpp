@@ -133,12 +133,15 @@ void TstarterForm::toonstarter2() {
     student_->pasLabelsAan();
     student_->panel3->setHidden(!item->heeftCommentaar);
     student_->panel2->schik();
-    if (!student_->panel3->isHidden() && item->commentaar) {
+    if (!student_->panel3->isHidden()) {
         QTextBrowser* rv = student_->richedit5;
+        // An item marked as having a comment may hold none (items of old guides are all marked):
+        // its panel then shows empty, not the text of the item shown before.
         rv->clear();
         // Links read from an old (RTF) comment stay links: they open on the student's click.
-        laadCommentaar(*rv->document(), *item->commentaar,
-                       [this](const QString& doel) { Richedit5ReadHyperlink(doel); });
+        if (item->commentaar)
+            laadCommentaar(*rv->document(), *item->commentaar,
+                           [this](const QString& doel) { Richedit5ReadHyperlink(doel); });
         // The panel takes the height of its text, but never more than the column allows.
         std::unique_ptr<QTextDocument> opgemaakt(rv->document()->clone());
         opgemaakt->setTextWidth(rv->contentsRect().width());
