@@ -24,6 +24,9 @@
 #include <QTextTable>
 #include <QtTest>
 
+#include <algorithm>
+#include <functional>
+
 using namespace kvp;
 
 Q_DECLARE_METATYPE(kvp::DocumentFormaat)
@@ -116,6 +119,54 @@ void vulOpgemaakt(QTextDocument& doc)
     c.insertText(u8s("één"));
 }
 
+// Every hidden side of every cell of the document's tables (nested ones too), in text order:
+// "tabel 0 cel 0,1 links".
+QStringList verborgenCelzijden(const QTextDocument& doc)
+{
+    struct Zijde {
+        const char* naam;
+        QTextFormat::Property breedte, stijl;
+    };
+    const Zijde zijden[] = {
+        {"links", QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+        {"boven", QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+        {"rechts", QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
+        {"onder", QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle}};
+    QList<QTextTable*> tabellen;
+    std::function<void(QTextFrame*)> verzamel = [&](QTextFrame* f) {
+        for (QTextFrame* kind : f->childFrames()) {
+            if (auto* t = qobject_cast<QTextTable*>(kind))
+                tabellen << t;
+            verzamel(kind);
+        }
+    };
+    verzamel(doc.rootFrame());
+    std::sort(tabellen.begin(), tabellen.end(),
+              [](QTextTable* a, QTextTable* b) { return a->firstPosition() < b->firstPosition(); });
+    QStringList uit;
+    for (qsizetype t = 0; t < tabellen.size(); ++t)
+        for (int r = 0; r < tabellen[t]->rows(); ++r)
+            for (int k = 0; k < tabellen[t]->columns(); ++k) {
+                const QTextTableCell cel = tabellen[t]->cellAt(r, k);
+                if (cel.row() != r || cel.column() != k)
+                    continue; // a merged cell counts once
+                const QTextTableCellFormat f = cel.format().toTableCellFormat();
+                for (const Zijde& z : zijden)
+                    if (f.hasProperty(z.breedte) && f.doubleProperty(z.breedte) == 0
+                        && f.intProperty(z.stijl) == QTextFrameFormat::BorderStyle_None)
+                        uit << QStringLiteral("tabel %1 cel %2,%3 %4").arg(t).arg(r).arg(k).arg(QLatin1String(z.naam));
+            }
+    return uit;
+}
+
+void verbergZijde(QTextTableCell cel, QTextFormat::Property breedte, QTextFormat::Property stijl)
+{
+    QTextTableCellFormat f = cel.format().toTableCellFormat();
+    f.setProperty(breedte, 0.0);
+    f.setProperty(stijl, int(QTextFrameFormat::BorderStyle_None));
+    cel.setFormat(f);
+}
+
 } // namespace
 
 class TstTekstdocument : public QObject {
@@ -125,6 +176,7 @@ private slots:
     void herkenFormaat();
     void opmaakRondgang();
     void plaatjeRondgang();
+    void verborgenCelrandenRondgang();
     void plaatjeUitRtfRondgang();
     void achtergrondEnLettertype();
     void onbekendFormaat();
@@ -199,6 +251,43 @@ void TstTekstdocument::opmaakRondgang()
     QCOMPARE(tabel->rows(), 2);
     QCOMPARE(tabel->cellAt(1, 1).firstCursorPosition().block().text(), QStringLiteral("cel"));
     QVERIFY(doc.lastBlock().textList() != nullptr);
+}
+
+// A cell side the author hid stays hidden after writing and reading, in nested tables and
+// beside merged cells too; the sides not hidden stay drawn.
+void TstTekstdocument::verborgenCelrandenRondgang()
+{
+    QTextDocument bron;
+    QTextCursor c(&bron);
+    c.insertText(QStringLiteral("voor"));
+    QTextTableFormat opmaak;
+    opmaak.setBorder(1);
+    opmaak.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
+    opmaak.setBorderCollapse(true);
+    opmaak.setCellSpacing(0);
+    QTextTable* eerste = c.insertTable(2, 3, opmaak);
+    eerste->mergeCells(0, 0, 1, 2);
+    verbergZijde(eerste->cellAt(0, 2), QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle);
+    verbergZijde(eerste->cellAt(0, 0), QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle);
+    QTextCursor binnen = eerste->cellAt(1, 1).firstCursorPosition();
+    QTextTable* genest = binnen.insertTable(1, 2, opmaak);
+    verbergZijde(genest->cellAt(0, 1), QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle);
+    verbergZijde(eerste->cellAt(1, 2), QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle);
+    c.movePosition(QTextCursor::End);
+    c.insertText(QStringLiteral("tussen"));
+    QTextTable* tweede = c.insertTable(1, 1, opmaak);
+    for (auto [b, s] : {std::pair{QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+                        std::pair{QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+                        std::pair{QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
+                        std::pair{QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle}})
+        verbergZijde(tweede->cellAt(0, 0), b, s);
+    const QStringList verwacht = verborgenCelzijden(bron);
+    QCOMPARE(verwacht.size(), 8);
+
+    QTextDocument doc;
+    laadDocument(bewaarDocument(bron), doc);
+    QCOMPARE(verborgenCelzijden(doc), verwacht);
+    QVERIFY(!doc.isModified());
 }
 
 // A picture that exists only as a resource of the document is written into the bytes, and shows

@@ -9,6 +9,8 @@
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/hyperlinkdialoog.h"
+#include "ui/editor/kleurknop.h"
+#include "ui/editor/lettertypedialoog.h"
 #include "ui/editor/objecteigenschappendialoog.h"
 #include "ui/editor/opsommingdialoog.h"
 #include "ui/editor/plakken.h"
@@ -21,6 +23,9 @@
 #include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QFontComboBox>
 #include <QFile>
 #include <QImage>
 #include <QLineEdit>
@@ -152,6 +157,7 @@ private slots:
     void onbekendFormaatWordtNietOngevraagdOverschreven();
     void stijlbladPerEditor();
     void opmaakBlijftBijOpslaanEnLaden();
+    void uitgebreidLettertypeBlijftBijOpslaan();
     void elkeOpdrachtLoopt_data();
     void elkeOpdrachtLoopt();
 };
@@ -438,6 +444,16 @@ void TstEditorActies::celranden() {
     for (rv::Rand z : {rv::Rand::links, rv::Rand::boven, rv::Rand::rechts, rv::Rand::onder})
         QVERIFY(!rv::heeftCelrand(e->textCursor(), z));
     QVERIFY(rv::heeftCelrand(t->cellAt(1, 0).firstCursorPosition(), rv::Rand::alle));
+    {
+        // Written and read back, the hidden sides stay hidden.
+        QTextDocument terug;
+        leesDocument(terug, schrijfDocument(*e->document()));
+        QTextTable* t2 = eersteTabel(&terug);
+        QVERIFY(t2);
+        for (rv::Rand z : {rv::Rand::links, rv::Rand::boven, rv::Rand::rechts, rv::Rand::onder})
+            QVERIFY(!rv::heeftCelrand(t2->cellAt(0, 1).firstCursorPosition(), z));
+        QVERIFY(rv::heeftCelrand(t2->cellAt(1, 0).firstCursorPosition(), rv::Rand::alle));
+    }
     doe(A::randAlle);
     QVERIFY(rv::heeftCelrand(e->textCursor(), rv::Rand::alle));
     // Written and read back, the borders stay.
@@ -781,6 +797,44 @@ void TstEditorActies::opmaakBlijftBijOpslaanEnLaden() {
     doe(A::achtergrond);
     QCOMPARE(e->document()->rootFrame()->frameFormat().background().style(), Qt::SolidPattern);
     QCOMPARE(e->document()->rootFrame()->frameFormat().background().color(), QColor(255, 255, 200));
+}
+
+// Everything the advanced font dialog can set is still there after saving and loading.
+void TstEditorActies::uitgebreidLettertypeBlijftBijOpslaan() {
+    DialoogScript script;
+    tekst(QStringLiteral("opmaak"));
+    QString familie;
+    script.vul<LettertypeDialoog>([&familie](LettertypeDialoog& d) {
+        d.familie->setCurrentIndex(d.familie->count() - 1);
+        familie = d.familie->currentFont().family();
+        d.grootte->setValue(15);
+        for (QCheckBox* b : {d.vet, d.schuin, d.onderstreept, d.doorhalen, d.bovenstreep, d.hoofdletters})
+            b->setChecked(true);
+        d.positie->setCurrentIndex(1);
+        d.kleur->zetKleur(QColor(200, 0, 100));
+    });
+    doe(A::lettertypeUitgebreid);
+    QTextDocument terug;
+    leesDocument(terug, schrijfDocument(*e->document()));
+    QTextCursor c(&terug);
+    c.setPosition(3);
+    const QTextCharFormat f = c.charFormat();
+    QCOMPARE(f.fontFamilies().toStringList().value(0), familie);
+    QCOMPARE(f.fontPointSize(), 15.0);
+    QCOMPARE(f.fontWeight(), int(QFont::Bold));
+    QVERIFY(f.fontItalic());
+    QVERIFY(f.fontUnderline());
+    QVERIFY(f.fontStrikeOut());
+    QVERIFY(f.fontOverline());
+    QCOMPARE(f.fontCapitalization(), QFont::AllUppercase);
+    QCOMPARE(f.verticalAlignment(), QTextCharFormat::AlignSuperScript);
+    QCOMPARE(f.foreground().color(), QColor(200, 0, 100));
+    // The dialog offers nothing that saving loses.
+    QTextCursor bron(e->document());
+    bron.setPosition(3);
+    for (int eigenschap : bron.charFormat().properties().keys())
+        QVERIFY2(f.hasProperty(eigenschap) || eigenschap == QTextFormat::FontFamily,
+                 qPrintable(QString::number(eigenschap, 16)));
 }
 
 void TstEditorActies::onbekendFormaatWordtNietOngevraagdOverschreven() {

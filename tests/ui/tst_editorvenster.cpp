@@ -4,7 +4,9 @@
 #include "platform/starter.h"
 #include "support/scriptdialogen.h"
 #include "ui/editor/invoegen.h"
+#include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/liniaal.h"
+#include "ui/editor/paginadialoog.h"
 #include "ui/editor/paragraafdialoog.h"
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/hintknop.h"
@@ -17,7 +19,9 @@
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
+#include <QDoubleSpinBox>
 #include <QMenuBar>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -61,6 +65,7 @@ private slots:
     void linkVolgenMetCtrlKlik();
     void linkRoodOnderDeMuis();
     void liniaalVerschuiftInspringing();
+    void liniaalVolgtPaginaInstellingen();
     void tekstverwerkerModaalMetWitteAchtergrond();
 };
 
@@ -513,6 +518,34 @@ void TstEditorVenster::linkRoodOnderDeMuis() {
     k.setPosition(15);
     QTest::mouseMove(venster.editor()->viewport(), venster.editor()->cursorRect(k).center());
     QVERIFY(venster.editor()->extraSelections().isEmpty());
+}
+
+// The page margins chosen in the page set-up show on the ruler of the open window and of a
+// window made later.
+void TstEditorVenster::liniaalVolgtPaginaInstellingen() {
+    Trichviewform venster;
+    QCOMPARE(venster.RVRuler1()->margeLinks(), 2.54);
+    if (richViewActies().printer().outputFormat() == QPrinter::NativeFormat)
+        QSKIP("A system printer gets Qt's own page set-up dialog, which cannot be filled in here.");
+    const DialoogUitvoerder vorige = installeerDialoogUitvoerder([](QDialog& d) {
+        auto* pagina = qobject_cast<PaginaDialoog*>(&d);
+        if (!pagina)
+            return false;
+        pagina->links->setValue(3.0);
+        pagina->rechts->setValue(1.5);
+        return true;
+    });
+    richViewActies().zetDoel(venster.editor());
+    richViewActies().actie(A::paginaInstellingen)->trigger();
+    installeerDialoogUitvoerder(vorige);
+    QCOMPARE(venster.RVRuler1()->margeLinks(), 3.0);
+    QCOMPARE(venster.RVRuler1()->margeRechts(), 1.5);
+    {
+        Trichviewform later;
+        QCOMPARE(later.RVRuler1()->margeLinks(), 3.0);
+    }
+    // The printer is shared by the whole program: the next tests get the usual margins.
+    richViewActies().printer().setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
 }
 
 void TstEditorVenster::liniaalVerschuiftInspringing() {

@@ -331,20 +331,34 @@ void RichViewActies::doeExporteren() {
         exporteerDocument(e, metExtensie(*naam, QStringLiteral(".htm")));
 }
 
+std::pair<double, double> RichViewActies::paginaMarges() const {
+    if (!printer_)
+        return {2.54, 2.54};
+    const QMarginsF mm = printer_->pageLayout().margins(QPageLayout::Millimeter);
+    return {mm.left() / 10, mm.right() / 10};
+}
+
 void RichViewActies::doePaginaInstellingen() {
     QTextEdit* e = doel();
     QWidget* ouder = e ? e->window() : nullptr;
+    bool gekozen;
     if (printer().outputFormat() != QPrinter::NativeFormat) {
         // Qt's dialog serves only the system's printers; printing to PDF gets this one.
         PaginaDialoog dialoog(ouder);
         dialoog.zetOpmaak(printer().pageLayout());
-        if (voerDialoogUit(dialoog))
+        gekozen = voerDialoogUit(dialoog);
+        if (gekozen)
             printer().setPageLayout(dialoog.opmaak());
-        return;
+    } else {
+        QPageSetupDialog dialoog(&printer(), ouder);
+        dialoog.setWindowTitle(QStringLiteral("Pagina instellingen"));
+        gekozen = voerDialoogUit(dialoog);
     }
-    QPageSetupDialog dialoog(&printer(), ouder);
-    dialoog.setWindowTitle(QStringLiteral("Pagina instellingen"));
-    voerDialoogUit(dialoog);
+    if (gekozen) {
+        // The rulers show the new margins.
+        const auto [links, rechts] = paginaMarges();
+        emit margesGewijzigd(links, rechts);
+    }
 }
 
 void RichViewActies::doeAfdrukvoorbeeld() {

@@ -10,7 +10,6 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QSpinBox>
 
 namespace kvp {
 
@@ -31,9 +30,6 @@ LettertypeDialoog::LettertypeDialoog(QWidget* ouder) : QDialog(ouder) {
     positie = new QComboBox(this);
     positie->addItems({QStringLiteral("Normaal"), QStringLiteral("Superscript"),
                        QStringLiteral("Subscript")});
-    tekenafstand = new QSpinBox(this);
-    tekenafstand->setRange(50, 300);
-    tekenafstand->setSuffix(QStringLiteral(" %"));
     kleur = new KleurKnop(this);
 
     auto* stijl = new QGroupBox(QStringLiteral("Stijl"), this);
@@ -50,7 +46,6 @@ LettertypeDialoog::LettertypeDialoog(QWidget* ouder) : QDialog(ouder) {
     vorm->addRow(QStringLiteral("&Grootte:"), grootte);
     vorm->addRow(stijl);
     vorm->addRow(QStringLiteral("&Positie:"), positie);
-    vorm->addRow(QStringLiteral("&Tekenafstand:"), tekenafstand);
     vorm->addRow(QStringLiteral("&Kleur:"), kleur);
     vorm->addRow(okAnnuleren(this));
 }
@@ -68,9 +63,6 @@ void LettertypeDialoog::zetOpmaak(const QTextCharFormat& f, const QFont& standaa
     positie->setCurrentIndex(f.verticalAlignment() == QTextCharFormat::AlignSuperScript ? 1
                              : f.verticalAlignment() == QTextCharFormat::AlignSubScript ? 2
                                                                                         : 0);
-    tekenafstand->setValue(f.hasProperty(QTextFormat::FontLetterSpacing)
-                               ? qRound(f.fontLetterSpacing())
-                               : 100);
     kleur->zetKleur(f.foreground().style() != Qt::NoBrush ? f.foreground().color()
                                                           : QColor(Qt::black));
 }
@@ -89,8 +81,6 @@ QTextCharFormat LettertypeDialoog::opmaak() const {
         QTextCharFormat::AlignNormal, QTextCharFormat::AlignSuperScript,
         QTextCharFormat::AlignSubScript};
     f.setVerticalAlignment(posities[std::clamp(positie->currentIndex(), 0, 2)]);
-    f.setFontLetterSpacingType(QFont::PercentageSpacing);
-    f.setFontLetterSpacing(tekenafstand->value());
     if (kleur->kleur().isValid())
         f.setForeground(kleur->kleur());
     return f;

@@ -1,6 +1,6 @@
 #pragma once
-// The advanced font dialog: family, size, styles, all capitals, overline, position, spacing
-// and colour of the selected text.
+// The advanced font dialog: family, size, styles, all capitals, overline, position and colour
+// of the selected text. (Letter spacing is not offered: the documents' format cannot keep it.)
 
 #include <QDialog>
 #include <QTextCharFormat>
@@ -9,7 +9,6 @@ class QCheckBox;
 class QComboBox;
 class QDoubleSpinBox;
 class QFontComboBox;
-class QSpinBox;
 
 namespace kvp {
 
@@ -33,7 +32,6 @@ public:
     QCheckBox* bovenstreep;
     QCheckBox* hoofdletters;
     QComboBox* positie;
-    QSpinBox* tekenafstand;
     KleurKnop* kleur;
 };
 

@@ -98,7 +98,7 @@ void RichViewActies::maakActies() {
     maak(paragraafKleur, "rvActionParaColor1", S("Paragraaf &Achtergrond Kleur..."), S("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"), &R::doeParagraafKleur);
     // font
     maak(lettertype, "rvActionFonts1", S("&Lettertype..."), S("Lettertype|Wijzigt het lettertype van de selectie"), &R::doeLettertype);
-    maak(lettertypeUitgebreid, "rvActionFontEx1", S("&Font..."), S("Lettertype|Wijzigt lettertype, stijl, positie en tekenafstand van de selectie"), &R::doeLettertypeUitgebreid);
+    maak(lettertypeUitgebreid, "rvActionFontEx1", S("&Font..."), S("Lettertype|Wijzigt lettertype, stijl, positie en kleur van de selectie"), &R::doeLettertypeUitgebreid);
     maak(vet, "rvActionFontBold1", S("&Vet"), S("Vet|Verandert de style van geselecteerde tekst naar vet"), &R::doeVet)->setShortcut(QKeySequence::Bold);
     maak(schuin, "rvActionFontItalic1", S("&Schuin"), S("Schuin|Verandert de style van geselecteerde tekst naar schuin"), &R::doeSchuin)->setShortcut(QKeySequence::Italic);
     maak(onderstreept, "rvActionFontUnderline1", S("&Onderstreept"), S("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"), &R::doeOnderstreept)->setShortcut(QKeySequence::Underline);

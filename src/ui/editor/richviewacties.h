@@ -15,6 +15,7 @@
 #include <QTextCharFormat>
 #include <array>
 #include <memory>
+#include <utility>
 
 #include "richtext/stijlblad.h"
 
@@ -111,6 +112,8 @@ public:
     void zetAfdruktitel(const QString& titel) { afdruktitel_ = titel; }
     /// The printer the page set-up, preview and print commands share.
     QPrinter& printer();
+    /// The left and right page margins in centimetres (the rulers show them).
+    std::pair<double, double> paginaMarges() const;
 
     // ---- font -----------------------------------------------------------------------------------
     /// Appends " (Standard)" to the standard and " (Advanced)" to the advanced font command's
@@ -134,6 +137,8 @@ signals:
     /// A colour action's picker is shown / hidden (the window holds the action's button down).
     void kleurKiezerGetoond(QAction* actie);
     void kleurKiezerVerborgen(QAction* actie);
+    /// The page set-up changed the left and right page margins (in centimetres).
+    void margesGewijzigd(double linksCm, double rechtsCm);
 
 private:
     struct Document {

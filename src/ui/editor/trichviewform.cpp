@@ -42,6 +42,8 @@ Trichviewform::Trichviewform(Gebruik gebruik, QWidget* ouder)
     editor_->document()->setDocumentMargin(8);
     liniaal_ = new Liniaal(this);
     liniaal_->koppel(editor_);
+    const auto [links, rechts] = acties_.paginaMarges();
+    liniaal_->zetMarges(links, rechts);
     auto* midden = new QWidget(this);
     auto* laag = new QVBoxLayout(midden);
     laag->setContentsMargins(0, 0, 0, 0);
@@ -67,6 +69,7 @@ Trichviewform::Trichviewform(Gebruik gebruik, QWidget* ouder)
     haken_ << connect(&acties_, &RichViewActies::documentBestandGewijzigd, this,
                       &Trichviewform::titelBijwerken);
     houdKleurknoppenVast(balken_, acties_, editor_);
+    connect(&acties_, &RichViewActies::margesGewijzigd, liniaal_, &Liniaal::zetMarges);
     connect(editor_, &RvEditor::linkGevolgd, this, &Trichviewform::editorJump);
     // 3. The combo boxes complete nothing (maakWerkbalken); their handlers:
     keuze_ = new LettertypeKeuze(balken_.cmbFont, balken_.cmbFontSize, editor_, acties_, this);

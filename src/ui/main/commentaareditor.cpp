@@ -50,6 +50,8 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
     editor_->document()->setDocumentMargin(6);
     liniaal_->koppel(editor_);
     liniaal_->zetMarges(marge, marge);
+    // A page set-up moves the margins (RVAControlPanel1MarginsChanged).
+    connect(&acties_, &RichViewActies::margesGewijzigd, liniaal_, &Liniaal::zetMarges);
     liniaal_->zetTabbreedte(tabbreedte);
 
     dok(coolBar1_, Dok::boven, coolBar1_->sizeHint().height());
