@@ -12,6 +12,7 @@
 #include "richtext/eigenformaat.h"
 #include "richtext/tekstdocument.h"
 #include "settings/instellingen.h"
+#include "ui/editor/editorpaden.h"
 #include "ui/editor/hintknop.h"
 #include "ui/editor/liniaal.h"
 #include "ui/editor/richviewacties.h"
@@ -30,6 +31,7 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
@@ -369,6 +371,51 @@ private slots:
         QTest::mouseClick(o.editor->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
         QCOMPARE(starter.regels(), QStringList{QStringLiteral("shellOpen http://www.example.org/x")});
         QVERIFY(!o.ce->gewijzigd());
+    }
+
+    // The tool bands' save, new and open commands clear the document's own modified mark; the
+    // item still gets what the editor shows.
+    void opslaanNieuwOpenenGaanNaarHetItem_data() {
+        QTest::addColumn<QString>("opdracht");
+        QTest::addColumn<QString>("verwacht"); // the comment's text afterwards; empty: no comment
+        QTest::newRow("opslaan in een bestand") << "opslaan" << "Uitleg bij A en meer";
+        QTest::newRow("nieuw document") << "nieuw" << "";
+        QTest::newRow("bestand openen") << "openen" << "Uit een bestand";
+    }
+    void opslaanNieuwOpenenGaanNaarHetItem() {
+        QFETCH(QString, opdracht);
+        QFETCH(QString, verwacht);
+        QTemporaryDir map;
+        ScriptDialogen dialogen;
+        QTextDocument bron;
+        bron.setPlainText(QStringLiteral("Uit een bestand"));
+        bewaarHostBestand(bron, map.filePath(QStringLiteral("bron.rvf")));
+        Opstelling o;
+        tstarter& a = *o.item(QStringLiteral("A"));
+        a.heeftCommentaar = true;
+        a.commentaar = tRVF{QByteArray("<html><body><p>Uitleg bij A</p></body></html>")};
+        o.venster->toonstarter();
+        richViewActies().zetDoel(o.editor);
+        if (opdracht == QLatin1String("opslaan")) {
+            o.editor->moveCursor(QTextCursor::End);
+            o.typ(QStringLiteral(" en meer"));
+            dialogen.antwoord(naarWindows(map.filePath(QStringLiteral("kopie.rvf"))));
+            o.knop("ToolButton2")->click();
+            QVERIFY(QFile::exists(map.filePath(QStringLiteral("kopie.rvf"))));
+        } else if (opdracht == QLatin1String("nieuw")) {
+            o.knop("ToolButton11")->click();
+        } else {
+            dialogen.antwoord(naarWindows(map.filePath(QStringLiteral("bron.rvf"))));
+            o.knop("ToolButton1")->click();
+        }
+        QVERIFY(!o.editor->document()->isModified());
+        QVERIFY(o.ce->gewijzigd());
+        o.selecteer(QStringLiteral("B"));
+        QVERIFY(o.venster->gids().gewijzigd);
+        QCOMPARE(a.heeftCommentaar, !verwacht.isEmpty());
+        QCOMPARE(a.commentaar.has_value(), !verwacht.isEmpty());
+        if (!verwacht.isEmpty())
+            QCOMPARE(tekstVan(*a.commentaar).trimmed(), verwacht);
     }
 
     void plakkenRtf() {

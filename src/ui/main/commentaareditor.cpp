@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QMenu>
+#include <QScopedValueRollback>
 #include <QTextDocument>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -59,6 +60,10 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
     dok(editor_, Dok::vullen);
 
     acties_.registreer(editor_);
+    connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
+        if (!vullen_)
+            gewijzigd_ = true;
+    });
     keuze_ = new LettertypeKeuze(balken_.cmbFont, balken_.cmbFontSize, editor_, acties_, this);
     connect(editor_, &RvEditor::linkGevolgd, this, &CommentaarEditor::editorJump);
     maakPopup();
@@ -92,6 +97,7 @@ void CommentaarEditor::maakPopup() {
 // ---- the document ----------------------------------------------------------------------------
 
 void CommentaarEditor::maakLeeg() {
+    const QScopedValueRollback vullen(vullen_, true);
     QTextDocument* doc = editor_->document();
     editor_->clear();
     doc->setDefaultFont(standaardLettertype(stijlblad_));
@@ -101,19 +107,24 @@ void CommentaarEditor::maakLeeg() {
 }
 
 void CommentaarEditor::toon(const std::optional<tRVF>& commentaar) {
+    const QScopedValueRollback vullen(vullen_, true);
     maakLeeg();
     QTextDocument* doc = editor_->document();
     if (commentaar)
         laadDocument(commentaar->bytes, *doc);
     doc->clearUndoRedoStacks();
     doc->setModified(false);
+    gewijzigd_ = false;
     editor_->moveCursor(QTextCursor::Start);
     editorCurTextStyleChanged();
 }
 
-bool CommentaarEditor::gewijzigd() const { return editor_->document()->isModified(); }
+bool CommentaarEditor::gewijzigd() const { return gewijzigd_ || editor_->document()->isModified(); }
 
-void CommentaarEditor::wisGewijzigd() { editor_->document()->setModified(false); }
+void CommentaarEditor::wisGewijzigd() {
+    gewijzigd_ = false;
+    editor_->document()->setModified(false);
+}
 
 bool CommentaarEditor::telktAlsLeeg() const { return kvp::telktAlsLeeg(*editor_->document(), stijlblad_); }
 
@@ -141,12 +152,15 @@ void CommentaarEditor::rvfactiveren(const QColor& boomKleur) {
     acties_.zetStandaardAchtergrond(boomKleur);
     vertaalActies();
     acties_.zetDoel(editor_);
-    acties_.nieuwDocument(editor_);
+    {
+        const QScopedValueRollback vullen(vullen_, true);
+        acties_.nieuwDocument(editor_);
+    }
     // The new-document command gives the editor window's sheet; this editor keeps its own.
     QTextDocument* doc = editor_->document();
     doc->setDefaultFont(standaardLettertype(stijlblad_));
     doc->clearUndoRedoStacks();
-    doc->setModified(false);
+    wisGewijzigd();
     editorCurTextStyleChanged();
 }
 

@@ -37,7 +37,9 @@ public:
     // ---- the document ----------------------------------------------------------------------------
     /// Empties the editor and loads the comment (none: stays empty). The modified mark is cleared.
     void toon(const std::optional<tRVF>& commentaar);
-    /// The modified mark: the author changed the document since it was shown or committed.
+    /// The modified mark: the author changed the document since it was shown or committed. The
+    /// document's own mark is not enough: the tool bands' save, new and open commands clear it
+    /// when they write the document to a file or replace it, and the item must still get it.
     bool gewijzigd() const;
     void wisGewijzigd();
     /// The empty-comment rule: nothing at all, or one empty piece of text in "Normal text".
@@ -88,6 +90,10 @@ private:
     QMenu* popup_ = nullptr;
     LettertypeKeuze* keuze_ = nullptr;
     bool geactiveerd_ = false;
+    /// Set by any change of the document's content, cleared only by toon() and wisGewijzigd().
+    bool gewijzigd_ = false;
+    /// The editor itself is filling the document (a change then is no change by the author).
+    bool vullen_ = false;
 };
 
 } // namespace kvp
