@@ -201,8 +201,8 @@ private slots:
             QVERIFY(kind<QCheckBox>(dlg, "CheckBox1")->isChecked());
             QVERIFY(!kind<QCheckBox>(dlg, "CheckBox2")->isChecked());
             QVERIFY(!kind<QCheckBox>(dlg, "CheckBox3")->isChecked());
-            dlg.bestandtellox()->setText(QStringLiteral("C:\\Nieuw\\TELLOX.EXE"));
-            dlg.lmdFileOpenEdit4()->setText(QStringLiteral("..\\Editor\\rvf.exe"));
+            dlg.bestandtellox()->zetTekst(QStringLiteral("C:\\Nieuw\\TELLOX.EXE"));
+            dlg.lmdFileOpenEdit4()->zetTekst(QStringLiteral("..\\Editor\\rvf.exe"));
             kind<QCheckBox>(dlg, "CheckBox1")->setChecked(false);
             kind<QCheckBox>(dlg, "CheckBox2")->setChecked(true);
             kind<QCheckBox>(dlg, "CheckBox3")->setChecked(true);
@@ -227,11 +227,11 @@ private slots:
         stappen.clear();
         Bij<TForm3> tweede([&](TForm3& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Plek Basis&software"));
-            QCOMPARE(dlg.bestandtellox()->text(), QStringLiteral("C:\\Nieuw\\TELLOX.EXE"));
+            QCOMPARE(dlg.bestandtellox()->tekst(), QStringLiteral("C:\\Nieuw\\TELLOX.EXE"));
             QVERIFY(!kind<QCheckBox>(dlg, "CheckBox1")->isChecked());
             QVERIFY(kind<QCheckBox>(dlg, "CheckBox2")->isChecked());
             QVERIFY(kind<QCheckBox>(dlg, "CheckBox3")->isChecked());
-            dlg.bestandtellox()->setText(QStringLiteral("C:\\Weer\\TELLOX.EXE"));
+            dlg.bestandtellox()->zetTekst(QStringLiteral("C:\\Weer\\TELLOX.EXE"));
             kind<QCheckBox>(dlg, "CheckBox1")->setChecked(true);
             klik(dlg, "CancelBtn");
         });
@@ -260,15 +260,15 @@ private slots:
         TelDialogen d;
         Bij<TForm3> bij([&](TForm3& dlg) {
             kind<QPushButton>(dlg, "Button2")->click();
-            QCOMPARE(dlg.bestandtellox()->text(),
+            QCOMPARE(dlg.bestandtellox()->tekst(),
                      QStringLiteral("C:\\Software\\Tellox\\TELLOX.EXE"));
-            QCOMPARE(dlg.lmdFileOpenEdit1()->text(), QStringLiteral("D:\\Px.exe"));
-            QCOMPARE(dlg.bestandmindmap()->text(), QStringLiteral("C:\\Eigen\\brein.exe"));
+            QCOMPARE(dlg.lmdFileOpenEdit1()->tekst(), QStringLiteral("D:\\Px.exe"));
+            QCOMPARE(dlg.bestandmindmap()->tekst(), QStringLiteral("C:\\Eigen\\brein.exe"));
             // Nothing found: the field keeps what it had.
-            QCOMPARE(dlg.lmdFileOpenEdit2()->text(), QStringLiteral("STREEKKIJKER"));
-            QCOMPARE(dlg.lmdFileOpenEdit3()->text(), QStringLiteral("LESSEN"));
-            QCOMPARE(dlg.lmdFileOpenEdit5()->text(), QString());
-            QCOMPARE(dlg.lmdFileOpenEdit4()->text(), QStringLiteral("rvfeditor.exe"));
+            QCOMPARE(dlg.lmdFileOpenEdit2()->tekst(), QStringLiteral("STREEKKIJKER"));
+            QCOMPARE(dlg.lmdFileOpenEdit3()->tekst(), QStringLiteral("LESSEN"));
+            QCOMPARE(dlg.lmdFileOpenEdit5()->tekst(), QString());
+            QCOMPARE(dlg.lmdFileOpenEdit4()->tekst(), QStringLiteral("rvfeditor.exe"));
             QCOMPARE(d.wachtcursors, 1);
             QCOMPARE(d.wachtDiepte, 0);
             klik(dlg, "CancelBtn");
