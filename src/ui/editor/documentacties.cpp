@@ -99,7 +99,7 @@ QString RichViewActies::bestandsnaam(const QTextEdit* editor) const {
 
 void RichViewActies::zetBestandsnaam(QTextEdit* editor, const QString& windowsNaam) {
     if (editors_.contains(editor))
-        documenten_[editor] = Document{windowsNaam, extensieVan(windowsNaam) != QLatin1String(".rvf")};
+        documenten_[editor] = Document{windowsNaam, extensieVan(windowsNaam) != QLatin1String(".rvf"), {}};
 }
 
 void RichViewActies::meldDocument(QTextEdit* editor) {
