@@ -1,6 +1,7 @@
 // The kvp command-line tool, run as the real program.
 
 #include "core/gidsbestand.h"
+#include "support/kvpprogramma.h"
 #include "support/versieschrijver.h"
 #include "support/voorbeeldgids.h"
 
@@ -9,7 +10,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -17,24 +17,6 @@ using namespace kvp;
 using namespace kvp::test;
 
 namespace {
-
-struct Uitslag {
-    int code = -1;
-    QByteArray uit, fout;
-};
-
-Uitslag kvpProgramma(const QStringList& argumenten) {
-    QProcess p;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    // No Wine prefix: the only drive is Z: -> /, so host paths have a Windows form.
-    omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
-    p.setProcessEnvironment(omgeving);
-    p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"), argumenten);
-    if (!p.waitForFinished(60000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
 
 void schrijf(const QString& pad, const QByteArray& bytes) {
     QFile f(pad);
@@ -66,12 +48,12 @@ private:
 };
 
 void TestKvp::nieuwEnDump() {
-    const Uitslag nieuw = kvpProgramma({QStringLiteral("new"), pad("nieuw.kvp")});
+    const Uitslag nieuw = voerKvpUit({QStringLiteral("new"), pad("nieuw.kvp")});
     QCOMPARE(nieuw.code, 0);
     QCOMPARE(nieuw.fout, QByteArray());
     QCOMPARE(lees(pad("nieuw.kvp")), gidsAlsBytes(tstartplanning()));
 
-    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("nieuw.kvp")});
+    const Uitslag dump = voerKvpUit({QStringLiteral("dump"), pad("nieuw.kvp")});
     QCOMPARE(dump.code, 0);
     QCOMPARE(dump.fout, QByteArray());
     const QJsonObject g = QJsonDocument::fromJson(dump.uit).object();
@@ -93,7 +75,7 @@ void TestKvp::nieuwEnDump() {
 void TestKvp::dumpVanBekendeGids() {
     const auto gids = maakVolleGids();
     schrijf(pad("vol.kvp"), gidsAlsBytes(*gids));
-    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("vol.kvp")});
+    const Uitslag dump = voerKvpUit({QStringLiteral("dump"), pad("vol.kvp")});
     QCOMPARE(dump.code, 0);
     QJsonParseError fout;
     const QJsonObject g = QJsonDocument::fromJson(dump.uit, &fout).object();
@@ -145,7 +127,7 @@ void TestKvp::dumpVanBekendeGids() {
 void TestKvp::waarschuwingenNaarStderr() {
     const auto gids = maakVolleGids();
     schrijf(pad("v42.kvp"), schrijfVersie(*gids, 42));
-    const Uitslag dump = kvpProgramma({QStringLiteral("dump"), pad("v42.kvp")});
+    const Uitslag dump = voerKvpUit({QStringLiteral("dump"), pad("v42.kvp")});
     QCOMPARE(dump.code, 0);
     QCOMPARE(dump.fout, QByteArray("warning: Dit bestand is aangemaakt met latere versie van de "
                                    "Kolverpad\nKan bestand niet laden.\n"));
@@ -156,7 +138,7 @@ void TestKvp::waarschuwingenNaarStderr() {
 
     gids->geldigTot = 1.0;
     schrijf(pad("oud.kvp"), gidsAlsBytes(*gids));
-    const Uitslag verlopen = kvpProgramma({QStringLiteral("dump"), pad("oud.kvp")});
+    const Uitslag verlopen = voerKvpUit({QStringLiteral("dump"), pad("oud.kvp")});
     QCOMPARE(verlopen.code, 0);
     QCOMPARE(verlopen.fout, QByteArray("warning: This student guide is out of date\n"));
     QVERIFY(verlopen.uit.contains("\"Eerste opdracht\""));
@@ -195,7 +177,7 @@ void TestKvp::fouten() {
     QFETCH(QStringList, argumenten);
     QFETCH(int, code);
     QFETCH(QByteArray, begin);
-    const Uitslag u = kvpProgramma(argumenten);
+    const Uitslag u = voerKvpUit(argumenten);
     QCOMPARE(u.code, code);
     QCOMPARE(u.uit, QByteArray());
     QVERIFY2(u.fout.startsWith(begin), u.fout.constData());
@@ -206,7 +188,7 @@ void TestKvp::opnieuwBewarenVanOudeVersie() {
     auto gids = maakVolleGids();
     gids->beeldLinksJpg.reset();
     schrijf(pad("v5.kvp"), schrijfVersie(*gids, 5));
-    const Uitslag u = kvpProgramma({QStringLiteral("resave"), pad("v5.kvp"), pad("v41.kvp")});
+    const Uitslag u = voerKvpUit({QStringLiteral("resave"), pad("v5.kvp"), pad("v41.kvp")});
     QCOMPARE(u.code, 0);
     QCOMPARE(u.fout, QByteArray());
     const QByteArray nieuw = lees(pad("v41.kvp"));

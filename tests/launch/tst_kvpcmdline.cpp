@@ -3,14 +3,13 @@
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
+#include "support/kvpprogramma.h"
 #include "support/proefserver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
-#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -19,29 +18,10 @@ using namespace kvp::test;
 
 namespace {
 
-struct Uitslag {
-    int code = -1;
-    QByteArray uit, fout;
-};
-
-/// Runs kvp with the event loop turning, so a server in this process can answer it.
-Uitslag voerUit(const QStringList& argumenten) {
-    QProcess p;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    // No Wine prefix: the only drive is Z: -> /, as in this test process.
-    omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
-    omgeving.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
-    p.setProcessEnvironment(omgeving);
-    QSignalSpy klaar(&p, &QProcess::finished);
-    p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"), argumenten);
-    if (!klaar.wait(120000))
-        return {};
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1, p.readAllStandardOutput(),
-            p.readAllStandardError()};
-}
-
 /// The Windows form of a host folder on drive Z:.
-QByteArray win(const QString& host) { return QByteArray::fromStdString(windowsPath(host)); }
+QByteArray win(const QString& host) {
+    return QByteArray::fromStdString(windowsPath(host));
+}
 
 } // namespace
 
@@ -98,28 +78,32 @@ void TstKvpCmdline::regelsPerItem() {
     QDir().mkpath(programma);
     QFile ini(programma + QStringLiteral("/guide.INI"));
     QVERIFY(ini.open(QIODevice::WriteOnly));
-    ini.write("[Kolverpad]\r\nTellox = Tellox Map\\TELLOX.EXE\r\nKAART=C:\\Kaart\\Streekkijker\r\n");
+    ini.write(
+        "[Kolverpad]\r\nTellox = Tellox Map\\TELLOX.EXE\r\nKAART=C:\\Kaart\\Streekkijker\r\n");
     ini.close();
 
-    const Uitslag u = voerUit({QStringLiteral("cmdline"), gids, QStringLiteral("--programmamap"), programma});
+    const Uitslag u =
+        voerKvpUit({QStringLiteral("cmdline"), gids, QStringLiteral("--programmamap"), programma});
     QCOMPARE(u.fout, QByteArray());
     QCOMPARE(u.code, 0);
     const QByteArray p = win(programma), g = win(tmp.path() + QStringLiteral("/les sen"));
     QCOMPARE(u.uit, QByteArray("Hoofdstuk \xC3\xA9\xC3\xA9n\t\n"
-                               "Hoofdstuk \xC3\xA9\xC3\xA9n/Galton\t\"" + p +
-                               "\\Tellox Map\\TELLOX.EXE\" 6002 \"" + g +
+                               "Hoofdstuk \xC3\xA9\xC3\xA9n/Galton\t\"" +
+                               p + "\\Tellox Map\\TELLOX.EXE\" 6002 \"" + g +
                                "\\data.tlx\"     L23 W40 T15 H35\n"
-                               "Hoofdstuk \xC3\xA9\xC3\xA9n/Galton weer\t\"" + p +
-                               "\\Tellox Map\\TELLOX.EXE\" 6002 \"" + g +
+                               "Hoofdstuk \xC3\xA9\xC3\xA9n/Galton weer\t\"" +
+                               p + "\\Tellox Map\\TELLOX.EXE\" 6002 \"" + g +
                                "\\data.tlx\"     TIJDSCONTROLE L23 W40 T15 H35\n"
                                "Kaart\tC:\\Kaart\\Streekkijker   4 P3 L23 W40 T15 H35 NOSHOW\n"
-                               "Extra\tnotepad.exe \"" + g + "\\werk blad.txt\"\n"
+                               "Extra\tnotepad.exe \"" +
+                               g +
+                               "\\werk blad.txt\"\n"
                                "Extra/Einde\t\n"));
 }
 
 void TstKvpCmdline::standaardDeMapVanKvp() {
     const QString gids = schrijfGids();
-    const Uitslag u = voerUit({QStringLiteral("cmdline"), gids});
+    const Uitslag u = voerKvpUit({QStringLiteral("cmdline"), gids});
     QCOMPARE(u.code, 0);
     const QList<QByteArray> regels = u.uit.split('\n');
     QCOMPARE(regels.size(), 7); // six items and the end of the last line
@@ -130,21 +114,28 @@ void TstKvpCmdline::standaardDeMapVanKvp() {
 void TstKvpCmdline::fouten_data() {
     QTest::addColumn<QStringList>("argumenten");
     QTest::addColumn<int>("code");
-    QTest::newRow("gids ontbreekt") << QStringList{QStringLiteral("cmdline"), QStringLiteral("/nergens/gids.kvp")} << 1;
+    QTest::newRow("gids ontbreekt")
+        << QStringList{QStringLiteral("cmdline"), QStringLiteral("/nergens/gids.kvp")} << 1;
     QTest::newRow("programmamap ontbreekt")
-        << QStringList{QStringLiteral("cmdline"), QStringLiteral("x.kvp"), QStringLiteral("--programmamap")} << 1;
+        << QStringList{QStringLiteral("cmdline"), QStringLiteral("x.kvp"),
+                       QStringLiteral("--programmamap")}
+        << 1;
     QTest::newRow("programmamap bestaat niet")
-        << QStringList{QStringLiteral("cmdline"), QStringLiteral("x.kvp"), QStringLiteral("--programmamap"),
-                       QStringLiteral("/nergens")} << 1;
-    QTest::newRow("twee gidsen") << QStringList{QStringLiteral("cmdline"), QStringLiteral("a.kvp"), QStringLiteral("b.kvp")} << 1;
+        << QStringList{QStringLiteral("cmdline"), QStringLiteral("x.kvp"),
+                       QStringLiteral("--programmamap"), QStringLiteral("/nergens")}
+        << 1;
+    QTest::newRow("twee gidsen") << QStringList{QStringLiteral("cmdline"), QStringLiteral("a.kvp"),
+                                                QStringLiteral("b.kvp")}
+                                 << 1;
     QTest::newRow("zonder gids") << QStringList{QStringLiteral("cmdline")} << 2;
-    QTest::newRow("open zonder webadres") << QStringList{QStringLiteral("open"), QStringLiteral("gids.kvp")} << 1;
+    QTest::newRow("open zonder webadres")
+        << QStringList{QStringLiteral("open"), QStringLiteral("gids.kvp")} << 1;
 }
 
 void TstKvpCmdline::fouten() {
     QFETCH(QStringList, argumenten);
     QFETCH(int, code);
-    const Uitslag u = voerUit(argumenten);
+    const Uitslag u = voerKvpUit(argumenten);
     QCOMPARE(u.code, code);
     QCOMPARE(u.uit, QByteArray());
     QVERIFY(u.fout.startsWith(code == 1 ? "error: " : "usage:"));
@@ -157,12 +148,14 @@ void TstKvpCmdline::openWebadres() {
     server.antwoord("/gids.kvp", 200, gidsAlsBytes(g));
     server.antwoord("/weg.kvp", 404, "niet gevonden");
 
-    const Uitslag u = voerUit({QStringLiteral("open"), QString::fromStdString(server.adres("/gids.kvp"))});
+    const Uitslag u =
+        voerKvpUit({QStringLiteral("open"), QString::fromStdString(server.adres("/gids.kvp"))});
     QCOMPARE(u.code, 0);
     const QJsonObject json = QJsonDocument::fromJson(u.uit).object();
     QCOMPARE(json.value(QStringLiteral("titel")).toString(), QStringLiteral("Gids van de school"));
 
-    const Uitslag weg = voerUit({QStringLiteral("open"), QString::fromStdString(server.adres("/weg.kvp"))});
+    const Uitslag weg =
+        voerKvpUit({QStringLiteral("open"), QString::fromStdString(server.adres("/weg.kvp"))});
     QCOMPARE(weg.code, 1);
     QCOMPARE(weg.uit, QByteArray());
     QVERIFY(weg.fout.startsWith("error: "));

@@ -2,13 +2,14 @@
 
 #include "platform/ansi.h"
 #include "ui/main/bestandveld.h"
+#include "ui/main/knoppenrij.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
-#include <QLineEdit>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -63,23 +64,10 @@ TForm3::TForm3(QWidget* ouder) : QDialog(ouder) {
     checkBox3_ = new QCheckBox(QStringLiteral("Verwijder Associaties Windows"), this);
     checkBox3_->setObjectName(QStringLiteral("CheckBox3"));
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* annuleren = new QPushButton(QStringLiteral("Annuleren"), this);
-    annuleren->setObjectName(QStringLiteral("CancelBtn"));
-    annuleren->setAutoDefault(false);
+    const KnoppenRij knoppen =
+        maakKnoppenRij(this, QStringLiteral("Annuleren"), QStringLiteral("Help"));
     // The form carries a help button that is never shown.
-    auto* help = new QPushButton(QStringLiteral("Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setVisible(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    knoppen->addWidget(help);
+    knoppen.help->setVisible(false);
 
     auto* geheel = new QVBoxLayout(this);
     geheel->setContentsMargins(14, 12, 14, 12);
@@ -91,7 +79,7 @@ TForm3::TForm3(QWidget* ouder) : QDialog(ouder) {
     geheel->addWidget(checkBox2_);
     geheel->addWidget(checkBox3_);
     geheel->addSpacing(8);
-    geheel->addLayout(knoppen);
+    geheel->addLayout(knoppen.rij);
     setMinimumWidth(460);
     adjustSize();
 }
@@ -132,9 +120,13 @@ LocatieVelden TForm3::velden() const {
     return v;
 }
 
-bool TForm3::associaties() const { return checkBox2_->isChecked(); }
+bool TForm3::associaties() const {
+    return checkBox2_->isChecked();
+}
 
-bool TForm3::verwijderAssociaties() const { return checkBox3_->isChecked(); }
+bool TForm3::verwijderAssociaties() const {
+    return checkBox3_->isChecked();
+}
 
 void TForm3::Button2Click() {
     LocatieVelden v = velden();

@@ -1,6 +1,7 @@
 #include "ui/main/tform6.h"
 
 #include "platform/dialogen.h"
+#include "ui/main/knoppenrij.h"
 #include "ui/main/tform3.h"
 
 #include <QCheckBox>
@@ -17,8 +18,9 @@ TForm6::TForm6(QWidget* ouder) : QDialog(ouder) {
     setWindowTitle(QStringLiteral("Relatieve paden"));
 
     auto* notitie = new QLabel(
-        QStringLiteral("Relatieve paden worden gegeven op basis van de map waarin de kolverpad staat.\n"
-                       "Relatieve paden maken het gemakkelijker om een kolverpad te verplaatsen."),
+        QStringLiteral(
+            "Relatieve paden worden gegeven op basis van de map waarin de kolverpad staat.\n"
+            "Relatieve paden maken het gemakkelijker om een kolverpad te verplaatsen."),
         this);
     notitie->setObjectName(QStringLiteral("Label1"));
 
@@ -37,23 +39,9 @@ TForm6::TForm6(QWidget* ouder) : QDialog(ouder) {
         vinkjes->addWidget(checkBox_[i]);
     }
 
-    auto* ok = new QPushButton(QStringLiteral("OK"), this);
-    ok->setObjectName(QStringLiteral("OKBtn"));
-    ok->setDefault(true);
-    auto* annuleren = new QPushButton(QStringLiteral("Cancel"), this);
-    annuleren->setObjectName(QStringLiteral("CancelBtn"));
-    annuleren->setAutoDefault(false);
-    auto* help = new QPushButton(QStringLiteral("&Help"), this);
-    help->setObjectName(QStringLiteral("HelpBtn"));
-    help->setAutoDefault(false);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
-    connect(help, &QPushButton::clicked, this, &TForm6::HelpBtnClick);
-    auto* knoppen = new QHBoxLayout;
-    knoppen->addStretch();
-    knoppen->addWidget(ok);
-    knoppen->addWidget(annuleren);
-    knoppen->addWidget(help);
+    const KnoppenRij knoppen =
+        maakKnoppenRij(this, QStringLiteral("Cancel"), QStringLiteral("&Help"));
+    connect(knoppen.help, &QPushButton::clicked, this, &TForm6::HelpBtnClick);
 
     auto* geheel = new QVBoxLayout(this);
     geheel->setContentsMargins(14, 12, 14, 12);
@@ -61,12 +49,14 @@ TForm6::TForm6(QWidget* ouder) : QDialog(ouder) {
     geheel->addSpacing(4);
     geheel->addWidget(groep);
     geheel->addSpacing(6);
-    geheel->addLayout(knoppen);
+    geheel->addLayout(knoppen.rij);
     adjustSize();
     centreerOpScherm(*this);
 }
 
-void TForm6::zetNieuweRelatief(bool aan) { checkBox_[4]->setChecked(aan); }
+void TForm6::zetNieuweRelatief(bool aan) {
+    checkBox_[4]->setChecked(aan);
+}
 
 RelatievePadenKeuze TForm6::keuze() const {
     RelatievePadenKeuze k;
