@@ -8,7 +8,10 @@ function(kvp_layer name)
   if(NOT sources)
     # A layer that has no code yet still gives a library, so that what links it builds.
     set(placeholder ${CMAKE_CURRENT_BINARY_DIR}/${name}_empty.cpp)
-    file(WRITE ${placeholder} "// no sources yet\n")
+    # Written once: rewriting it at each configure would rebuild and relink every target.
+    if(NOT EXISTS ${placeholder})
+      file(WRITE ${placeholder} "// no sources yet\n")
+    endif()
     set(sources ${placeholder})
   endif()
   add_library(${name} STATIC ${sources} ${ARG_EXTRA_SOURCES})
