@@ -156,4 +156,8 @@ void setInternetTimeouts(int connectMs, int idleMs) {
     stilteMs = idleMs;
 }
 
+InternetTimeouts internetTimeouts() {
+    return {verbindMs, stilteMs};
+}
+
 } // namespace kvp

@@ -45,4 +45,11 @@ std::string internetAgent();
 /// Time-outs in milliseconds (defaults: 15000 to connect, 30000 without any byte).
 void setInternetTimeouts(int connectMs, int idleMs);
 
+/// The time-outs in force, in milliseconds.
+struct InternetTimeouts {
+    int connectMs;
+    int idleMs;
+};
+InternetTimeouts internetTimeouts();
+
 } // namespace kvp

@@ -4,85 +4,19 @@
 
 #include "platform/internet.h"
 #include "platform/paden.h"
+#include "support/proefserver.h"
 
 #include <QTcpServer>
-#include <QTcpSocket>
 #include <QtTest>
 
 using namespace kvp;
+using namespace kvp::test;
 
 namespace {
 
-/// How the test server treats one address.
-struct Script {
-    enum class Gedrag { antwoorden, zwijgen, kopEnStilte, halverwegeAfbreken };
-    Gedrag gedrag = Gedrag::antwoorden;
-    QByteArray antwoord; ///< the bytes sent (all of them, or the part before silence or the cut)
-};
-
-QByteArray http(int status, const QByteArray& reden, const QByteArray& inhoud,
-                const QByteArray& extraKop = {}) {
-    return "HTTP/1.1 " + QByteArray::number(status) + ' ' + reden + "\r\n" + extraKop +
-           "Content-Length: " + QByteArray::number(inhoud.size()) +
-           "\r\nConnection: close\r\n\r\n" + inhoud;
-}
+using Gedrag = ProefServer::Gedrag;
 
 } // namespace
-
-/// A small HTTP server: reads one request per connection and acts on the script of its path.
-class ProefServer : public QObject {
-    Q_OBJECT
-public:
-    ProefServer() {
-        connect(&server, &QTcpServer::newConnection, this, &ProefServer::nieuw);
-        server.listen(QHostAddress::LocalHost);
-    }
-    QByteArray adres(const QByteArray& pad) const {
-        return "http://127.0.0.1:" + QByteArray::number(server.serverPort()) + pad;
-    }
-
-    QHash<QByteArray, Script> scripts;
-    QList<QByteArray> verzoeken; ///< request heads as received
-    QList<QByteArray> paden;
-
-private slots:
-    void nieuw() {
-        while (QTcpSocket* s = server.nextPendingConnection()) {
-            s->setParent(this);
-            connect(s, &QTcpSocket::readyRead, this, [this, s] { lees(s); });
-        }
-    }
-
-private:
-    void lees(QTcpSocket* s) {
-        QByteArray& buffer = buffers[s];
-        buffer += s->readAll();
-        const qsizetype eind = buffer.indexOf("\r\n\r\n");
-        if (eind < 0)
-            return;
-        const QByteArray kop = buffer.left(eind);
-        buffer.clear();
-        verzoeken << kop;
-        const QByteArray pad = kop.split(' ').value(1);
-        paden << pad;
-        const Script script = scripts.value(
-            pad, Script{Script::Gedrag::antwoorden, http(404, "Not Found", "onbekend")});
-        switch (script.gedrag) {
-        case Script::Gedrag::zwijgen:
-        case Script::Gedrag::kopEnStilte:
-            s->write(script.antwoord);
-            break; // and never anything more
-        case Script::Gedrag::antwoorden:
-        case Script::Gedrag::halverwegeAfbreken:
-            s->write(script.antwoord);
-            s->disconnectFromHost();
-            break;
-        }
-    }
-
-    QTcpServer server;
-    QHash<QTcpSocket*, QByteArray> buffers;
-};
 
 class TstInternet : public QObject {
     Q_OBJECT
@@ -108,9 +42,9 @@ private:
 };
 
 void TstInternet::initTestCase() {
-    // The test server is local; a proxy configured in the environment must not be asked.
-    qputenv("no_proxy", "127.0.0.1,localhost");
-    setInternetTimeouts(5000, 500);
+    // The test server is local, and the unknown name below is refused before any look-up: a
+    // proxy configured in the environment must not be asked for either.
+    qputenv("no_proxy", "127.0.0.1,localhost,.invalid");
 }
 
 void TstInternet::init() {
@@ -121,26 +55,27 @@ void TstInternet::antwoorden_data() {
     QTest::addColumn<QByteArray>("antwoord");
     QTest::addColumn<int>("status");
     QTest::addColumn<QByteArray>("inhoud");
-    QTest::newRow("200") << http(200, "OK", "hallo") << 200 << QByteArray("hallo");
-    QTest::newRow("200 leeg") << http(200, "OK", "") << 200 << QByteArray();
-    QTest::newRow("401") << http(401, "Unauthorized", "geen toegang",
-                                 "WWW-Authenticate: Basic realm=\"gids\"\r\n")
+    QTest::newRow("200") << httpAntwoord(200, "OK", "hallo") << 200 << QByteArray("hallo");
+    QTest::newRow("200 leeg") << httpAntwoord(200, "OK", "") << 200 << QByteArray();
+    QTest::newRow("401") << httpAntwoord(401, "Unauthorized", "geen toegang",
+                                         "WWW-Authenticate: Basic realm=\"gids\"\r\n")
                          << 401 << QByteArray("geen toegang");
-    QTest::newRow("404") << http(404, "Not Found", "bestaat niet") << 404
+    QTest::newRow("404") << httpAntwoord(404, "Not Found", "bestaat niet") << 404
                          << QByteArray("bestaat niet");
-    QTest::newRow("500") << http(500, "Internal Server Error", "stuk") << 500 << QByteArray("stuk");
+    QTest::newRow("500") << httpAntwoord(500, "Internal Server Error", "stuk") << 500
+                         << QByteArray("stuk");
     QByteArray binair(70000, '\0');
     for (int i = 0; i < binair.size(); ++i)
         binair[i] = char(i * 31 + i / 256);
-    QTest::newRow("groot en binair") << http(200, "OK", binair) << 200 << binair;
+    QTest::newRow("groot en binair") << httpAntwoord(200, "OK", binair) << 200 << binair;
 }
 
 void TstInternet::antwoorden() {
     QFETCH(QByteArray, antwoord);
     QFETCH(int, status);
     QFETCH(QByteArray, inhoud);
-    server->scripts["/gids.kvp"] = {Script::Gedrag::antwoorden, antwoord};
-    const std::string adres = server->adres("/gids.kvp").toStdString();
+    server->zet("/gids.kvp", Gedrag::antwoorden, antwoord);
+    const std::string adres = server->adres("/gids.kvp");
 
     QVERIFY(openUrl(adres)); // any HTTP answer opens
     QCOMPARE(downloadUrl(adres), inhoud);
@@ -161,32 +96,30 @@ void TstInternet::doorverwijzingen_data() {
 void TstInternet::doorverwijzingen() {
     QFETCH(int, status);
     QFETCH(bool, absoluut);
-    const QByteArray doel =
-        absoluut ? server->adres("/nieuw/gids.kvp") : QByteArray("nieuw/gids.kvp");
-    server->scripts["/oud/gids.kvp"] = {
-        Script::Gedrag::antwoorden, http(status, "Moved", "elders", "Location: " + doel + "\r\n")};
-    server->scripts["/oud/nieuw/gids.kvp"] = {Script::Gedrag::antwoorden,
-                                              http(200, "OK", "relatief")};
-    server->scripts["/nieuw/gids.kvp"] = {Script::Gedrag::antwoorden, http(200, "OK", "absoluut")};
+    const QByteArray doel = absoluut ? QByteArray::fromStdString(server->adres("/nieuw/gids.kvp"))
+                                     : QByteArray("nieuw/gids.kvp");
+    server->zet("/oud/gids.kvp", Gedrag::antwoorden,
+                httpAntwoord(status, "Moved", "elders", "Location: " + doel + "\r\n"));
+    server->zet("/oud/nieuw/gids.kvp", Gedrag::antwoorden, httpAntwoord(200, "OK", "relatief"));
+    server->zet("/nieuw/gids.kvp", Gedrag::antwoorden, httpAntwoord(200, "OK", "absoluut"));
 
-    const Antwoord a = haalUrl(server->adres("/oud/gids.kvp").toStdString());
+    const Antwoord a = haalUrl(server->adres("/oud/gids.kvp"));
     QCOMPARE(a.status, 200);
     QCOMPARE(a.inhoud, absoluut ? QByteArray("absoluut") : QByteArray("relatief"));
-    QVERIFY(openUrl(server->adres("/oud/gids.kvp").toStdString()));
+    QVERIFY(openUrl(server->adres("/oud/gids.kvp")));
 }
 
 void TstInternet::kringVanDoorverwijzingenOpentNiets() {
-    server->scripts["/a"] = {Script::Gedrag::antwoorden,
-                             http(302, "Found", "", "Location: /b\r\n")};
-    server->scripts["/b"] = {Script::Gedrag::antwoorden,
-                             http(302, "Found", "", "Location: /a\r\n")};
-    QVERIFY(!openUrl(server->adres("/a").toStdString()));
-    QVERIFY(downloadUrl(server->adres("/a").toStdString()).isEmpty());
+    server->zet("/a", Gedrag::antwoorden, httpAntwoord(302, "Found", "", "Location: /b\r\n"));
+    server->zet("/b", Gedrag::antwoorden, httpAntwoord(302, "Found", "", "Location: /a\r\n"));
+    QVERIFY(!openUrl(server->adres("/a")));
+    QVERIFY(downloadUrl(server->adres("/a")).isEmpty());
 }
 
 void TstInternet::serverDieZwijgt() {
-    server->scripts["/stil"] = {Script::Gedrag::zwijgen, {}};
-    const std::string adres = server->adres("/stil").toStdString();
+    KorteStilte kort;
+    server->zet("/stil", Gedrag::zwijgen);
+    const std::string adres = server->adres("/stil");
     QVERIFY(!openUrl(adres));
     QVERIFY(downloadUrl(adres).isEmpty());
     QVERIFY(server->paden.contains("/stil")); // the request did arrive
@@ -194,9 +127,8 @@ void TstInternet::serverDieZwijgt() {
 
 void TstInternet::verbindingValtWegInDeInhoud() {
     const QByteArray deel(40, 'x');
-    server->scripts["/half"] = {Script::Gedrag::halverwegeAfbreken,
-                                "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + deel};
-    const std::string adres = server->adres("/half").toStdString();
+    server->zet("/half", Gedrag::afbreken, "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n" + deel);
+    const std::string adres = server->adres("/half");
     QVERIFY(openUrl(adres));
     QCOMPARE(downloadUrl(adres), deel);
     const Antwoord a = haalUrl(adres);
@@ -205,9 +137,10 @@ void TstInternet::verbindingValtWegInDeInhoud() {
 }
 
 void TstInternet::stilteNaDeKop() {
-    server->scripts["/traag"] = {Script::Gedrag::kopEnStilte,
-                                 "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789"};
-    const std::string adres = server->adres("/traag").toStdString();
+    KorteStilte kort;
+    server->zet("/traag", Gedrag::zwijgen,
+                "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
+    const std::string adres = server->adres("/traag");
     QVERIFY(openUrl(adres)); // the headers came, so it opened
     const Antwoord a = haalUrl(adres);
     QCOMPARE(a.inhoud, QByteArray("0123456789"));
@@ -221,7 +154,10 @@ void TstInternet::nietTeOpenen_data() {
     const QByteArray poort = QByteArray::number(dicht.serverPort());
     dicht.close();
     QTest::newRow("verbinding geweigerd") << "http://127.0.0.1:" + poort + "/gids.kvp";
-    QTest::newRow("onbekende naam") << QByteArray("http://bestaat-niet.invalid/gids.kvp");
+    // A name no name server can know: longer than the 253 characters a DNS name may have, so the
+    // resolver refuses it before any query leaves the machine (and no proxy is asked for it).
+    QTest::newRow("onbekende naam")
+        << "http://" + QByteArray("bestaat-niet.").repeated(20) + "invalid/gids.kvp";
     QTest::newRow("geen webadres") << QByteArray("C:\\gids.kvp");
     QTest::newRow("ander schema") << QByteArray("file:///etc/hostname");
     QTest::newRow("zonder host") << QByteArray("http://");
@@ -235,8 +171,8 @@ void TstInternet::nietTeOpenen() {
 }
 
 void TstInternet::agentEnGeenExtraKoppen() {
-    server->scripts["/x"] = {Script::Gedrag::antwoorden, http(200, "OK", "x")};
-    const std::string adres = server->adres("/x").toStdString();
+    server->zet("/x", Gedrag::antwoorden, httpAntwoord(200, "OK", "x"));
+    const std::string adres = server->adres("/x");
     QVERIFY(openUrl(adres));
     QVERIFY(!downloadUrl(adres).isEmpty());
     QCOMPARE(server->verzoeken.size(), 2);
@@ -264,8 +200,8 @@ void TstInternet::agentEnGeenExtraKoppen() {
 }
 
 void TstInternet::adresMetSpaties() {
-    server->scripts["/met%20spatie.kvp"] = {Script::Gedrag::antwoorden, http(200, "OK", "ok")};
-    QCOMPARE(downloadUrl(server->adres("/met spatie.kvp").toStdString()), QByteArray("ok"));
+    server->zet("/met%20spatie.kvp", Gedrag::antwoorden, httpAntwoord(200, "OK", "ok"));
+    QCOMPARE(downloadUrl(server->adres("/met spatie.kvp")), QByteArray("ok"));
 }
 
 QTEST_GUILESS_MAIN(TstInternet)

@@ -7,6 +7,7 @@
 #include "support/proefserver.h"
 
 #include <QtTest>
+#include <optional>
 
 using namespace kvp;
 using namespace kvp::test;
@@ -33,8 +34,6 @@ private:
 
 void TstWebadres::initTestCase() {
     qputenv("no_proxy", "127.0.0.1,localhost");
-    // Short time-outs so that the silent server ends its request soon.
-    setInternetTimeouts(5000, 500);
 }
 
 void TstWebadres::antwoorden_data() {
@@ -79,6 +78,9 @@ void TstWebadres::antwoorden() {
     QFETCH(QByteArray, geladen);
     server->zet("/gids.kvp", ProefServer::Gedrag(gedrag), bytes);
     server->antwoord("/doel", 200, "doelbytes");
+    std::optional<KorteStilte> kort; // only the silent server is waited for briefly
+    if (ProefServer::Gedrag(gedrag) == ProefServer::Gedrag::zwijgen)
+        kort.emplace();
     const std::string adres = server->adres("/gids.kvp");
 
     QCOMPARE(webadresBestaat(adres), bestaat);

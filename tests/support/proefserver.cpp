@@ -8,13 +8,20 @@ namespace {
 
 QByteArray reden(int status) {
     switch (status) {
-    case 200: return "OK";
-    case 301: return "Moved Permanently";
-    case 302: return "Found";
-    case 401: return "Unauthorized";
-    case 404: return "Not Found";
-    case 500: return "Internal Server Error";
-    default: return "Status";
+    case 200:
+        return "OK";
+    case 301:
+        return "Moved Permanently";
+    case 302:
+        return "Found";
+    case 401:
+        return "Unauthorized";
+    case 404:
+        return "Not Found";
+    case 500:
+        return "Internal Server Error";
+    default:
+        return "Status";
     }
 }
 
@@ -64,11 +71,13 @@ void ProefServer::lees(QTcpSocket* s) {
     const qsizetype eind = buffer.indexOf("\r\n\r\n");
     if (eind < 0)
         return;
-    const QByteArray pad = buffer.left(eind).split(' ').value(1);
+    const QByteArray kop = buffer.left(eind);
+    const QByteArray pad = kop.split(' ').value(1);
     buffer.clear();
+    verzoeken << kop;
     paden << pad;
-    const Script script = scripts_.value(
-        pad, Script{Gedrag::antwoorden, httpAntwoord(404, "Not Found", "onbekend")});
+    const Script script =
+        scripts_.value(pad, Script{Gedrag::antwoorden, httpAntwoord(404, "Not Found", "onbekend")});
     s->write(script.bytes);
     switch (script.gedrag) {
     case Gedrag::zwijgen:

@@ -4,6 +4,8 @@
 // connection in the middle of the body. A path without a script gets 404. It runs on the test's
 // own thread: the synchronous internet calls spin a local event loop that serves it.
 
+#include "platform/internet.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QList>
@@ -18,6 +20,23 @@ namespace kvp::test {
 /// A complete HTTP/1.1 response with Content-Length and "Connection: close".
 QByteArray httpAntwoord(int status, const QByteArray& reden, const QByteArray& inhoud,
                         const QByteArray& extraKoppen = {});
+
+/// A short idle time-out for its lifetime, for the requests to a server that keeps silent: they
+/// end soon instead of after the program's 30 seconds. Every other request keeps the program's
+/// own time-outs, so a server that answers is never cut off, however slowly a loaded machine lets
+/// it answer.
+class KorteStilte {
+public:
+    explicit KorteStilte(int stilteMs = 500) : vorige_(internetTimeouts()) {
+        setInternetTimeouts(vorige_.connectMs, stilteMs);
+    }
+    ~KorteStilte() { setInternetTimeouts(vorige_.connectMs, vorige_.idleMs); }
+    KorteStilte(const KorteStilte&) = delete;
+    KorteStilte& operator=(const KorteStilte&) = delete;
+
+private:
+    InternetTimeouts vorige_;
+};
 
 class ProefServer : public QObject {
     Q_OBJECT
@@ -46,6 +65,8 @@ public:
 
     /// The paths of the requests received, in order.
     QList<QByteArray> paden;
+    /// The heads of the requests received (request line and header lines), in order.
+    QList<QByteArray> verzoeken;
 
 private:
     void nieuweVerbinding();
