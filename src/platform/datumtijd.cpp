@@ -1,6 +1,7 @@
 #include "platform/datumtijd.h"
 
 #include <cmath>
+#include <utility>
 
 namespace kvp {
 
@@ -8,6 +9,11 @@ namespace {
 
 const QDate nulpunt(1899, 12, 30);
 constexpr qint64 msPerDag = 86'400'000;
+
+Klok& klok() {
+    static Klok k;
+    return k;
+}
 
 } // namespace
 
@@ -34,7 +40,11 @@ QDateTime vanDatumTijd(double dagen) {
 }
 
 double nu() {
-    return naarDatumTijd(QDateTime::currentDateTime());
+    return naarDatumTijd(klok() ? klok()() : QDateTime::currentDateTime());
+}
+
+Klok installeerKlok(Klok nieuw) {
+    return std::exchange(klok(), std::move(nieuw));
 }
 
 } // namespace kvp

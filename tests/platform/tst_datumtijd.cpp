@@ -13,6 +13,7 @@ private slots:
     void dagtelling();
     void ongeldigeWaarden();
     void nuLigtTussenTweeMetingen();
+    void geinstalleerdeKlok();
 };
 
 void TstDatumtijd::dagtelling_data() {
@@ -54,6 +55,18 @@ void TstDatumtijd::nuLigtTussenTweeMetingen() {
     const double moment = nu();
     const double na = naarDatumTijd(QDateTime::currentDateTime());
     QVERIFY(voor <= moment && moment <= na);
+}
+
+void TstDatumtijd::geinstalleerdeKlok() {
+    const QDateTime vast(QDate(2003, 10, 6), QTime(18, 0));
+    const Klok systeem = installeerKlok([vast] { return vast; });
+    QVERIFY(!systeem); // none was installed: the system clock
+    QCOMPARE(nu(), 37900.75);
+    QCOMPARE(nu(), 37900.75); // it stands still
+    installeerKlok({});
+    const double voor = naarDatumTijd(QDateTime::currentDateTime());
+    const double moment = nu();
+    QVERIFY(voor <= moment && moment > 37900.75);
 }
 
 QTEST_APPLESS_MAIN(TstDatumtijd)
