@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test setup configure build fuzz bench sanitize-test screenshots clean
+.PHONY: run test setup configure build fuzz bench sanitize-test screenshots format format-check clean
 
 setup:
 	@bash scripts/setup.sh
@@ -40,6 +40,14 @@ bench: build
 # Screenshots of the main windows under Xvfb, into shots/.
 screenshots: build
 	@bash scripts/screenshots.sh $(BUILD)
+
+# Lays out src/, tests/, bench/ and fuzz/ with the project's .clang-format.
+format: setup
+	@bash scripts/format.sh
+
+# Fails, listing the files, when a source differs from the .clang-format layout (CI runs it).
+format-check: setup
+	@bash scripts/format.sh --check
 
 clean:
 	rm -rf $(BUILD) build-asan build-fuzz

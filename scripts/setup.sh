@@ -1,23 +1,28 @@
 #!/usr/bin/env bash
 # Installs every Debian package that building, testing and running Kolverpad needs,
-# but only those that are missing. Safe to run again and again.
+# but only those that are missing. Safe to run again and again; when nothing is missing it asks
+# dpkg once and returns at once.
 set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-base-dev-tools libqt6svg6 qt6-qpa-plugins libgl-dev
   libzip-dev zlib1g-dev
-  clang libclang-rt-14-dev
+  clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
   python3
 )
 
+# One dpkg query for the whole list: "<name> <status>" for every package dpkg knows.
+declare -A installed=()
+while read -r name status; do
+  [ "$status" = "install ok installed" ] && installed["$name"]=1
+done < <(dpkg-query -W -f='${Package} ${Status}\n' "${packages[@]}" 2>/dev/null || true)
+
 missing=()
 for p in "${packages[@]}"; do
-  if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
-    missing+=("$p")
-  fi
+  [ -n "${installed[$p]:-}" ] || missing+=("$p")
 done
 
 if [ ${#missing[@]} -gt 0 ]; then
