@@ -5,12 +5,11 @@
 #include "launch/itemstarten.h"
 #include "launch/opdrachtregel.h"
 #include "platform/fout.h"
-#include "platform/internet.h"
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "support/opnamestarter.h"
 #include "support/proefserver.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 
 #include <QFile>
 #include <QtTest>
@@ -35,26 +34,23 @@ private slots:
     void bestandvragenDblClick();
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
     std::unique_ptr<OpnameStarter> opname;
     std::unique_ptr<tstartplanning> gids;
 };
 
 void TstItemstarten::initTestCase() {
     qputenv("no_proxy", "127.0.0.1,localhost");
-    setInternetTimeouts(5000, 500);
 }
 
 void TstItemstarten::init() {
-    schijven = std::make_unique<TijdelijkeSchijven>();
+    schijven = std::make_unique<ProefInstallatie>();
     schijven->maakBestand('C', QStringLiteral("Kolverpad/TELLOX.EXE"));
     schijven->maakBestand('C', QStringLiteral("Kolverpad/Lesbouwer"));
     schijven->maakBestand('C', QStringLiteral("Kolverpad/rvfeditor.exe"));
     schijven->maakBestand('D', QStringLiteral("Gids/a.tlx"));
     schijven->maakBestand('D', QStringLiteral("Gids/o2.rvf"));
-    herstelInstellingenVoorTest();
     herstelTijdsControleVoorTest();
-    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
     leesInstellingen();
     gids = std::make_unique<tstartplanning>();
     gids->gidsMap = "D:\\Gids\\";
@@ -67,7 +63,6 @@ void TstItemstarten::cleanup() {
     opname.reset();
     huidigeGids = nullptr;
     gids.reset();
-    herstelInstellingenVoorTest();
     herstelTijdsControleVoorTest();
     schijven.reset();
 }

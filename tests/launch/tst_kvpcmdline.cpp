@@ -150,6 +150,7 @@ void TstKvpCmdline::openWebadres() {
 
     const Uitslag u =
         voerKvpUit({QStringLiteral("open"), QString::fromStdString(server.adres("/gids.kvp"))});
+    QVERIFY2(u.code == 0, u.fout.constData()); // what went wrong, when it did
     QCOMPARE(u.code, 0);
     const QJsonObject json = QJsonDocument::fromJson(u.uit).object();
     QCOMPARE(json.value(QStringLiteral("titel")).toString(), QStringLiteral("Gids van de school"));

@@ -6,7 +6,7 @@
 #include "launch/startmodules.h"
 #include "platform/paden.h"
 #include "settings/instellingen.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 
 #include <QtTest>
 #include <functional>
@@ -40,16 +40,13 @@ private slots:
     void plotrixModules();
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
     std::unique_ptr<tstartplanning> gids;
 };
 
 void TstOpdrachtregel::init() {
-    schijven = std::make_unique<TijdelijkeSchijven>();
-    schijven->maakMap('C', QStringLiteral("Kolverpad"));
+    schijven = std::make_unique<ProefInstallatie>();
     schijven->maakMap('D', QStringLiteral("Gids"));
-    herstelInstellingenVoorTest();
-    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
     instellingenBestand();
     telloxNaam = "C:\\Program Files\\Tellox\\TELLOX.EXE";
     plotrixNaam = "..\\Plotrix\\PXPLUS.EXE";
@@ -67,7 +64,6 @@ void TstOpdrachtregel::init() {
 void TstOpdrachtregel::cleanup() {
     huidigeGids = nullptr;
     gids.reset();
-    herstelInstellingenVoorTest();
     herstelTijdsControleVoorTest();
     schijven.reset();
 }

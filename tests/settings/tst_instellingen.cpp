@@ -7,7 +7,7 @@
 #include "settings/instellingen.h"
 #include "settings/locaties.h"
 #include "support/scriptdialogen.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -77,21 +77,17 @@ private:
         f.write(inhoud);
     }
 
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
     std::unique_ptr<OpnameDialogen> dialogen;
 };
 
 void TstInstellingen::init() {
-    schijven = std::make_unique<TijdelijkeSchijven>();
-    schijven->maakMap('C', QStringLiteral("Kolverpad"));
-    herstelInstellingenVoorTest();
-    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
+    schijven = std::make_unique<ProefInstallatie>();
     dialogen = std::make_unique<OpnameDialogen>();
 }
 
 void TstInstellingen::cleanup() {
     dialogen.reset();
-    herstelInstellingenVoorTest();
     schijven.reset();
 }
 

@@ -4,12 +4,11 @@
 
 #include "core/gidsbestand.h"
 #include "platform/ansi.h"
-#include "platform/internet.h"
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "support/proefserver.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 
 #include <QFile>
 #include <QtTest>
@@ -55,21 +54,17 @@ private slots:
     void leesOpstartZetModusEnInstellingen();
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
     std::unique_ptr<ProefServer> server;
 };
 
 void TstOpstart::initTestCase() {
     qputenv("no_proxy", "127.0.0.1,localhost");
-    setInternetTimeouts(5000, 500);
 }
 
 void TstOpstart::init() {
-    schijven = std::make_unique<TijdelijkeSchijven>();
+    schijven = std::make_unique<ProefInstallatie>();
     server = std::make_unique<ProefServer>();
-    schijven->maakMap('C', QStringLiteral("Kolverpad"));
-    herstelInstellingenVoorTest();
-    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
     schijven->maakMap('D', QStringLiteral("Lessen"));
     schrijfGids("D:\\Lessen\\les.kvp", "les");
     schrijfGids("D:\\Lessen\\twee.kvp", "twee");
@@ -80,7 +75,6 @@ void TstOpstart::init() {
 }
 
 void TstOpstart::cleanup() {
-    herstelInstellingenVoorTest();
     server.reset();
     schijven.reset();
 }
@@ -183,7 +177,11 @@ void TstOpstart::zonderArgumenten() {
         else
             schijven->maakBestand(b[0].toLatin1(), pad);
     }
-    const OpstartBesluit b = beslisOpstart({});
+    // Started from another folder than the program's, with a begin guide of its own: the
+    // start-up makes the program folder current and looks there only.
+    setCurrentFolder("D:\\Lessen");
+    const OpstartBesluit b = leesOpstart({});
+    QCOMPARE(currentFolder(), std::string("C:\\Kolverpad"));
     QVERIFY(!b.maakModus);
     if (verwacht.isEmpty()) {
         QCOMPARE(int(b.gids), int(OpstartBesluit::Gids::voorpagina));

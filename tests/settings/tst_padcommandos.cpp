@@ -5,7 +5,7 @@
 #include "settings/instellingen.h"
 #include "settings/padcommandos.h"
 #include "support/scriptdialogen.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 
 #include <QFile>
 #include <QtTest>
@@ -58,7 +58,7 @@ private slots:
     void maakPadenRelatiefVolgtKinderen();
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
     std::unique_ptr<ScriptDialogen> dialogen;
     std::unique_ptr<tstartplanning> gids;
     tstarter* a = nullptr; // top-level
@@ -66,10 +66,7 @@ private:
 };
 
 void TstPadcommandos::init() {
-    schijven = std::make_unique<TijdelijkeSchijven>();
-    schijven->maakMap('C', QStringLiteral("Kolverpad"));
-    herstelInstellingenVoorTest();
-    zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
+    schijven = std::make_unique<ProefInstallatie>();
     dialogen = std::make_unique<ScriptDialogen>();
 
     gids = std::make_unique<tstartplanning>();
@@ -98,7 +95,6 @@ void TstPadcommandos::cleanup() {
     huidigeGids = nullptr;
     gids.reset();
     dialogen.reset();
-    herstelInstellingenVoorTest();
     schijven.reset();
 }
 

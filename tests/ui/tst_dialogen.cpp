@@ -4,7 +4,7 @@
 // "Aanpassen paden".
 
 #include "support/scriptdialogen.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 #include "vensterhulp.h"
 
 #include "platform/paden.h"
@@ -104,16 +104,8 @@ class TstDialogen : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        schijven = std::make_unique<TijdelijkeSchijven>();
-        schijven->maakMap('C', QStringLiteral("Kolverpad"));
-        herstelInstellingenVoorTest();
-        zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
-    }
-    void cleanup() {
-        herstelInstellingenVoorTest();
-        schijven.reset();
-    }
+    void init() { schijven = std::make_unique<ProefInstallatie>(); }
+    void cleanup() { schijven.reset(); }
 
     // ---- locations dialog ---------------------------------------------------------------------
 
@@ -456,7 +448,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
 };
 
 QTEST_MAIN(TstDialogen)

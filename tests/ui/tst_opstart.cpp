@@ -5,7 +5,7 @@
 
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
-#include "support/tijdelijkeschijven.h"
+#include "support/proefinstallatie.h"
 #include "vensterhulp.h"
 
 #include "core/boomwandelingen.h"
@@ -81,16 +81,8 @@ class TstOpstart : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        schijven = std::make_unique<TijdelijkeSchijven>();
-        schijven->maakMap('C', QStringLiteral("Kolverpad"));
-        herstelInstellingenVoorTest();
-        zetProgrammaBestand("C:\\Kolverpad\\kolverpad.exe");
-    }
-    void cleanup() {
-        herstelInstellingenVoorTest();
-        schijven.reset();
-    }
+    void init() { schijven = std::make_unique<ProefInstallatie>(); }
+    void cleanup() { schijven.reset(); }
 
     void zonderArgumentenDeBegingids() {
         // Beside the begin guide: names that do not count (a folder, another extension), and a
@@ -272,7 +264,7 @@ private slots:
     }
 
 private:
-    std::unique_ptr<TijdelijkeSchijven> schijven;
+    std::unique_ptr<ProefInstallatie> schijven;
 };
 
 QTEST_MAIN(TstOpstart)
