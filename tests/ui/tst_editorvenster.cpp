@@ -2,6 +2,7 @@
 // commands, tool bars, hints and menus.
 
 #include "platform/starter.h"
+#include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
 #include "ui/editor/invoegen.h"
 #include "ui/editor/dialooguitvoerder.h"
@@ -462,12 +463,7 @@ void TstEditorVenster::statusbalkToontLangeHint() {
 }
 
 void TstEditorVenster::linkVolgenMetCtrlKlik() {
-    struct Opnemer : Starter {
-        QStringList geopend;
-        void winExec(const std::string&) override {}
-        void shellOpen(const std::string& naam) override { geopend << QString::fromStdString(naam); }
-    } opnemer;
-    Starter* vorige = installeerStarter(&opnemer);
+    test::OpnameStarter opnemer;
     test::ScriptDialogen dialogen;
     Trichviewform venster;
     venster.resize(700, 500);
@@ -489,14 +485,14 @@ void TstEditorVenster::linkVolgenMetCtrlKlik() {
     QWidget* vlak = venster.editor()->viewport();
     // Without Ctrl a click only places the cursor.
     QTest::mouseClick(vlak, Qt::LeftButton, Qt::NoModifier, punt(6));
-    QVERIFY(opnemer.geopend.isEmpty());
+    QVERIFY(opnemer.starts.empty());
     QVERIFY(venster.editor()->textCursor().position() > 4);
     QVERIFY(venster.editor()->textCursor().position() < 11);
     QTest::mouseClick(vlak, Qt::LeftButton, Qt::ControlModifier, punt(6));
     QTest::mouseClick(vlak, Qt::LeftButton, Qt::ControlModifier, punt(17));
-    installeerStarter(vorige);
-    QCOMPARE(opnemer.geopend, (QStringList{QStringLiteral("http://www.voorbeeld.nl"),
-                                           windowsNaam(QStringLiteral("blad.rvf"))}));
+    QCOMPARE(opnemer.regels(),
+             (QStringList{QStringLiteral("shellOpen http://www.voorbeeld.nl"),
+                          QStringLiteral("shellOpen ") + windowsNaam(QStringLiteral("blad.rvf"))}));
 }
 
 void TstEditorVenster::linkRoodOnderDeMuis() {

@@ -3,6 +3,7 @@
 // modes at start-up, the tab switch carrying the view state both ways, and "Menu kolverpad
 // tonen".
 
+#include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
@@ -47,7 +48,23 @@ QStringList lijst(std::initializer_list<const char*> teksten) {
 class TstHoofdvenster : public QObject {
     Q_OBJECT
 
+    /// Answers, as a user who cancels, any question a test did not script for itself, so that a
+    /// stray question fails that test instead of waiting for a person.
+    std::unique_ptr<ScriptDialogen> onverwacht;
+
 private slots:
+    void init() { onverwacht = std::make_unique<ScriptDialogen>(); }
+
+    void cleanup() {
+        const QStringList vragen = onverwacht->berichten();
+        const qsizetype aantal = onverwacht->vragen.size();
+        onverwacht.reset();
+        QVERIFY2(aantal == 0,
+                 qPrintable(QStringLiteral("unexpected question: ") +
+                            (vragen.isEmpty() ? QStringLiteral("(a file, colour, font or date dialog)")
+                                              : vragen.join(QStringLiteral(" / ")))));
+    }
+
     void nieuweGidsEnTitel() {
         auto venster = maakVenster();
         QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
@@ -450,17 +467,12 @@ private slots:
     }
 
     void helpOpentDeHandleiding() {
-        struct Opname : Starter {
-            void winExec(const std::string&) override {}
-            void shellOpen(const std::string& naam) override { geopend << fromAnsi(naam); }
-            QStringList geopend;
-        } opname;
-        Starter* vorige = installeerStarter(&opname);
+        OpnameStarter opname;
         auto venster = maakVenster();
         venster->actie(QStringLiteral("Help2"))->trigger();
-        installeerStarter(vorige);
-        QCOMPARE(opname.geopend.size(), 1);
-        QFile handleiding(hostPath(toAnsi(opname.geopend[0])));
+        QCOMPARE(opname.starts.size(), size_t(1));
+        QCOMPARE(opname.starts[0].soort, OpnameStarter::Start::Soort::shellOpen);
+        QFile handleiding(hostPath(opname.starts[0].tekst));
         QVERIFY(handleiding.open(QIODevice::ReadOnly));
         const QByteArray inhoud = handleiding.readAll();
         QVERIFY(inhoud.contains("<html"));
