@@ -7,6 +7,7 @@
 // guide), or one of the path dialogs over the window: "locaties" ("Plek Basissoftware"),
 // "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen").
 
+#include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/kopbalk.h"
@@ -97,6 +98,7 @@ int main(int argc, char* argv[]) {
         if (!afdruk.isEmpty())
             maakSchermafdruk(venster, afdruk, qEnvironmentVariable("KOLVERPAD_SCREENSHOT_PAGINA"));
         uitkomst = app.exec();
+        kvp::sluitInternet(); // while the application still runs
     }
     kvp::installeerDialogen(nullptr);
     return uitkomst;

@@ -146,6 +146,14 @@ QByteArray downloadUrl(const std::string& url) {
     return haalUrl(url, true).inhoud;
 }
 
+void sluitInternet() {
+    Sessie& s = sessie();
+    if (!s.beheerder)
+        return;
+    s.beheerder->clearConnectionCache();
+    delete s.beheerder; // waits for its network thread to finish
+}
+
 std::string internetAgent() {
     beheerder();
     return sessie().agent;

@@ -39,6 +39,11 @@ bool openUrl(const std::string& url);
 /// must not use a cut-off body look at Antwoord::volledig from haalUrl.
 QByteArray downloadUrl(const std::string& url);
 
+/// Ends the session before the program ends: drops the kept connections and stops the session's
+/// network thread while the application still runs, so that nothing of the last request is
+/// left half torn down when the process exits. A later call opens a new session.
+void sluitInternet();
+
 /// The agent string of the session (opens it when needed).
 std::string internetAgent();
 

@@ -9,6 +9,7 @@
 #include "opdrachten.h"
 
 #include "platform/fout.h"
+#include "platform/internet.h"
 
 #include <QCoreApplication>
 #include <cstdio>
@@ -43,6 +44,10 @@ int main(int argc, char* argv[]) {
             continue;
         if (argumenten.size() < o.minimum || argumenten.size() > o.maximum)
             return gebruik();
+        // The network session ends before the application object does (kvp open uses it).
+        struct SessieSluiter {
+            ~SessieSluiter() { kvp::sluitInternet(); }
+        } sluiter;
         try {
             return o.uitvoeren(argumenten);
         } catch (const kvp::Fout& f) {
