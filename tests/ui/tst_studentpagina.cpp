@@ -2,9 +2,12 @@
 // follow the selected item, "Reset posities", the filler under the tree, the composed background,
 // Enter on the tree, and the centring of the header lines.
 
+#include "support/opnamestarter.h"
+#include "support/proefklok.h"
 #include "support/scriptdialogen.h"
 #include "vensterhulp.h"
 
+#include "platform/datumtijd.h"
 #include "platform/starter.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/studentpagina.h"
@@ -44,16 +47,6 @@ QByteArray verloop(QSize maat) {
     beeld.save(&buffer, "BMP");
     return bytes;
 }
-
-/// Records what would be opened instead of opening it.
-struct OpnameStarter : Starter {
-    OpnameStarter() { vorige = installeerStarter(this); }
-    ~OpnameStarter() override { installeerStarter(vorige); }
-    void winExec(const std::string& regel) override { geopend << QStringLiteral("exec:") + fromAnsi(regel); }
-    void shellOpen(const std::string& naam) override { geopend << fromAnsi(naam); }
-    QStringList geopend;
-    Starter* vorige = nullptr;
-};
 
 void beweeg(QWidget* w, QPoint p) {
     QMouseEvent e(QEvent::MouseMove, QPointF(p), QPointF(w->mapToGlobal(p)), Qt::NoButton,
@@ -328,6 +321,8 @@ private slots:
     }
 
     void hyperlinkHoogstensEenKeerPerSeconde() {
+        // The clock stands still unless the test moves it, however long the clicks take.
+        ProefKlok klok;
         auto venster = maakVenster();
         auto g = maakGids({{QStringLiteral("Met link")}});
         g->wortel->kinderen[0]->heeftCommentaar = true;
@@ -346,19 +341,28 @@ private slots:
         QCOMPARE(rv->anchorAt(p), QStringLiteral("https://www.example.org/som"));
         QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
         QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(opname.geopend, QStringList{QStringLiteral("https://www.example.org/som")});
+        QCOMPARE(opname.regels(),
+                 QStringList{QStringLiteral("shellOpen https://www.example.org/som")});
         QVERIFY(venster->laatsteSprong() > 0);
+        QCOMPARE(venster->laatsteSprong(), nu());
         // Selecting works; a right-click clears the selection.
         rv->selectAll();
         QVERIFY(rv->textCursor().hasSelection());
         QTest::mouseClick(rv->viewport(), Qt::RightButton, {}, QPoint(5, 5));
         QVERIFY(!rv->textCursor().hasSelection());
+        // Within the second nothing opens, however the clicks come.
+        klok.verzet(900);
         venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
-        QCOMPARE(opname.geopend.size(), 1);
+        QCOMPARE(opname.starts.size(), size_t(1));
         // Once a second has passed, a link opens again, its target as the text stores it.
-        QTest::qWait(1100);
+        klok.verzet(200);
         venster->Richedit5Jump(QStringLiteral("C:\\lessen\\uitleg.doc"));
-        QCOMPARE(opname.geopend.last(), QStringLiteral("C:\\lessen\\uitleg.doc"));
+        QCOMPARE(opname.regels().last(), QStringLiteral("shellOpen C:\\lessen\\uitleg.doc"));
+        QCOMPARE(opname.starts.size(), size_t(2));
+        // The second counts from the link that opened, not from the one refused.
+        klok.verzet(900);
+        venster->Richedit5Jump(QStringLiteral("https://www.example.org/som"));
+        QCOMPARE(opname.starts.size(), size_t(2));
     }
 
     void dubbelklikStartViaDeStarter() {
@@ -371,11 +375,12 @@ private slots:
         OpnameStarter opname;
         boom->setCurrentItem(zoek(*boom, QStringLiteral("Info")));
         venster->TreeView2DblClick();
-        QVERIFY(opname.geopend.isEmpty());
+        QVERIFY(opname.starts.empty());
         boom->setCurrentItem(zoek(*boom, QStringLiteral("Uitleg")));
         QTest::keyClick(boom, Qt::Key_Enter);
-        QCOMPARE(opname.geopend.size(), 1);
-        QVERIFY(opname.geopend[0].contains(QStringLiteral("uitleg.doc")));
+        QCOMPARE(opname.starts.size(), size_t(1));
+        QCOMPARE(opname.starts[0].soort, OpnameStarter::Start::Soort::shellOpen);
+        QVERIFY(opname.regels()[0].contains(QStringLiteral("uitleg.doc")));
         // The view state of the student tree was recorded in the items.
         QVERIFY(ItemBoom::itemVan(zoek(*boom, QStringLiteral("Uitleg")))->geselecteerd);
     }

@@ -4,6 +4,7 @@
 #include "ui/main/taboutbox.h"
 #include "ui/main/vensterdialogen.h"
 
+#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -69,10 +70,18 @@ private slots:
 
     void invoerVensterInDialoogEenheden() {
         InvoerVenster v(QStringLiteral("Nieuw Item"), QStringLiteral("Geef naam"), QStringLiteral("waarde"));
-        const QSize du = InvoerVenster::dialoogEenheden(v.font());
-        QVERIFY(du.width() > 0 && du.height() > 0);
-        const auto x = [&](int d) { return qRound(d * du.width() / 4.0); };
-        const auto y = [&](int d) { return qRound(d * du.height() / 8.0); };
+        // A dialog unit is a quarter of the average width of the 52 letters and an eighth of the
+        // line height of the dialog's font, measured here on the font itself.
+        const QFontMetrics maat(v.font());
+        const int letterbreedte =
+            maat.horizontalAdvance(
+                QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+            52;
+        const int regelhoogte = maat.height();
+        QVERIFY(letterbreedte > 0 && regelhoogte > 0);
+        QCOMPARE(InvoerVenster::dialoogEenheden(v.font()), QSize(letterbreedte, regelhoogte));
+        const auto x = [&](int d) { return (d * letterbreedte + 2) / 4; };
+        const auto y = [&](int d) { return (d * regelhoogte + 4) / 8; };
         QCOMPARE(v.windowTitle(), QStringLiteral("Nieuw Item"));
         QCOMPARE(v.size(), QSize(x(180), y(63)));
         auto* label = v.findChild<QLabel*>(QStringLiteral("Prompt"));
