@@ -11,6 +11,7 @@
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
+#include "tools/bestandsassociaties.h"
 #include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
@@ -244,7 +245,16 @@ void TstarterForm::maakMenus() {
     later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")))->setCheckable(true);
     later(maakActie(opties1, "Test2", QStringLiteral("Test")));
     later(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")));
-    later(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")));
+    // "Snelkoppeling maken": the same command in the student's and the author's options menu.
+    const auto snelkoppeling = [this] {
+        afsluitenstarter();
+        try {
+            snelkoppelingMaken(gids());
+        } catch (const Fout& fout) {
+            toonFout(fout.melding());
+        }
+    };
+    connect(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")), &QAction::triggered, this, snelkoppeling);
     opties1->menuAction()->setVisible(false);
 
     QMenu* vormgeving = menu("Vormgeving1", QStringLiteral("Vormgeving"));
@@ -272,7 +282,7 @@ void TstarterForm::maakMenus() {
     logboek2->setVisible(false);
     connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
     later(maakActie(opties, "Updates1", QStringLiteral("Update")));
-    later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
+    connect(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")), &QAction::triggered, this, snelkoppeling);
     later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
     later(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")));
     later(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")));

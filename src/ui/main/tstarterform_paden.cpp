@@ -9,6 +9,7 @@
 #include "platform/fout.h"
 #include "settings/locaties.h"
 #include "settings/padcommandos.h"
+#include "tools/bestandsassociaties.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/tadaptform.h"
 #include "ui/main/tform3.h"
@@ -24,11 +25,23 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
-// Registering the base software's file types and removing the statistics program's registry key
-// belong to the file-association tool, which is not part of the program yet. Until it is
-// installed (zetAssociatieOpdrachten), the two check boxes of the locations dialog do nothing.
-void registreerBestandstypenNogNiet() {}
-void verwijderTelloxSleutelNogNiet() {}
+// The two check boxes of the locations dialog run the file-association tool (unless other
+// commands were installed with zetAssociatieOpdrachten). A failure of a registry is shown and
+// does not stop the locations from being saved.
+void registreerBestandstypen() {
+    try {
+        createassociaties();
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
+void verwijderTelloxSleutelMetMelding() {
+    try {
+        verwijderTelloxSleutel();
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
 
 } // namespace
 
@@ -65,8 +78,8 @@ void TstarterForm::Inifile1Click() {
     try {
         locatiesBevestigen(
             dlg.velden(), dlg.associaties(), dlg.verwijderAssociaties(),
-            registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypenNogNiet,
-            verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelNogNiet);
+            registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypen,
+            verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelMetMelding);
     } catch (const Fout& fout) {
         toonFout(fout.melding());
     }
