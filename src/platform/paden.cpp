@@ -487,6 +487,8 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
                    pattern.data() + pattern.size());
 }
 
-QString winePrefix() { return prefixUitOmgeving(); }
+QString winePrefix() {
+    return prefixUitOmgeving();
+}
 
 } // namespace kvp

@@ -18,6 +18,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QtTest>
 #include <memory>
@@ -383,6 +384,28 @@ private slots:
         QVERIFY2(inhoud.contains(QStringLiteral("\nExec=") + exec + QLatin1Char('\n')),
                  qPrintable(inhoud));
         QVERIFY(inhoud.contains(QStringLiteral("\nMimeType=") + mime + QStringLiteral(";\n")));
+    }
+
+    void bestandOpenenMetKvp() {
+        // What a registered file type's desktop entry runs for a Windows program: kvp starts it
+        // through Wine with the file, both as Windows names.
+        ProefWine wine;
+        const QString programma = host(QStringLiteral("/basis/PXPLUS.EXE"));
+        gidsOp(QStringLiteral("/basis/PXPLUS.EXE"));
+        gidsOp(QStringLiteral("/lessen/lijn.grf"));
+        QProcess kvp;
+        kvp.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"),
+                  {QStringLiteral("openmet"), programma, host(QStringLiteral("/lessen/lijn.grf"))});
+        QVERIFY(kvp.waitForFinished(-1));
+        QCOMPARE(kvp.exitCode(), 0);
+        const auto windows = [](QString pad) {
+            return QStringLiteral("Z:") + pad.replace(QLatin1Char('/'), QLatin1Char('\\'));
+        };
+        QTRY_VERIFY_WITH_TIMEOUT(!wine.oproepen().isEmpty(), 120000);
+        QCOMPARE(wine.oproepen(),
+                 QStringList{QStringLiteral("WINEPREFIX=") + wine.prefix() + QLatin1Char(' ') +
+                             windows(programma) + QLatin1Char('|') +
+                             windows(host(QStringLiteral("/lessen/lijn.grf")))});
     }
 
     void telloxSleutel_data() {

@@ -3,6 +3,7 @@
 #include "core/boomwandelingen.h"
 #include "core/gidsbestand.h"
 #include "core/padregels.h"
+#include "launch/itemstarten.h"
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
@@ -10,7 +11,6 @@
 #include "platform/starter.h"
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
-#include "launch/itemstarten.h"
 #include "tools/bestandsassociaties.h"
 #include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
@@ -254,7 +254,8 @@ void TstarterForm::maakMenus() {
             toonFout(fout.melding());
         }
     };
-    connect(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")), &QAction::triggered, this, snelkoppeling);
+    connect(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")),
+            &QAction::triggered, this, snelkoppeling);
     opties1->menuAction()->setVisible(false);
 
     QMenu* vormgeving = menu("Vormgeving1", QStringLiteral("Vormgeving"));
@@ -282,7 +283,8 @@ void TstarterForm::maakMenus() {
     logboek2->setVisible(false);
     connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
     later(maakActie(opties, "Updates1", QStringLiteral("Update")));
-    connect(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")), &QAction::triggered, this, snelkoppeling);
+    connect(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")),
+            &QAction::triggered, this, snelkoppeling);
     later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
     later(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")));
     later(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")));
