@@ -5,7 +5,8 @@
 // KOLVERPAD_SCREENSHOT_PAGINA chooses what it shows: "maak" (the window as it started, the
 // default), "student" (the student page) or "voor" (the front page, as after a start without a
 // guide), or one of the path dialogs over the window: "locaties" ("Plek Basissoftware"),
-// "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen").
+// "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen"), or the message after
+// "Snelkoppeling maken" ("snelkoppeling"; it puts the shortcut on the desktop of $HOME).
 
 #include "ui/editor/richviewacties.h"
 #include "ui/main/analoogklok.h"
@@ -31,6 +32,8 @@ QString dialoogActie(const QString& pagina) {
         return QStringLiteral("Verandermappen1");
     if (pagina == QLatin1String("aanpassen"))
         return QStringLiteral("Padenaanpassen1");
+    if (pagina == QLatin1String("snelkoppeling"))
+        return QStringLiteral("Snelkoppelingmaken1");
     return {};
 }
 
