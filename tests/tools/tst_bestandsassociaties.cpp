@@ -20,6 +20,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QStandardPaths>
 #include <QtTest>
 #include <memory>
 
@@ -206,8 +207,10 @@ private slots:
                                  host(QStringLiteral("/lessen/Rekenen.KVP")) + QLatin1Char('\n')),
                  qPrintable(inhoud));
         QVERIFY(inhoud.contains(QStringLiteral("\nIcon=kolverpad\n")));
-        QVERIFY(QFile::exists(bureaublad_->dataMap() +
-                              QStringLiteral("/icons/hicolor/scalable/apps/kolverpad.svg")));
+        // The icon named there is in the theme: the installed one, else a copy for this user.
+        QVERIFY(!QStandardPaths::locate(QStandardPaths::GenericDataLocation,
+                                        QStringLiteral("icons/hicolor/scalable/apps/kolverpad.svg"))
+                     .isEmpty());
         QVERIFY(
             QFile::exists(bureaublad_->dataMap() + QStringLiteral("/mime/packages/kolverpad.xml")));
         QVERIFY(lees(bureaublad_->dataMap() + QStringLiteral("/mime/globs2"))
