@@ -73,24 +73,28 @@ private slots:
         TijdelijkBureaublad bureaublad;
         const QString lijst = bureaublad.configMap() + QStringLiteral("/mimeapps.list");
         schrijf(lijst, "[Added Associations]\n"
-                       "text/plain=mousepad.desktop;\n"
+                       "text/plain=eigen-editor.desktop;\n"
                        "\n"
                        "[Default Applications]\n"
-                       "text/plain=mousepad.desktop\n"
+                       "text/plain=eigen-editor.desktop\n"
                        "application/x-kolverpad=ander.desktop\n");
+        // xdg-mime names only a default whose entry exists.
+        schrijf(bureaublad.dataMap() + QStringLiteral("/applications/eigen-editor.desktop"),
+                "[Desktop Entry]\nType=Application\nName=Eigen editor\nExec=true %f\n"
+                "MimeType=text/plain;\n");
         BureaubladRegister reg(QStringLiteral("/usr/bin/kvp"));
         reg.registreer({{"Z:\\usr\\bin\\kolverpad", ".kvp", "KVPfile", "Kolverpad"}});
         QCOMPARE(QString::fromUtf8(lees(lijst)),
                  QStringLiteral("[Added Associations]\n"
-                                "text/plain=mousepad.desktop;\n"
+                                "text/plain=eigen-editor.desktop;\n"
                                 "\n"
                                 "[Default Applications]\n"
-                                "text/plain=mousepad.desktop\n"
+                                "text/plain=eigen-editor.desktop\n"
                                 "application/x-kolverpad=kolverpad.desktop\n"));
         const auto standaard = TijdelijkBureaublad::draai(
             QStringLiteral("xdg-mime"),
             {QStringLiteral("query"), QStringLiteral("default"), QStringLiteral("text/plain")});
-        QCOMPARE(standaard.uit, QStringLiteral("mousepad.desktop"));
+        QCOMPARE(standaard.uit, QStringLiteral("eigen-editor.desktop"));
     }
 
     void extensiesTellenOp() {
