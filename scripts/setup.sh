@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
   python3
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
 )
 
 missing=()

@@ -33,6 +33,8 @@ std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
         return kvp::Actie::Verandermappen1;
     if (pagina == QLatin1String("aanpassen"))
         return kvp::Actie::Padenaanpassen1;
+    if (pagina == QLatin1String("snelkoppeling"))
+        return kvp::Actie::Snelkoppelingmaken1;
     return std::nullopt;
 }
 

@@ -1,9 +1,10 @@
 // The main window's document lifecycle: New, Open (also of a file that cannot be read), Save and
 // Save as with the window title, closing and the return from nested guides, "Einde", the two
 // modes at start-up, the tab switch carrying the view state both ways, and "Menu kolverpad
-// tonen".
+// tonen", and "Snelkoppeling maken" from both options menus.
 
 #include "support/scriptdialogen.h"
+#include "support/tijdelijkbureaublad.h"
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
 #include "ui/main/gidscommandos.h"
@@ -12,6 +13,7 @@
 #include "ui/main/rechtentabel.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
+#include "settings/instellingen.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/studentpagina.h"
 #include "ui/main/voorpagina.h"
@@ -524,6 +526,35 @@ private slots:
         const QByteArray inhoud = handleiding.readAll();
         QVERIFY(inhoud.contains("<html"));
         QVERIFY(inhoud.contains("Nieuw sub item"));
+    }
+
+    void snelkoppelingUitBeideMenus_data() {
+        QTest::addColumn<Actie>("actie");
+        QTest::newRow("auteur") << Actie::Snelkoppelingmaken1;
+        QTest::newRow("leerling") << Actie::Snelkoppelingmaken2;
+    }
+    void snelkoppelingUitBeideMenus() {
+        QFETCH(Actie, actie);
+        TijdelijkBureaublad bureaublad;
+        TijdelijkeSchijven schijven;
+        zetProgrammaBestand("C:\\Kolverpad\\kolverpad");
+        auto venster = maakVenster();
+        auto gids = maakBoomGids();
+        bewaar(*gids, QStringLiteral("Rekenen.kvp"));
+        venster->toonGeopendeGids(std::move(gids));
+        ScriptDialogen d;
+        venster->actie(actie)->trigger();
+        zetProgrammaBestand("");
+        QCOMPARE(d.berichten(),
+                 QStringList{QStringLiteral("De snelkoppeling is op het bureaublad geplaatst\n"
+                                            "Het bestandstype KVP is geregistreerd op Uw PC")});
+        QFile snelkoppeling(bureaublad.home() + QStringLiteral("/Desktop/Rekenen.desktop"));
+        QVERIFY(snelkoppeling.open(QIODevice::ReadOnly));
+        const QString c = schijven.schijf('C');
+        QVERIFY(QString::fromUtf8(snelkoppeling.readAll())
+                    .contains(QStringLiteral("\nExec=") + c +
+                              QStringLiteral("/Kolverpad/kolverpad ") + c +
+                              QStringLiteral("/Rekenen.kvp\n")));
     }
 
     void menubalkInVolgorde() {

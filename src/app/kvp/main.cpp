@@ -4,6 +4,7 @@
 //   kvp dump FILE        prints the guide as JSON
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
+//   kvp openmet PROGRAM FILE   opens FILE with PROGRAM as a registered file type does
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
 
 #include "opdrachten.h"

@@ -11,6 +11,7 @@
 #include "platform/starter.h"
 #include "settings/locaties.h"
 #include "settings/padcommandos.h"
+#include "tools/bestandsassociaties.h"
 #include "ui/editor/trichviewform.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -36,11 +37,22 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
-// Registering the base software's file types and removing the statistics program's registry key
-// belong to the file-association tool, which is not part of the program yet. Until it is
-// installed (zetAssociatieOpdrachten), the two check boxes of the locations dialog do nothing.
-void registreerBestandstypenNogNiet() {}
-void verwijderTelloxSleutelNogNiet() {}
+// The locations dialog's two association check boxes: a registry that cannot be written is
+// reported and does not stop the locations from being saved.
+void registreerBestandstypen() {
+    try {
+        createassociaties();
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
+void verwijderTelloxSleutelMetMelding() {
+    try {
+        verwijderTelloxSleutel();
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
 
 /// The items of the guide in tree order (an item before its children), the root left out.
 std::vector<tstarter*> itemsInBoomvolgorde(const tstartplanning& gids) {
@@ -84,6 +96,8 @@ void GidsCommandos::koppel() {
     verbind(Actie::Info1, &GidsCommandos::Info1Click);
     verbind(Actie::Edit1, &GidsCommandos::Edit1Click);
     verbind(Actie::Achtergrondbitmap2, &GidsCommandos::Achtergrondbitmap2Click);
+    verbind(Actie::Snelkoppelingmaken1, &GidsCommandos::Snelkoppelingmaken1Click);
+    verbind(Actie::Snelkoppelingmaken2, &GidsCommandos::Snelkoppelingmaken1Click);
 
     verbindKnop("BitBtn1", &GidsCommandos::BitBtn1Click);
     verbindKnop("BitBtn4", &GidsCommandos::BitBtn4Click);
@@ -283,8 +297,8 @@ void GidsCommandos::Inifile1Click() {
     try {
         locatiesBevestigen(
             dlg.velden(), dlg.associaties(), dlg.verwijderAssociaties(),
-            registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypenNogNiet,
-            verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelNogNiet);
+            registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypen,
+            verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelMetMelding);
     } catch (const Fout& fout) {
         toonFout(fout.melding());
     }
@@ -453,6 +467,10 @@ void GidsCommandos::Edit1Click() {
     ItemBoom* boom = venster_.treeView1();
     if (QTreeWidgetItem* s = boom->currentItem())
         boom->editItem(s, 0);
+}
+
+void GidsCommandos::Snelkoppelingmaken1Click() {
+    voerUit([](tstartplanning& gids) { snelkoppelingMaken(gids); }, Na::niets);
 }
 
 } // namespace kvp

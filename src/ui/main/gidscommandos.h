@@ -74,6 +74,7 @@ public slots:
     void Origineleposities1Click();
     // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")
     void Inifile1Click();
+    void Snelkoppelingmaken1Click();
     void Verandermappen1Click();
     void Padenaanpassen1Click();
     // Menu "Opties"

@@ -254,7 +254,7 @@ void TstarterForm::maakMenus() {
     later(maakActie(opties1, Actie::Logboek1, QStringLiteral("Logboek")))->setCheckable(true);
     later(maakActie(opties1, Actie::Test2, QStringLiteral("Test")));
     later(maakActie(opties1, Actie::Updates2, QStringLiteral("Controleer updates")));
-    later(maakActie(opties1, Actie::Snelkoppelingmaken2, QStringLiteral("Snelkoppeling maken")));
+    maakActie(opties1, Actie::Snelkoppelingmaken2, QStringLiteral("Snelkoppeling maken"));
     opties1->menuAction()->setVisible(false);
 
     QMenu* vormgeving = menu(Actie::Vormgeving1, QStringLiteral("Vormgeving"));
@@ -282,7 +282,7 @@ void TstarterForm::maakMenus() {
     logboek2->setVisible(false);
     maakActie(opties, Actie::Tekstopdracht1, QStringLiteral("RVF Tekstverwerker"));
     later(maakActie(opties, Actie::Updates1, QStringLiteral("Update")));
-    later(maakActie(opties, Actie::Snelkoppelingmaken1, QStringLiteral("Snelkoppeling maken")));
+    maakActie(opties, Actie::Snelkoppelingmaken1, QStringLiteral("Snelkoppeling maken"));
     later(maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken")));
     later(maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only")));
     later(maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only")));
