@@ -55,6 +55,10 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
+
 QPushButton* maakKnop(const QString& naam, const QString& tekst, QWidget* ouder, QRect plek) {
     auto* b = new QPushButton(tekst, ouder);
     b->setObjectName(naam);
@@ -428,7 +432,7 @@ void TstarterForm::starteerstekeer() {
             if (g.gids)
                 vervangGids(std::move(g.gids));
         } catch (const Fout& fout) {
-            toonFout(fout.melding());
+            toonFout(fout);
         }
         break;
     case OpstartBesluit::Gids::voorpagina:
@@ -563,7 +567,7 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
         Wachtcursor wacht;
         nieuw = openGids(toAnsi(naam), toonWaarschuwing).gids;
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
         return false;
     } catch (const std::exception& fout) {
         toonFout(QString::fromLocal8Bit(fout.what()));
@@ -670,7 +674,7 @@ bool TstarterForm::planningbewaren() {
         g.vanInternet = false;
     } catch (const Fout& fout) {
         gelukt = false;
-        toonFout(fout.melding());
+        toonFout(fout);
     }
     ontkoppelLijsten();
     if (gelukt)
@@ -965,7 +969,7 @@ void TstarterForm::Tekstopdracht1Click() {
         try {
             setCurrentFolder(gids().gidsMap);
         } catch (const Fout& fout) {
-            toonFout(fout.melding());
+            toonFout(fout);
             return;
         }
     }

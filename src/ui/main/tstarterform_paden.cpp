@@ -24,6 +24,10 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
+
 // Registering the base software's file types and removing the statistics program's registry key
 // belong to the file-association tool, which is not part of the program yet. Until it is
 // installed (zetAssociatieOpdrachten), the two check boxes of the locations dialog do nothing.
@@ -68,7 +72,7 @@ void TstarterForm::Inifile1Click() {
             registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypenNogNiet,
             verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelNogNiet);
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 
@@ -83,7 +87,7 @@ void TstarterForm::Verandermappen1Click() {
     try {
         relatievePadenToepassen(gids(), itemsInBoomvolgorde(), dlg.keuze());
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
     toonstarter();
 }
