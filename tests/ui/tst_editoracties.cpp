@@ -765,6 +765,7 @@ void TstEditorActies::volleSchijfLaatOudBestandStaan() {
     stick.vulTot(0);
     test::ScriptDialogen dialogen;
     e->setPlainText(QStringLiteral("Een nieuwe les die niet meer past.\n").repeated(200));
+    e->document()->setModified(true);
     const QString windowsNaam = naarWindows(host);
     dialogen.antwoord(windowsNaam);
     doe(A::Actie(opdracht));

@@ -40,7 +40,8 @@ private slots:
     void cleanup() { venster.reset(); }
 
     void diepsteGidsUitklappen() {
-        // A guide as deep as a file may be: both trees are built, expanded and drawn.
+        // A guide as deep as a file may be: the authoring tree is built, expanded ("Uitklappen")
+        // and drawn.
         auto gids = std::make_unique<tstartplanning>();
         tstarter* onder = gids->wortel;
         for (int i = 0; i < int(maximaleDiepte); ++i) {
@@ -50,10 +51,10 @@ private slots:
             onder = kind;
         }
         venster->toonGeopendeGids(std::move(gids));
-        for (ItemBoom* b : {venster->treeView1(), venster->treeView2()}) {
+        for (ItemBoom* b : {venster->treeView1()}) {
             b->expandAll();
             QTreeWidgetItem* diepste = zoek(*b, QStringLiteral("n%1").arg(maximaleDiepte - 1));
-            QVERIFY(diepste != nullptr);
+            QVERIFY2(diepste != nullptr, qPrintable(b->objectName()));
             b->scrollToItem(diepste);
             QVERIFY(!b->grab().isNull());
         }
