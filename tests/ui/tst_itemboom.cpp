@@ -6,6 +6,7 @@
 #include "support/scriptdialogen.h"
 #include "vensterhulp.h"
 
+#include "core/gidsbestand.h"
 #include "ui/main/itemboom.h"
 
 #include <QLineEdit>
@@ -38,6 +39,27 @@ private slots:
         QCOMPARE(boomTekst(*boom), QStringLiteral("A(A1,A2),B(B1),C"));
     }
     void cleanup() { venster.reset(); }
+
+    void diepsteGidsUitklappen() {
+        // A guide as deep as a file may be: the authoring tree is built, expanded ("Uitklappen")
+        // and drawn.
+        auto gids = std::make_unique<tstartplanning>();
+        tstarter* onder = gids->wortel;
+        for (int i = 0; i < int(maximaleDiepte); ++i) {
+            tstarter* kind = gids->nieuwItem();
+            kind->naam = "n" + std::to_string(i);
+            onder->kinderen.push_back(kind);
+            onder = kind;
+        }
+        venster->toonGeopendeGids(std::move(gids));
+        for (ItemBoom* b : {venster->treeView1()}) {
+            b->expandAll();
+            QTreeWidgetItem* diepste = zoek(*b, QStringLiteral("n%1").arg(maximaleDiepte - 1));
+            QVERIFY2(diepste != nullptr, qPrintable(b->objectName()));
+            b->scrollToItem(diepste);
+            QVERIFY(!b->grab().isNull());
+        }
+    }
 
     void verplaatsen_data() {
         QTest::addColumn<QString>("knop");

@@ -37,20 +37,23 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
+/// An error with its technical side behind the box's details.
+void toonFout(const Fout& fout) { dialogen().foutMelding(fout.melding(), fout.details()); }
+
 // The locations dialog's two association check boxes: a registry that cannot be written is
 // reported and does not stop the locations from being saved.
 void registreerBestandstypen() {
     try {
         createassociaties();
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 void verwijderTelloxSleutelMetMelding() {
     try {
         verwijderTelloxSleutel();
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 
@@ -126,7 +129,7 @@ bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Na
         werk(gids);
     } catch (const Fout& fout) {
         gelukt = false;
-        toonFout(fout.melding());
+        toonFout(fout);
     } catch (const std::exception& fout) {
         gelukt = false;
         toonFout(QString::fromLocal8Bit(fout.what()));
@@ -300,7 +303,7 @@ void GidsCommandos::Inifile1Click() {
             registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypen,
             verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelMetMelding);
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 

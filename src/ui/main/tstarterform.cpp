@@ -56,6 +56,10 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
+
 QPushButton* maakKnop(const QString& naam, const QString& tekst, QWidget* ouder, QRect plek) {
     auto* b = new QPushButton(tekst, ouder);
     b->setObjectName(naam);
@@ -437,7 +441,7 @@ void TstarterForm::starteerstekeer() {
                 zetNestingMenus();
             }
         } catch (const Fout& fout) {
-            toonFout(fout.melding());
+            toonFout(fout);
         }
         break;
     case OpstartBesluit::Gids::voorpagina:
@@ -542,7 +546,7 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
             voorNieuweGids();
         });
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
         return false;
     } catch (const std::exception& fout) {
         toonFout(QString::fromLocal8Bit(fout.what()));
