@@ -3,7 +3,7 @@ BUILD   ?= build
 JOBS    ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: run test setup configure build fuzz bench sanitize-test screenshots format format-check clean
+.PHONY: run test setup configure build install package fuzz bench sanitize-test screenshots format format-check clean
 
 setup:
 	@bash scripts/setup.sh
@@ -21,6 +21,16 @@ run: build
 # Builds and runs every test program.
 test: build
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+
+# Installs the two programs, the desktop entry, the file type, the icons and the manual under
+# PREFIX (default /usr/local; DESTDIR is honoured).
+PREFIX ?= /usr/local
+install: build
+	@cmake --install $(BUILD) --prefix $(PREFIX)
+
+# Builds the Debian package kolverpad_<version>_<arch>.deb in $(BUILD).
+package: build
+	@cd $(BUILD) && cpack -G DEB
 
 # The unit tests once more, built with the address and undefined-behaviour sanitizers.
 sanitize-test: setup

@@ -14,3 +14,4 @@ fi
 "$bouw/bench/bench_schijfzoeken" 100000
 "$bouw/bench/bench_opdrachtregel" 10000
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_bomen" "$data/items10k.kvp"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"

@@ -21,6 +21,10 @@ for bron in "$wortel"/fuzz/fuzz_*.cpp; do
 done
 cmake --build "$bouw" -j 2 --target "${doelen[@]}"
 
+# Inputs up to 1 MB: a guide's item tree, its pictures and a long RTF table only show their
+# costs in inputs of that size.
+max_len=${FUZZ_MAX_LEN:-1048576}
+
 gevonden=0
 for doel in "${doelen[@]}"; do
   corpus="$werk/$doel"
@@ -31,9 +35,10 @@ for doel in "${doelen[@]}"; do
     cp -r "$wortel/fuzz/corpus/$doel/." "$corpus/"
   fi
   log="$werk/$doel.log"
-  echo "== $doel: ${seconden}s, $(ls "$corpus" | wc -l) seeds"
+  echo "== $doel: ${seconden}s, inputs up to $max_len bytes, $(ls "$corpus" | wc -l) seeds"
   set +e
   "$bouw/fuzz/$doel" -max_total_time="$seconden" -print_final_stats=1 -rss_limit_mb=2048 \
+      -max_len="$max_len" \
       -artifact_prefix="$vondsten/" "$corpus" >"$log" 2>&1
   code=$?
   set -e

@@ -6,6 +6,7 @@
 #   voorpagina-*     the front page of a start without a guide
 #   locaties-*, relatief-*, aanpassen-*   the three path dialogs ("Plek Basissoftware",
 #                    "Relatieve paden", "Paden aanpassen") opened from the menu in author mode
+#   snelkoppeling-*  the message after "Snelkoppeling maken" (on the desktop of a scratch HOME)
 #   paneel/paneel-<kind>-*   the property panel for every item kind, and paneel/editorvenster
 #                    the RVF editor window with a formatted document (taken by the two
 #                    screen tests, run here on the virtual display)
@@ -49,6 +50,10 @@ for maat in 1280x800 800x600; do
   afdruk "$maat" locaties "$uit/locaties-$maat.png" ZEVANT "$gids"
   afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
   afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
+  thuis=$(mktemp -d)
+  HOME="$thuis" XDG_DATA_HOME="$thuis/.local/share" XDG_CONFIG_HOME="$thuis/.config" \
+    afdruk "$maat" snelkoppeling "$uit/snelkoppeling-$maat.png" ZEVANT "$gids"
+  rm -rf "$thuis"
 done
 
 # The panel per kind and the editor window come from the screen tests, on the same display kind.

@@ -12,6 +12,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
   python3
+  desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
 )
 
 # One dpkg query for the whole list: "<name> <status>" for every package dpkg knows.

@@ -10,6 +10,7 @@
 #include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/main/analoogklok.h"
+#include "ui/main/gidscommandos.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
@@ -21,22 +22,25 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
 /// The menu item whose dialog a screenshot shows, if any.
-QString dialoogActie(const QString& pagina) {
+std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
     if (pagina == QLatin1String("locaties"))
-        return QStringLiteral("Inifile1");
+        return kvp::Actie::Inifile1;
     if (pagina == QLatin1String("relatief"))
-        return QStringLiteral("Verandermappen1");
+        return kvp::Actie::Verandermappen1;
     if (pagina == QLatin1String("aanpassen"))
-        return QStringLiteral("Padenaanpassen1");
-    return {};
+        return kvp::Actie::Padenaanpassen1;
+    if (pagina == QLatin1String("snelkoppeling"))
+        return kvp::Actie::Snelkoppelingmaken1;
+    return std::nullopt;
 }
 
 /// Opens a dialog from the menu and saves it once it shows, then ends the program.
-void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& actie) {
+void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::Actie actie) {
     QTimer::singleShot(400, &venster, [&venster, bestand, actie] {
         // Runs inside the dialog's own event loop.
         QTimer::singleShot(400, &venster, [bestand] {
@@ -52,8 +56,8 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, const
 
 /// Saves the window after it has settled, then ends the program.
 void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& pagina) {
-    if (const QString actie = dialoogActie(pagina); !actie.isEmpty()) {
-        maakDialoogafdruk(venster, bestand, actie);
+    if (const std::optional<kvp::Actie> actie = dialoogActie(pagina)) {
+        maakDialoogafdruk(venster, bestand, *actie);
         return;
     }
     QTimer::singleShot(400, &venster, [&venster, bestand, pagina] {
@@ -86,7 +90,7 @@ int main(int argc, char* argv[]) {
         kvp::TstarterForm venster;
         kvp::richViewActies();
         kvp::TForm3 form3(&venster);
-        venster.zetLocatieDialoog(&form3);
+        venster.commandos().zetLocatieDialoog(&form3);
         QStringList argumenten = QApplication::arguments();
         argumenten.removeFirst();
         venster.zetArgumenten(argumenten);

@@ -1,15 +1,20 @@
 #include "core/gidsbestand.h"
 
 #include "core/boomwandelingen.h"
+#include "core/indeling.h"
 #include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/datumtijd.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 #include <algorithm>
+#include <array>
+#include <cerrno>
 #include <vector>
 
 namespace kvp {
@@ -58,17 +63,18 @@ std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
 }
 
 /// Name, child count and position marker; gives the child count (0 for a negative one).
-std::int32_t leesItemKop(LeesStroom& s, tstarter& item, const Melder& melder) {
+std::int32_t leesItemKop(LeesStroom& s, std::string& naam, const Melder& melder) {
     s.item = nullptr;
-    leestekst(s, item.naam, "naam");
-    s.item = &item.naam;
+    leestekst(s, naam, "naam");
+    s.item = &naam;
     const std::int32_t n = s.leesgetal("aantal kinderen");
     const std::int32_t marker = s.leesgetal("positiemarkering");
     if (marker != s.positie()) {
         meld(melder, meldingFoutBijLaden());
-        throw LeesFout(QStringLiteral("Het bestand is beschadigd: de positiemarkering van item "
-                                      "'%1' klopt niet (%2 opgeslagen, %3 verwacht).")
-                           .arg(fromAnsi(item.naam))
+        throw LeesFout(meldingBeschadigd(),
+                       QStringLiteral("De positiemarkering van item '%1' klopt niet (%2 "
+                                      "opgeslagen, %3 verwacht).")
+                           .arg(fromAnsi(naam))
                            .arg(marker)
                            .arg(s.positie()));
     }
@@ -369,18 +375,8 @@ void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
         g.commentaarBreedte = std::max(50, g.commentaarBreedte);
     } else {
         g.titelKleur = 0;
-        g.boomBreedte = 320;
         g.logboek = false;
-        g.commentaarHoogte = 79;
-        g.onderCommentaarHoogte = 51;
-        g.maatA = 79;
-        g.margeLinks = 91;
-        g.maatB = 105;
-        g.tussenruimte = 105;
-        g.maatC = 49;
-        g.margeOnder = 40;
-        g.margeBoven = 40;
-        g.commentaarBreedte = 301;
+        zetOriginelePaginaPosities(g);
     }
     g.studieadvies = v >= 9 ? leestekst(s, "studieadvies") : "Studieadviezen_wiskunde.htm";
     g.beeldLinksJpg = g.achtergrondJpg = std::nullopt;
@@ -406,10 +402,7 @@ void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
         g.regel2Boven = s.leesgetal("regel2Boven");
         g.regel3Boven = s.leesgetal("regel3Boven");
     } else {
-        g.regel1Links = g.regel2Links = g.regel3Links = 201;
-        g.regel1Boven = 11;
-        g.regel2Boven = 41;
-        g.regel3Boven = 74;
+        zetOriginelekopPosities(g);
     }
     g.kopCentreren = v >= 16 ? s.leesvlag("kopCentreren") : false;
     g.oudGetal = v >= 17 ? s.leesgetal("oudGetal") : 2;
@@ -524,7 +517,34 @@ QString windowsNaam(const std::string& naam) {
     return fromAnsi(naam);
 }
 
+/// Name, child count and marker of an item record, each at their smallest.
+constexpr qint64 kopGrootte = 4 + 4 + 4;
+
+/// The fewest bytes the fields after an item's children take in a file of version v: what the
+/// reader consumes for an item whose texts are empty and that has no comment.
+qint64 kleinsteItemVelden(std::int32_t v) {
+    static const std::array<qint64, huidigeVersie + 1> maten = [] {
+        std::array<qint64, huidigeVersie + 1> m{};
+        const QByteArray nullen(4096, '\0');
+        for (std::int32_t versie = 0; versie <= huidigeVersie; ++versie) {
+            LeesStroom s(nullen);
+            s.versie = versie;
+            tstarter item{tstarter::Leeg{}};
+            leesItemVelden(s, item);
+            m[std::size_t(versie)] = s.positie();
+        }
+        return m;
+    }();
+    return maten[std::size_t(std::clamp(v, 0, huidigeVersie))];
+}
+
 } // namespace
+
+QString meldingTeDiep() {
+    return QStringLiteral("De items van deze gids liggen meer dan %1 niveaus diep in elkaar; "
+                          "zo'n gids kan niet goed worden getoond.")
+        .arg(maximaleDiepte);
+}
 
 // ---- item records --------------------------------------------------------------------------
 
@@ -536,10 +556,30 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
         std::int32_t teLezen;
     };
     std::vector<Open> open;
+    // What the records that are still open need at least: every child still to come a whole
+    // record, every open item its own fields. An item is made, and room for its children
+    // reserved, only when the rest of the file can hold all of that, so that what is allocated
+    // stays in proportion to the file however the counts are chosen.
+    const qint64 kleinsteVelden = kleinsteItemVelden(s.versie);
+    const qint64 kleinsteRecord = kopGrootte + kleinsteVelden;
+    qint64 nodig = 0;
+    std::string naam;
     auto begin = [&]() -> tstarter* {
+        if (qsizetype(open.size()) > maximaleDiepte)
+            throw LeesFout(meldingTeDiep(),
+                           QStringLiteral("positie %1: item '%2' ligt dieper dan %3 niveaus")
+                               .arg(s.positie())
+                               .arg(fromAnsi(naam))
+                               .arg(maximaleDiepte));
+        const std::int32_t n = leesItemKop(s, naam, melder);
+        nodig += kleinsteVelden + qint64(n) * kleinsteRecord;
+        if (nodig > s.over())
+            s.beschadigd(
+                "het aantal kinderen", "aantal kinderen",
+                QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
         tstarter* item = gids.nieuwLeegItem();
-        const std::int32_t n = leesItemKop(s, *item, melder);
-        // n was checked against the bytes left, so this allocation is bounded by the file size.
+        item->naam = std::move(naam);
+        s.item = &item->naam;
         item->kinderen.reserve(std::size_t(n));
         open.push_back({item, n});
         return item;
@@ -549,10 +589,12 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
         Open& top = open.back();
         if (top.teLezen > 0) {
             --top.teLezen;
+            nodig -= kleinsteRecord;
             tstarter* ouder = top.item; // `top` moves when the stack grows
             ouder->kinderen.push_back(begin());
             continue;
         }
+        nodig -= kleinsteVelden;
         leesItemVelden(s, *top.item);
         tstarter* klaar = top.item;
         open.pop_back();
@@ -575,6 +617,11 @@ void schrijfitem(const tstarter& item, SchrijfStroom& s) {
         Open& top = open.back();
         if (top.volgende < top.item->kinderen.size()) {
             const tstarter* kind = top.item->kinderen[top.volgende++];
+            // A tree that could not be read back is not written.
+            if (qsizetype(open.size()) > maximaleDiepte)
+                throw SchrijfFout(QStringLiteral("De gids kan niet worden bewaard: de items liggen "
+                                                 "meer dan %1 niveaus diep in elkaar.")
+                                      .arg(maximaleDiepte));
             schrijfItemKop(*kind, s);
             open.push_back({kind, 0});
             continue;
@@ -595,9 +642,8 @@ LeesUitkomst leesgids(tstartplanning& gids, LeesStroom& s, const Melder& melder)
         gids.resetNaarStandaard();
         return LeesUitkomst::teNieuw;
     }
-    if (v < 1)
-        throw LeesFout(
-            QStringLiteral("Het bestand is geen Kolverpadbestand (onbekende versie %1).").arg(v));
+    // Every version up to the current one is read; a number below 1 has the layout of the
+    // oldest files, as no field is present before version 1.
     if (v >= 33) {
         gids.geldigTot = s.leesdatumtijd("geldigTot");
         if (gids.geldigTot < nu()) {
@@ -650,19 +696,24 @@ void schrijfgids(tstartplanning& gids) {
     if (fileExists(vol) && isReadOnly(vol))
         throw fout(QStringLiteral("het bestand is alleen-lezen."));
 
+    const QString naam = windowsNaam(vol);
     QSaveFile bestand(host);
     if (!bestand.open(QIODevice::WriteOnly))
-        throw fout(bestand.errorString());
+        gooiSchrijfFout(bestand, naam, errno);
+    SchrijfStroom s(bestand);
     try {
-        SchrijfStroom s(bestand);
         schrijfgidsrecord(gids, s);
         s.klaar();
+    } catch (const SchrijfFout&) {
+        bestand.cancelWriting();
+        if (s.systeemfout() != 0)
+            gooiSchrijfFout(bestand, naam, s.systeemfout());
+        throw;
     } catch (...) {
         bestand.cancelWriting();
         throw;
     }
-    if (!bestand.commit())
-        throw fout(bestand.errorString());
+    legVast(bestand, naam);
     gids.gidsMap = extractFilePath(vol);
     gids.gewijzigd = false;
 }
@@ -676,15 +727,29 @@ GeopendeGids openGids(const std::string& bestandsnaam, const Melder& melder) {
     g.volledigPad = expandFileName(bestandsnaam);
     g.gidsMap = extractFilePath(g.volledigPad);
     const QString host = hostPath(g.volledigPad);
+    const QString naam = windowsNaam(g.volledigPad);
+    auto kanNiet = [&](const QString& waarom) {
+        return QStringLiteral("Het bestand %1 kan niet worden geopend: %2.").arg(naam, waarom);
+    };
     QFile bestand(host);
+    if (!host.isEmpty() && QFileInfo(host).isDir())
+        throw BestandFout(kanNiet(QStringLiteral("dat is een map, geen bestand")));
     if (host.isEmpty() || !fileExists(g.volledigPad))
-        throw BestandFout(
-            QStringLiteral("Het bestand %1 bestaat niet.").arg(windowsNaam(g.volledigPad)));
-    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
-        throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden geopend: %2.")
-                              .arg(windowsNaam(g.volledigPad), bestand.errorString()));
+        throw BestandFout(QStringLiteral("Het bestand %1 bestaat niet.").arg(naam));
+    errno = 0;
+    if (!bestand.open(QIODevice::ReadOnly | QIODevice::Unbuffered)) {
+        const int nr = errno;
+        throw BestandFout(kanNiet(redenVanSysteemfout(nr)), bestand.errorString());
+    }
     LeesStroom s(bestand, bestand.size());
-    uit.uitkomst = leesgids(g, s, melder);
+    try {
+        uit.uitkomst = leesgids(g, s, melder);
+    } catch (const LeesFout& f) {
+        // Which file, first; what was wrong in it stays in the detail.
+        throw LeesFout(
+            QStringLiteral("Het bestand %1 kan niet worden geopend. %2").arg(naam, f.melding()),
+            f.details());
+    }
     return uit;
 }
 
@@ -709,7 +774,13 @@ GeopendeGids openGidsVanWebadres(const std::string& adres, const Downloader& dow
         return uit;
     }
     LeesStroom s(*data);
-    uit.uitkomst = leesgids(g, s, melder);
+    try {
+        uit.uitkomst = leesgids(g, s, melder);
+    } catch (const LeesFout& f) {
+        throw LeesFout(QStringLiteral("De gids op %1 kan niet worden geopend. %2")
+                           .arg(windowsNaam(adres), f.melding()),
+                       f.details());
+    }
     return uit;
 }
 

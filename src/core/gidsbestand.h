@@ -22,6 +22,13 @@ namespace kvp {
 /// The version this program writes, and the newest it reads.
 constexpr std::int32_t huidigeVersie = 41;
 
+/// How deep items may lie below the root. Real guides are a few levels deep; a file whose items
+/// nest deeper is refused when read and a tree that deep is not written, so that every walk over
+/// the tree, in the program and in the tree views, stays within its means.
+constexpr qsizetype maximaleDiepte = 1000;
+/// The message for a file or a tree whose items nest deeper than that.
+QString meldingTeDiep();
+
 /// The maker's update service: the update location of guides older than version 26, which did not
 /// store one.
 extern const char* const standaardUpdateAdres;

@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 
 #include <QCryptographicHash>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <vector>
@@ -11,7 +12,8 @@ namespace kvp {
 
 namespace {
 
-/// Writes JSON with the keys in the order given; objects and arrays are indented by two spaces.
+/// Writes JSON with the keys in the order given; objects and arrays are indented by two spaces
+/// per level, up to a limit.
 class JsonSchrijver {
 public:
     QByteArray uit;
@@ -58,9 +60,13 @@ private:
     };
     std::vector<Niveau> niveaus_;
 
+    /// Indentation stops growing at this depth, so that the output of a deep tree grows with
+    /// the number of lines and not with the square of the depth.
+    static constexpr qsizetype diepsteInspringing = 32;
+
     void inspringen() {
         uit += '\n';
-        uit += QByteArray(qsizetype(niveaus_.size()) * 2, ' ');
+        uit.append(std::min(qsizetype(niveaus_.size()), diepsteInspringing) * 2, ' ');
     }
     void veld(const char* sleutel) {
         if (!niveaus_.empty()) {

@@ -47,6 +47,10 @@ std::string naamUitAdres(const std::string& tekst) {
 }
 
 std::string relatiefPad(const std::string& basis, const std::string& naam) {
+    // A web address has no drive; when the guide itself came from one, the drive test below
+    // would find both "drives" empty and rewrite the address.
+    if (isWebadres(naam))
+        return naam;
     const std::string basisStation = extractFileDrive(basis);
     const std::string naamStation = extractFileDrive(naam);
     if (!sameText(basisStation, naamStation))

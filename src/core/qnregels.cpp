@@ -4,6 +4,7 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 
 #include <QSaveFile>
 
@@ -79,15 +80,8 @@ void schrijfQnBestand(const tstarter& item, const std::string& windowsNaam) {
     if (fileExists(vol) && isReadOnly(vol))
         throw fout(QStringLiteral("het bestand is alleen-lezen."));
     const std::string tekst = qnTekst(qnregels(item));
-    QSaveFile bestand(host);
-    if (!bestand.open(QIODevice::WriteOnly))
-        throw fout(bestand.errorString());
-    if (bestand.write(tekst.data(), qint64(tekst.size())) != qint64(tekst.size())) {
-        bestand.cancelWriting();
-        throw fout(bestand.errorString());
-    }
-    if (!bestand.commit())
-        throw fout(bestand.errorString());
+    schrijfBestandVeilig(host, QByteArrayView(tekst.data(), qsizetype(tekst.size())),
+                         fromAnsi(vol));
 }
 
 } // namespace kvp

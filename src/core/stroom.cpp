@@ -2,10 +2,14 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/veiligschrijven.h"
 
+#include <QBuffer>
 #include <QIODevice>
+#include <QImage>
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <limits>
 
 namespace kvp {
@@ -34,10 +38,17 @@ LeesStroom::LeesStroom(QByteArrayView data)
 
 LeesStroom::LeesStroom(QIODevice& bron, qint64 totaal) : bron_(&bron), totaal_(totaal) {}
 
+QString meldingBeschadigd() {
+    return QStringLiteral("Het bestand is beschadigd of is geen gids van Kolverpad.");
+}
+
 void LeesStroom::beschadigd(const char* wat, const char* veld, const QString& waarom) const {
+    // The user learns that the file cannot be used; which field, item and byte is detail.
     const QString plaats = item ? QStringLiteral(" van item '%1'").arg(fromAnsi(*item)) : QString();
-    throw LeesFout(QStringLiteral("Het bestand is beschadigd: %1 van veld '%2'%3 %4.")
-                       .arg(QString::fromUtf8(wat), tekstVan(veld), plaats, waarom));
+    throw LeesFout(meldingBeschadigd(),
+                   QStringLiteral("%1 van veld '%2'%3 %4 (bij byte %5).")
+                       .arg(QString::fromUtf8(wat), tekstVan(veld), plaats, waarom)
+                       .arg(positie()));
 }
 
 void LeesStroom::tekort(qint64 n, const char* wat, const char* veld) const {
@@ -187,12 +198,18 @@ void SchrijfStroom::groei(qint64 nodig) {
     ruimte_ = nieuw;
 }
 
+void SchrijfStroom::geweigerd() {
+    systeemfout_ = errno;
+    throw SchrijfFout(QStringLiteral("Het bestand kan niet worden bewaard: %1.")
+                          .arg(redenVanSysteemfout(systeemfout_)),
+                      doel_->errorString());
+}
+
 void SchrijfStroom::leeg() {
     if (!doel_ || gevuld_ == 0)
         return;
     if (doel_->write(plek_, gevuld_) != gevuld_)
-        throw SchrijfFout(
-            QStringLiteral("Het bestand kon niet worden geschreven: %1").arg(doel_->errorString()));
+        geweigerd();
     geschreven_ += gevuld_;
     gevuld_ = 0;
 }
@@ -205,8 +222,7 @@ void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
         if (n >= ruimte_) {
             // A large piece goes straight to the device.
             if (doel_->write(data, n) != n)
-                throw SchrijfFout(QStringLiteral("Het bestand kon niet worden geschreven: %1")
-                                      .arg(doel_->errorString()));
+                geweigerd();
             geschreven_ += n;
             return;
         }
@@ -469,14 +485,52 @@ tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
     return tbitmap{s.leesbytes(*lengte, wat, veld)};
 }
 
+namespace {
+
+bool isGecomprimeerd(QByteArrayView bmp) {
+    if (bmp.size() < bestandsKop + 20 || u32(bmp, bestandsKop) == 12)
+        return false;
+    const std::uint32_t compressie = u32(bmp, 30);
+    return compressie != biRgb && compressie != biBitfields && compressie != biAlphaBitfields;
+}
+
+/// The same picture with its pixel rows uncompressed, through the platform's BMP codec;
+/// nothing when the compressed pixels cannot be decoded.
+std::optional<QByteArray> zonderCompressie(QByteArrayView bmp) {
+    const QImage beeld = QImage::fromData(bmp, "BMP");
+    if (beeld.isNull())
+        return std::nullopt;
+    QByteArray uit;
+    QBuffer buffer(&uit);
+    buffer.open(QIODevice::WriteOnly);
+    if (!beeld.save(&buffer, "BMP"))
+        return std::nullopt;
+    return uit;
+}
+
+} // namespace
+
 void tbitmap::schrijfnaar(SchrijfStroom& s) const {
     QString waarom;
     const std::optional<qint64> lengte = bmpLengte(bytes, &waarom);
+    auto fout = [](const QString& w) {
+        return SchrijfFout(
+            QStringLiteral("Een afbeelding van de gids kan niet worden bewaard: de bitmap %1.")
+                .arg(w));
+    };
     if (!lengte || *lengte > bytes.size())
-        throw SchrijfFout(QStringLiteral("Een afbeelding van de gids kan niet worden bewaard: "
-                                         "de bitmap %1.")
-                              .arg(lengte ? QStringLiteral("is onvolledig") : waarom));
-    s.schrijf(bytes.constData(), *lengte);
+        throw fout(lengte ? QStringLiteral("is onvolledig") : waarom);
+    const QByteArrayView beeld(bytes.constData(), *lengte);
+    // Pixels are always stored uncompressed: other readers of guide files size the picture from
+    // its header alone, which only works for uncompressed rows.
+    if (isGecomprimeerd(beeld)) {
+        const std::optional<QByteArray> plat = zonderCompressie(beeld);
+        if (!plat)
+            throw fout(QStringLiteral("is gecomprimeerd en kan niet worden gelezen"));
+        s.schrijf(*plat);
+        return;
+    }
+    s.schrijf(beeld);
 }
 
 } // namespace kvp

@@ -19,6 +19,9 @@ class QIODevice;
 
 namespace kvp {
 
+/// The message of every LeesFout about a damaged guide record; what was wrong where is its detail.
+QString meldingBeschadigd();
+
 /// Reads the fields of a guide from a byte buffer or from a device of known size.
 /// A field that cannot be read (the data ends, a count is impossible, a picture is damaged)
 /// throws LeesFout with a message that names the field.
@@ -61,7 +64,8 @@ public:
     qint64 kijk(char* doel, qint64 n);
     void slaOver(qint64 n, const char* wat, const char* veld);
 
-    /// Throws the LeesFout for a field that could not be read; `wat` names the part ("de tekst").
+    /// Throws the LeesFout for a field that could not be read; `wat` names the part ("de tekst"),
+    /// and the field, item and position go into its detail.
     [[noreturn]] void beschadigd(const char* wat, const char* veld, const QString& waarom) const;
     /// Checks that n more bytes are there before a field of that length is read or allocated.
     void eis(qint64 n, const char* wat, const char* veld) const {
@@ -115,6 +119,8 @@ public:
     }
     /// Writes what is still buffered to the device.
     void klaar();
+    /// The system's error number when the device refused bytes (then SchrijfFout was thrown).
+    int systeemfout() const { return systeemfout_; }
 
     void schrijf(const char* data, qint64 n) {
         if (n <= 0)
@@ -143,6 +149,7 @@ private:
     void schrijfTraag(const char* data, qint64 n);
     void leeg();
     void groei(qint64 nodig);
+    [[noreturn]] void geweigerd();
 
     QIODevice* doel_ = nullptr;
     QByteArray buffer_;    ///< its first gevuld_ bytes are written; its size is the room
@@ -150,6 +157,7 @@ private:
     qint64 ruimte_ = 0;    ///< buffer_'s size
     qint64 gevuld_ = 0;
     qint64 geschreven_ = 0; ///< bytes already handed to the device
+    int systeemfout_ = 0;
 };
 
 // ---- texts and fonts -----------------------------------------------------------------------

@@ -29,7 +29,13 @@ Dialogen* huidige = &stil;
 
 } // namespace
 
-Dialogen& dialogen() { return *huidige; }
+void Dialogen::foutMelding(const QString& tekst, const QString&) {
+    berichtVenster(tekst, QString(), Soort::fout, knopOk);
+}
+
+Dialogen& dialogen() {
+    return *huidige;
+}
 
 Dialogen* installeerDialogen(Dialogen* nieuw) {
     Dialogen* oud = huidige;

@@ -46,6 +46,10 @@ public:
     /// (knopAnnuleer when it is closed otherwise). An empty caption follows the kind.
     virtual int berichtVenster(const QString& tekst, const QString& titel, Soort soort,
                                int knoppen) = 0;
+    /// A failure: the message in words for the user, and the technical detail (the system's
+    /// text, the field and position in the file) behind the box's "Details" part, where it is
+    /// there for whoever looks further. Without detail it is the error box with one OK button.
+    virtual void foutMelding(const QString& tekst, const QString& details);
     /// The plain message box: the program's name as caption and one OK button.
     virtual void eenvoudigBericht(const QString& tekst) = 0;
     /// The one-line input box; on OK the value becomes the edited text and the result is true.

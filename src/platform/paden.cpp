@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/wine.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -484,6 +485,10 @@ bool matchesWildcard(const std::string& name, const std::string& pattern) {
         return true;
     return passend(name.data(), name.data() + name.size(), pattern.data(),
                    pattern.data() + pattern.size());
+}
+
+QString winePrefix() {
+    return prefixUitOmgeving();
 }
 
 } // namespace kvp

@@ -3,10 +3,10 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <optional>
 #include <vector>
 
@@ -173,12 +173,8 @@ void writeProfileString(const std::string& file, const std::string& section, con
     std::string inhoud = p.bom;
     for (const std::string& regel : p.regels)
         inhoud += regel + "\r\n";
-    QSaveFile uit(pad);
-    if (!uit.open(QIODevice::WriteOnly) ||
-        uit.write(inhoud.data(), static_cast<qint64>(inhoud.size())) !=
-            static_cast<qint64>(inhoud.size()) ||
-        !uit.commit())
-        schrijfFout(file);
+    schrijfBestandVeilig(pad, QByteArrayView(inhoud.data(), qsizetype(inhoud.size())),
+                         QStringLiteral("\"%1\"").arg(fromAnsi(file)));
 }
 
 } // namespace kvp

@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/paden.h"
+#include "platform/wine.h"
 
 #include <QCoreApplication>
 #include <QDesktopServices>
@@ -56,16 +57,6 @@ bool aanvaard(const std::string& vol, const Kandidaat& k) {
     if (!fileExists(vol))
         return false;
     return !k.alleenUitvoerbaar || QFileInfo(hostPath(vol)).isExecutable();
-}
-
-/// The Wine program: $KOLVERPAD_WINE (a path or a name on the search path), else "wine".
-QString wine() {
-    QString naam = qEnvironmentVariable("KOLVERPAD_WINE");
-    if (naam.isEmpty())
-        naam = QStringLiteral("wine");
-    if (QFileInfo(naam).isAbsolute())
-        return QFileInfo(naam).isExecutable() ? naam : QString();
-    return QStandardPaths::findExecutable(naam);
 }
 
 void openAdres(const QUrl& adres) {
@@ -229,7 +220,7 @@ std::optional<StartPlan> planWinExec(const std::string& commandLine) {
     plan.workingFolder = hostPath(currentFolder());
     if (isWindowsProgram(programma)) {
         // Wine maps the same drives, so the Windows texts go through as they are.
-        plan.program = wine();
+        plan.program = wineProgramma();
         if (plan.program.isEmpty())
             return std::nullopt;
         plan.arguments << fromAnsi(programma);
@@ -269,6 +260,15 @@ void Starter::shellOpen(const std::string& text) {
     const QString host = hostPath(vol);
     if (!host.isEmpty())
         openAdres(QUrl::fromLocalFile(host));
+}
+
+QString wineProgramma() {
+    QString naam = qEnvironmentVariable("KOLVERPAD_WINE");
+    if (naam.isEmpty())
+        naam = QStringLiteral("wine");
+    if (QFileInfo(naam).isAbsolute())
+        return QFileInfo(naam).isExecutable() ? naam : QString();
+    return QStandardPaths::findExecutable(naam);
 }
 
 } // namespace kvp

@@ -9,6 +9,7 @@
 #include <QTextTable>
 
 #include <algorithm>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string_view>
@@ -635,7 +636,10 @@ private:
             break;
         case Woord::cell: celKlaar(); break;
         case Woord::row: rijKlaar(); break;
-        case Woord::trowd: celGrenzen_.clear(); break;
+        case Woord::trowd:
+            celGrenzen_.clear();
+            rijOpen_ = true;
+            break;
         case Woord::cellx:
             if (celGrenzen_.size() < size_t(meesteKolommen))
                 celGrenzen_.push_back(waarde);
@@ -917,7 +921,9 @@ private:
     // ended, or into the new paragraph that a paragraph mark before it asked for.
     void zorgVoorPlek()
     {
-        if (g_.alinea.inTabel) {
+        // Between a row's definition and its end everything is in the row, also paragraphs
+        // whose writer left out \intbl.
+        if (g_.alinea.inTabel || rijOpen_) {
             zorgVoorCel();
             return;
         }
@@ -946,33 +952,43 @@ private:
         spoel();
         if (!alineaWacht_ && blokHeeftInhoud_ && tabel_ == nullptr)
             cursor_.setBlockFormat(blokOpmaak(laatsteAlinea_));
+        if (tabel_ != nullptr)
+            rondTabelAf();
     }
 
     // ---- tables -------------------------------------------------------------------------------
 
+    // Cells are placed by their right borders (\cellx): the table has a column for every border
+    // that one of its rows uses, and a cell covers the columns between its left and right
+    // border, so that merged cells stay in their columns. Rows are added in growing steps and
+    // the unused ones removed at the end, which keeps reading a long table linear.
+
+    /// The borders of the current row when they can place its cells: increasing.
+    bool grenzenBruikbaar() const
+    {
+        if (celGrenzen_.empty())
+            return false;
+        qint64 vorige = std::numeric_limits<qint64>::min();
+        for (int grens : celGrenzen_) {
+            if (grens <= vorige)
+                return false;
+            vorige = grens;
+        }
+        return true;
+    }
+
     void nieuweTabel()
     {
         alineaWacht_ = false;
+        kolomGrenzen_.clear();
+        if (grenzenBruikbaar())
+            kolomGrenzen_ = celGrenzen_;
         const int kolommen = std::clamp(int(celGrenzen_.size()), 1, meesteKolommen);
         QTextTableFormat formaat;
         formaat.setBorder(1);
         formaat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         formaat.setCellPadding(2);
         formaat.setCellSpacing(0);
-        if (int(celGrenzen_.size()) == kolommen) {
-            QList<QTextLength> breedtes;
-            int vorige = 0;
-            for (int grens : celGrenzen_) {
-                const int breedte = twipsNaarPixels(grens - vorige);
-                if (breedte <= 0) {
-                    breedtes.clear();
-                    break;
-                }
-                breedtes.append(QTextLength(QTextLength::FixedLength, breedte));
-                vorige = grens;
-            }
-            formaat.setColumnWidthConstraints(breedtes);
-        }
         tabel_ = cursor_.insertTable(1, kolommen, formaat);
         rij_ = 0;
         kolom_ = 0;
@@ -982,24 +998,109 @@ private:
         blokHeeftInhoud_ = false;
     }
 
+    /// The column widths from the borders, computed in 64 bits: borders come from the file.
+    void zetKolombreedtes()
+    {
+        if (kolomGrenzen_.empty() || int(kolomGrenzen_.size()) != tabel_->columns())
+            return;
+        QList<QTextLength> breedtes;
+        qint64 vorige = 0;
+        for (int grens : kolomGrenzen_) {
+            const qint64 breedte = (qint64(grens) - vorige) / 15;
+            if (breedte <= 0 || breedte > grootsteMarge)
+                return;
+            breedtes.append(QTextLength(QTextLength::FixedLength, qreal(breedte)));
+            vorige = grens;
+        }
+        QTextTableFormat formaat = tabel_->format();
+        formaat.setColumnWidthConstraints(breedtes);
+        tabel_->setFormat(formaat);
+    }
+
+    /// Removes the rows added ahead and sets the widths; the table is complete.
+    void rondTabelAf()
+    {
+        if (tabel_->rows() > rij_ + 1)
+            tabel_->removeRows(rij_ + 1, tabel_->rows() - (rij_ + 1));
+        zetKolombreedtes();
+    }
+
+    /// The column of a border of the table, adding a column for a border it does not have yet;
+    /// -1 when the table has no room for another column.
+    int kolomVanGrens(int grens)
+    {
+        const auto plek = std::lower_bound(kolomGrenzen_.begin(), kolomGrenzen_.end(), grens);
+        const int j = int(plek - kolomGrenzen_.begin());
+        if (plek != kolomGrenzen_.end() && *plek == grens)
+            return j;
+        if (tabel_->columns() >= meesteKolommen)
+            return -1;
+        if (j == int(kolomGrenzen_.size())) {
+            tabel_->appendColumns(1);
+        } else {
+            // The new border splits column j in two: a column is added right of it, and every
+            // cell above that ends in column j is widened over the new one (merging the content
+            // into the cell that has it first).
+            tabel_->insertColumns(j + 1, 1);
+            for (int r = 0; r <= rij_ && r < tabel_->rows(); ++r) {
+                if (r == rij_ && (kolom_ < 0 || j > kolom_))
+                    break; // not placed yet in the current row
+                const QTextTableCell cel = tabel_->cellAt(r, j);
+                if (cel.row() == r && cel.column() + cel.columnSpan() - 1 == j)
+                    tabel_->mergeCells(r, cel.column(), cel.rowSpan(), cel.columnSpan() + 1);
+            }
+            kolom_ = -1;
+        }
+        kolomGrenzen_.insert(kolomGrenzen_.begin() + j, grens);
+        return j;
+    }
+
+    /// First column and number of columns of cell i of the current row.
+    std::pair<int, int> plekVanCel(int i)
+    {
+        if (!kolomGrenzen_.empty() && grenzenBruikbaar() && i < int(celGrenzen_.size())) {
+            const int eerste = i == 0 ? 0 : kolomVanGrens(celGrenzen_[size_t(i) - 1]) + 1;
+            const int laatste = kolomVanGrens(celGrenzen_[size_t(i)]);
+            if (i == 0 || eerste > 0) {
+                if (laatste >= eerste && laatste >= 0)
+                    return {eerste, laatste - eerste + 1};
+            }
+        }
+        // A cell beyond the row's borders (some writers end a row with an empty one) goes into
+        // the last column rather than adding a column to every row.
+        if (!kolomGrenzen_.empty() && grenzenBruikbaar() && i >= int(celGrenzen_.size()))
+            return {tabel_->columns() - 1, 1};
+        // Without usable borders: by the order in the row.
+        int k = i;
+        if (k >= tabel_->columns()) {
+            const int erbij = std::min(k + 1, meesteKolommen) - tabel_->columns();
+            if (erbij > 0) {
+                tabel_->appendColumns(erbij);
+                kolomGrenzen_.clear(); // the borders no longer describe the columns
+            }
+            k = std::min(k, tabel_->columns() - 1);
+        }
+        return {k, 1};
+    }
+
     void zorgVoorCel()
     {
         if (tabel_ == nullptr) {
             nieuweTabel();
         } else if (rijKlaar_) {
-            tabel_->appendRows(1);
             ++rij_;
+            if (rij_ >= tabel_->rows())
+                tabel_->appendRows(std::min(std::max(1, tabel_->rows()), 4096));
             rijKlaar_ = false;
             kolom_ = -1;
         }
-        int k = volgendeKolom_;
-        if (k >= tabel_->columns()) {
-            const int erbij = std::min(k + 1, meesteKolommen) - tabel_->columns();
-            if (erbij > 0)
-                tabel_->appendColumns(erbij);
-            k = std::min(k, tabel_->columns() - 1);
-        }
+        const auto [k, breedte] = plekVanCel(volgendeKolom_);
         if (k != kolom_) {
+            if (breedte > 1) {
+                const QTextTableCell cel = tabel_->cellAt(rij_, k);
+                if (cel.row() == rij_ && cel.column() == k && cel.columnSpan() < breedte)
+                    tabel_->mergeCells(rij_, k, 1, breedte);
+            }
             cursor_ = tabel_->cellAt(rij_, k).lastCursorPosition();
             kolom_ = k;
             alineaWacht_ = false;
@@ -1027,12 +1128,14 @@ private:
         if (tabel_ == nullptr)
             return;
         rijKlaar_ = true;
+        rijOpen_ = false;
         volgendeKolom_ = 0;
         alineaWacht_ = false;
     }
 
     void verlaatTabel()
     {
+        rondTabelAf();
         cursor_.setPosition(tabel_->lastPosition() + 1);
         tabel_ = nullptr;
         alineaWacht_ = false;
@@ -1098,7 +1201,9 @@ private:
     QTextTable* tabel_ = nullptr;
     int rij_ = 0, kolom_ = 0, volgendeKolom_ = 0;
     bool rijKlaar_ = false;
+    bool rijOpen_ = false; ///< between \trowd and \row
     std::vector<int> celGrenzen_;
+    std::vector<int> kolomGrenzen_; ///< the right border of each column of the table, increasing
 };
 
 // One argument of a field instruction: a quoted text (with \\ and \" inside) or a word.

@@ -3,6 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 #include "richtext/eigenformaat.h"
 #include "richtext/leesbaretekst.h"
 #include "richtext/rtflezer.h"
@@ -70,9 +71,7 @@ void schrijfAlles(const QByteArray& bytes, const QString& hostNaam, const QStrin
     const QString fout = QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.").arg(getoondeNaam);
     if (hostNaam.isEmpty())
         throw SchrijfFout(fout);
-    QSaveFile bestand(hostNaam);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(bytes) != bytes.size() || !bestand.commit())
-        throw SchrijfFout(fout);
+    schrijfBestandVeilig(hostNaam, bytes, QStringLiteral("\"%1\"").arg(getoondeNaam));
 }
 
 // The targets of the links of a document; a link split over several pieces of text counts once.

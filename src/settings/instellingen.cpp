@@ -5,6 +5,7 @@
 #include "platform/fout.h"
 #include "platform/paden.h"
 #include "platform/profiel.h"
+#include "platform/veiligschrijven.h"
 #include "settings/schijfzoeken.h"
 
 #include <QFile>
@@ -116,10 +117,10 @@ void zetTerug(const QString& host, const std::optional<QByteArray>& vorige) {
     }
     if (leesBytes(host) == vorige)
         return;
-    QSaveFile f(host);
-    if (f.open(QIODevice::WriteOnly)) {
-        f.write(*vorige);
-        f.commit();
+    try {
+        schrijfBestandVeilig(host, *vorige, host);
+    } catch (const Fout&) {
+        // The first failure was reported; the file keeps what the failed write left.
     }
 }
 

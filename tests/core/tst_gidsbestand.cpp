@@ -8,6 +8,7 @@
 #include "platform/datumtijd.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "support/kleineschijf.h"
 #include "support/tijdelijkeschijven.h"
 #include "support/versieschrijver.h"
 #include "support/voorbeeldgids.h"
@@ -246,14 +247,18 @@ private slots:
     void verlopenGids_data();
     void verlopenGids();
     void nieuwereVersieGeweigerd();
-    void onbekendeVersieIsFout();
+    void versieOnderEenAlsOudsteBestanden();
     void jpegVanVersie5LooptTotHetEinde();
     void verkeerdeMarkeringMeldtEenmaalEnBreektAf();
     void afgekaptBijElkeByteGeeftLeesFout();
     void diepGenesteBoom();
+    void teDiepeBoomGeweigerd_data();
+    void teDiepeBoomGeweigerd();
     void openEnBewaarBestand();
     void mislukteBewaringLaatOudBestandStaan();
     void schrijffoutVanApparaat();
+    void volleSchijfLaatOudBestandStaan_data();
+    void volleSchijfLaatOudBestandStaan();
     void openVanWebadres();
 };
 
@@ -551,11 +556,20 @@ void TestGidsbestand::nieuwereVersieGeweigerd() {
     QCOMPARE(v41.gids->kopRegel1, g->kopRegel1);
 }
 
-void TestGidsbestand::onbekendeVersieIsFout() {
-    for (const char* kop : {"00000000", "FFFFFFFF"}) {
-        const QByteArray bytes = QByteArray::fromHex(kop) + gidsAlsBytes(tstartplanning()).mid(4);
-        QVERIFY_THROWS_EXCEPTION(LeesFout, lees(bytes));
+void TestGidsbestand::versieOnderEenAlsOudsteBestanden() {
+    // Every version up to 41 is read: 0 and negative numbers have the oldest layout.
+    auto g = maakVolleGids();
+    const QJsonObject versie1 = alsJson(*lees(schrijfVersie(*g, 1)).gids);
+    for (std::int32_t versie : {0, -1, std::numeric_limits<std::int32_t>::min()}) {
+        QByteArray bytes = schrijfVersie(*g, 1);
+        std::memcpy(bytes.data(), &versie, 4);
+        GeopendeGids gelezen = lees(bytes);
+        QCOMPARE(gelezen.uitkomst, LeesUitkomst::gelezen);
+        QCOMPARE(alsJson(*gelezen.gids), versie1);
     }
+    // A version-41 body behind a 0 does not fit the oldest layout: damaged, not half-read.
+    const QByteArray bytes = QByteArray::fromHex("00000000") + gidsAlsBytes(*g).mid(4);
+    QVERIFY_THROWS_EXCEPTION(LeesFout, lees(bytes));
 }
 
 void TestGidsbestand::jpegVanVersie5LooptTotHetEinde() {
@@ -584,8 +598,9 @@ void TestGidsbestand::verkeerdeMarkeringMeldtEenmaalEnBreektAf() {
                 lees(schrijfVersie(*g, versie, opties), &meldingen);
                 QFAIL("geen LeesFout");
             } catch (const LeesFout& f) {
-                QVERIFY2(f.melding().contains(QStringLiteral("positiemarkering")),
-                         qPrintable(f.melding()));
+                QCOMPARE(f.melding(), meldingBeschadigd());
+                QVERIFY2(f.details().contains(QStringLiteral("positiemarkering")),
+                         qPrintable(f.details()));
             }
             QCOMPARE(meldingen, QStringList{QStringLiteral("Fout bij laden")});
         }
@@ -607,8 +622,8 @@ void TestGidsbestand::afgekaptBijElkeByteGeeftLeesFout() {
             lees(deel);
             QFAIL(qPrintable(QStringLiteral("geen fout bij %1 bytes").arg(n)));
         } catch (const LeesFout& f) {
-            QVERIFY2(f.melding().startsWith(QStringLiteral("Het bestand is beschadigd: ")),
-                     qPrintable(f.melding()));
+            QCOMPARE(f.melding(), meldingBeschadigd());
+            QVERIFY2(f.details().contains(QStringLiteral("bij byte")), qPrintable(f.details()));
         }
         // The same through a device, as a file is read.
         QBuffer apparaat;
@@ -621,22 +636,56 @@ void TestGidsbestand::afgekaptBijElkeByteGeeftLeesFout() {
     QCOMPARE(lees(bytes).uitkomst, LeesUitkomst::gelezen);
 }
 
-void TestGidsbestand::diepGenesteBoom() {
-    // A tree nested 100,000 deep reads and writes without exhausting the stack.
-    tstartplanning g;
+namespace {
+
+/// A guide whose items form one chain `diepte` levels below the root.
+void maakKeten(tstartplanning& g, int diepte) {
     tstarter* onder = g.wortel;
-    for (int i = 0; i < 100000; ++i) {
+    for (int i = 0; i < diepte; ++i) {
         tstarter* kind = g.nieuwItem();
         kind->naam = "n";
         onder->kinderen.push_back(kind);
         onder = kind;
     }
+}
+
+} // namespace
+
+void TestGidsbestand::diepGenesteBoom() {
+    // A tree as deep as allowed reads and writes, and every walk over it works.
+    tstartplanning g;
+    maakKeten(g, int(maximaleDiepte));
     const QByteArray bytes = gidsAlsBytes(g);
     GeopendeGids gelezen = lees(bytes);
     QCOMPARE(gelezen.gids->aantalItems(), g.aantalItems());
     QCOMPARE(gidsAlsBytes(*gelezen.gids), bytes);
+    QVERIFY(gidsAlsJson(*gelezen.gids).size() > 0);
     ontkoppelen(*gelezen.gids->wortel);
     QVERIFY(gelezen.gids->wortel->kinderen.empty());
+}
+
+void TestGidsbestand::teDiepeBoomGeweigerd_data() {
+    QTest::addColumn<int>("diepte");
+    QTest::newRow("een niveau te diep") << int(maximaleDiepte) + 1;
+    QTest::newRow("5.000 niveaus") << 5000;
+}
+
+void TestGidsbestand::teDiepeBoomGeweigerd() {
+    QFETCH(int, diepte);
+    tstartplanning g;
+    maakKeten(g, diepte);
+    // Not written: it could not be read back.
+    QVERIFY_THROWS_EXCEPTION(SchrijfFout, gidsAlsBytes(g));
+
+    // A file that deep (written field by field) is refused with a message that says why.
+    const QByteArray bytes = schrijfVersie(g, 41);
+    try {
+        lees(bytes);
+        QFAIL("een te diepe gids werd gelezen");
+    } catch (const LeesFout& f) {
+        QCOMPARE(f.melding(), meldingTeDiep());
+        QVERIFY2(f.melding().contains(QStringLiteral("1000 niveaus")), qPrintable(f.melding()));
+    }
 }
 
 void TestGidsbestand::openEnBewaarBestand() {
@@ -731,6 +780,53 @@ void TestGidsbestand::schrijffoutVanApparaat() {
     schrijfgidsrecord(*g, s);
     s.klaar();
     QCOMPARE(s.positie(), totaal);
+}
+
+void TestGidsbestand::volleSchijfLaatOudBestandStaan_data() {
+    QTest::addColumn<int>("items");
+    QTest::addColumn<qint64>("vrij");
+    // The last part of a file stays in the save file's buffer until it is committed: a small
+    // guide is written there entirely, a large one mostly before.
+    QTest::newRow("kleine gids, schijf vol") << 1 << qint64(0);
+    QTest::newRow("gids van 70 KB, 40 KB vrij") << 700 << qint64(40 * 1024);
+    QTest::newRow("gids van 70 KB, 64 KB vrij") << 700 << qint64(64 * 1024);
+}
+
+void TestGidsbestand::volleSchijfLaatOudBestandStaan() {
+    QFETCH(int, items);
+    QFETCH(qint64, vrij);
+    KleineSchijf stick(256 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    TijdelijkeSchijven schijven;
+    QVERIFY(QFile::link(stick.pad(), schijven.schijf('C') + QStringLiteral("/stick")));
+
+    auto g = std::make_unique<tstartplanning>();
+    for (int i = 0; i < items; ++i) {
+        tstarter* kind = g->nieuwItem();
+        kind->naam = "Opgave " + std::to_string(i);
+        kind->telloxBestand = std::string(60, 'a');
+        g->wortel->kinderen.push_back(kind);
+    }
+    const QByteArray oudeBytes = gidsAlsBytes(tstartplanning());
+    const QString host = stick.maakBestand(QStringLiteral("les.kvp"), oudeBytes);
+    stick.vulTot(vrij);
+
+    g->volledigPad = "C:\\stick\\les.kvp";
+    g->gewijzigd = true;
+    try {
+        schrijfgids(*g);
+        QFAIL("bewaren op een volle schijf meldde geen fout");
+    } catch (const SchrijfFout& f) {
+        QVERIFY2(f.melding().contains(QStringLiteral("C:\\stick\\les.kvp")),
+                 qPrintable(f.melding()));
+        QVERIFY2(f.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(f.melding()));
+        QVERIFY(!f.details().isEmpty());
+    }
+    QVERIFY(g->gewijzigd);
+    QCOMPARE(inhoudVan(host), oudeBytes);
+    // No temporary file is left behind.
+    QCOMPARE(QDir(stick.pad()).entryList(QDir::Files), QStringList{QStringLiteral("les.kvp")});
 }
 
 void TestGidsbestand::openVanWebadres() {

@@ -1,11 +1,13 @@
 // The kvp command-line tool, run as the real program.
 
 #include "core/gidsbestand.h"
+#include "support/kleineschijf.h"
 #include "support/kvpprogramma.h"
 #include "support/versieschrijver.h"
 #include "support/voorbeeldgids.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -41,10 +43,20 @@ private slots:
     void fouten_data();
     void fouten();
     void opnieuwBewarenVanOudeVersie();
+    void mapInPlaatsVanBestand();
+    void opnieuwBewarenOpVolleSchijf();
+    void dumpGroeitLineairMetDeDiepte();
 
 private:
     QTemporaryDir map_;
     QString pad(const char* naam) const { return map_.filePath(QString::fromLatin1(naam)); }
+    /// The name as kvp shows it: the Windows form on drive Z:.
+    QByteArray naam(const char* bestand) const {
+        return QStringLiteral("Z:%1")
+            .arg(pad(bestand))
+            .replace(QLatin1Char('/'), QLatin1Char('\\'))
+            .toUtf8();
+    }
 };
 
 void TestKvp::nieuwEnDump() {
@@ -155,12 +167,14 @@ void TestKvp::fouten_data() {
     gids->geldigTot = 2.0;
     schrijf(pad("verlopen.kvp"), gidsAlsBytes(*gids));
     QTest::newRow("afgekapt") << QStringList{QStringLiteral("dump"), pad("kort.kvp")} << 1
-                              << QByteArray("error: Het bestand is beschadigd: ");
+                              << QByteArray("error: Het bestand ") + naam("kort.kvp") +
+                                     " kan niet worden geopend. Het bestand is beschadigd of is "
+                                     "geen gids van Kolverpad.\ndetail: ";
     QTest::newRow("ontbreekt") << QStringList{QStringLiteral("dump"), pad("ontbreekt.kvp")} << 1
                                << QByteArray("error: Het bestand ");
     QTest::newRow("markering") << QStringList{QStringLiteral("dump"), pad("marker.kvp")} << 1
-                               << QByteArray(
-                                      "warning: Fout bij laden\nerror: Het bestand is beschadigd");
+                               << QByteArray("warning: Fout bij laden\nerror: Het bestand ") +
+                                      naam("marker.kvp") + " kan niet worden geopend.";
     QTest::newRow("map bestaat niet")
         << QStringList{QStringLiteral("new"), pad("geen/map/a.kvp")} << 1 << QByteArray("error: ");
     QTest::newRow("verlopen niet opnieuw bewaard")
@@ -196,6 +210,61 @@ void TestKvp::opnieuwBewarenVanOudeVersie() {
     GeopendeGids oud = openGidsUitGeheugen(lees(pad("v5.kvp")), {});
     QCOMPARE(nieuw, gidsAlsBytes(*oud.gids));
     QCOMPARE(oud.gids->achtergrondJpg->bytes, gids->achtergrondJpg->bytes);
+}
+
+void TestKvp::mapInPlaatsVanBestand() {
+    QVERIFY(QDir(map_.path()).mkpath(QStringLiteral("lessen.kvp")));
+    const Uitslag u = voerKvpUit({QStringLiteral("dump"), pad("lessen.kvp")});
+    QCOMPARE(u.code, 1);
+    QCOMPARE(u.fout, "error: Het bestand " + naam("lessen.kvp") +
+                         " kan niet worden geopend: dat is een map, geen bestand.\n");
+}
+
+void TestKvp::opnieuwBewarenOpVolleSchijf() {
+    KleineSchijf stick(128 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    const QByteArray oud = gidsAlsBytes(tstartplanning());
+    const QString doel = stick.maakBestand(QStringLiteral("les.kvp"), oud);
+    stick.vulTot(0);
+    schrijf(pad("bron.kvp"), gidsAlsBytes(*maakVolleGids()));
+
+    const Uitslag u = voerKvpUit({QStringLiteral("resave"), pad("bron.kvp"), doel});
+    QCOMPARE(u.code, 1);
+    const QByteArray windowsDoel =
+        QStringLiteral("Z:%1").arg(doel).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8();
+    QVERIFY2(u.fout.startsWith("error: Het bestand " + windowsDoel +
+                               " kan niet worden bewaard: de schijf is vol.\ndetail: "),
+             u.fout.constData());
+    QCOMPARE(inhoudVan(doel), oud);
+}
+
+void TestKvp::dumpGroeitLineairMetDeDiepte() {
+    // A chain of items twice as deep gives about twice the output, not four times: the output
+    // grows with the items and not with the square of the depth.
+    auto keten = [](int diepte) {
+        tstartplanning g;
+        tstarter* onder = g.wortel;
+        for (int i = 0; i < diepte; ++i) {
+            tstarter* kind = g.nieuwItem();
+            kind->naam = "n";
+            onder->kinderen.push_back(kind);
+            onder = kind;
+        }
+        return gidsAlsBytes(g);
+    };
+    schrijf(pad("half.kvp"), keten(int(maximaleDiepte) / 2));
+    schrijf(pad("heel.kvp"), keten(int(maximaleDiepte)));
+    const Uitslag half = voerKvpUit({QStringLiteral("dump"), pad("half.kvp")});
+    const Uitslag heel = voerKvpUit({QStringLiteral("dump"), pad("heel.kvp")});
+    QCOMPARE(half.code, 0);
+    QCOMPARE(heel.code, 0);
+    const double verhouding = double(heel.uit.size()) / double(half.uit.size());
+    QVERIFY2(
+        verhouding < 2.2,
+        qPrintable(QStringLiteral("%1 tegen %2 bytes").arg(heel.uit.size()).arg(half.uit.size())));
+    // Every item is there (Qt's JSON reader stops at 1024 levels, so they are counted).
+    QCOMPARE(heel.uit.count("\"naam\": \"n\""), qsizetype(maximaleDiepte));
 }
 
 QTEST_GUILESS_MAIN(TestKvp)

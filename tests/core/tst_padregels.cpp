@@ -97,6 +97,13 @@ void TestPadregels::relatief_data() {
                                               << "a.tlx";
     QTest::newRow("webadres") << b << "http://www.example.org/a.tlx"
                               << "http://www.example.org/a.tlx";
+    // A guide opened from a web address has no drive either; its web names stay as they are.
+    QTest::newRow("webadres, gids van een webadres") << "http://www.x.nl/dir/g.kvp"
+                                                     << "http://www.y.nl/b.kvp"
+                                                     << "http://www.y.nl/b.kvp";
+    QTest::newRow("webadres op dezelfde server als de gids") << "https://www.x.nl/dir/g.kvp"
+                                                             << "https://www.x.nl/dir/sub/b.kvp"
+                                                             << "https://www.x.nl/dir/sub/b.kvp";
     QTest::newRow("basis in de wortel") << "C:\\g.kvp"
                                         << "C:\\x\\a.tlx"
                                         << "x\\a.tlx";

@@ -6,6 +6,7 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "support/kleineschijf.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QFile>
@@ -168,6 +169,29 @@ private slots:
         QFile f(host);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray("oud"));
+    }
+
+    void volleSchijfLaatOudBestand() {
+        KleineSchijf stick(64 * 1024);
+        if (!stick.gemount())
+            QSKIP(qPrintable(stick.waaromNiet()));
+        TijdelijkeSchijven schijven;
+        QVERIFY(QFile::link(stick.pad(), schijven.schijf('C') + QStringLiteral("/stick")));
+        tstartplanning gids;
+        tstarter& item = *gids.nieuwItem();
+        item.telloxBestand = "C:\\lessen\\som.tlx";
+        const QString host = stick.maakBestand(QStringLiteral("les.qntlx"), "oud");
+        stick.vulTot(0);
+        try {
+            schrijfQnBestand(item, "C:\\stick\\les.qntlx");
+            QFAIL("geen SchrijfFout");
+        } catch (const SchrijfFout& f) {
+            QVERIFY2(f.melding().contains(QStringLiteral("C:\\stick\\les.qntlx")),
+                     qPrintable(f.melding()));
+            QVERIFY2(f.melding().contains(QStringLiteral("de schijf is vol")),
+                     qPrintable(f.melding()));
+        }
+        QCOMPARE(inhoudVan(host), QByteArray("oud"));
     }
 };
 

@@ -6,6 +6,7 @@
 #include "support/voorbeeldgids.h"
 
 #include <QBuffer>
+#include <QImage>
 #include <QtTest>
 #include <cstring>
 
@@ -94,6 +95,8 @@ private slots:
     void bitmapFouten_data();
     void bitmapFouten();
     void bitmapSchrijvenLaatAanhangselWeg();
+    void gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven_data();
+    void gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven();
 };
 
 void TestStroom::bytesVanVelden_data() {
@@ -230,8 +233,10 @@ void TestStroom::tekortGeeftLeesFoutMetVeldnaam() {
             s.leesvlag("veld");
         QFAIL("geen LeesFout");
     } catch (const LeesFout& f) {
-        QVERIFY2(f.melding().startsWith(QStringLiteral("Het bestand is beschadigd: ") + verwacht),
-                 qPrintable(f.melding()));
+        // The user reads that the file is damaged; the field and the byte are the detail.
+        QCOMPARE(f.melding(), meldingBeschadigd());
+        QVERIFY2(f.details().startsWith(verwacht), qPrintable(f.details()));
+        QVERIFY2(f.details().contains(QStringLiteral("bij byte")), qPrintable(f.details()));
     }
 }
 
@@ -401,10 +406,10 @@ void TestStroom::bitmapFouten() {
         tbitmap::uitStroom(s, "beeldLinksBmp");
         QFAIL("geen LeesFout");
     } catch (const LeesFout& f) {
-        QVERIFY2(f.melding().startsWith(QStringLiteral(
-                     "Het bestand is beschadigd: de bitmap van veld 'beeldLinksBmp'")),
-                 qPrintable(f.melding()));
-        QVERIFY2(f.melding().contains(waarom), qPrintable(f.melding()));
+        QCOMPARE(f.melding(), meldingBeschadigd());
+        QVERIFY2(f.details().startsWith(QStringLiteral("de bitmap van veld 'beeldLinksBmp'")),
+                 qPrintable(f.details()));
+        QVERIFY2(f.details().contains(waarom), qPrintable(f.details()));
     }
 }
 
@@ -418,6 +423,59 @@ void TestStroom::bitmapSchrijvenLaatAanhangselWeg() {
     SchrijfStroom v;
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, tbitmap{QByteArray("geen bitmap")}.schrijfnaar(v));
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, tbitmap{bmp.left(100)}.schrijfnaar(v));
+}
+
+void TestStroom::gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven_data() {
+    QTest::addColumn<int>("bits");
+    QTest::addColumn<int>("compressie");
+    QTest::addColumn<QByteArray>("pixels");
+    // 4 x 2 pixels. RLE8: runs of (count, index); "0 0" ends a row, "0 1" the picture.
+    QTest::newRow("RLE8") << 8 << 1
+                          << QByteArray::fromHex("0401"
+                                                 "0000"
+                                                 "0202"
+                                                 "0203"
+                                                 "0000"
+                                                 "0001");
+    // RLE4: runs of (count, two indexes that alternate).
+    QTest::newRow("RLE4") << 4 << 2
+                          << QByteArray::fromHex("0412"
+                                                 "0000"
+                                                 "0433"
+                                                 "0000"
+                                                 "0001");
+}
+
+void TestStroom::gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven() {
+    QFETCH(int, bits);
+    QFETCH(int, compressie);
+    QFETCH(QByteArray, pixels);
+    const int kleuren = 1 << bits;
+    QByteArray bmp =
+        bmpMetKop(40, 4, 2, bits, compressie, 0, kleuren, int(pixels.size()), int(pixels.size()));
+    for (int i = 0; i < kleuren; ++i) // colour i: blue i*10, green i*20, red i*30
+        zet32(bmp, 54 + 4 * i,
+              std::uint32_t(((i * 30) & 0xFF) << 16 | ((i * 20) & 0xFF) << 8 | ((i * 10) & 0xFF)));
+    bmp.replace(54 + 4 * kleuren, pixels.size(), pixels);
+    const QImage voor = QImage::fromData(bmp, "BMP");
+    QVERIFY(!voor.isNull());
+
+    SchrijfStroom w;
+    tbitmap{bmp}.schrijfnaar(w);
+    const QByteArray geschreven = w.bytes();
+    QCOMPARE(geschreven.left(2), QByteArray("BM"));
+    std::uint32_t opgeslagenCompressie;
+    std::memcpy(&opgeslagenCompressie, geschreven.constData() + 30, 4);
+    QCOMPARE(opgeslagenCompressie, 0u);
+    // The header alone now gives the length, and the pixels are the same.
+    QCOMPARE(bmpLengte(geschreven), std::optional<qint64>(geschreven.size()));
+    const QImage na = QImage::fromData(geschreven, "BMP");
+    QCOMPARE(na.size(), voor.size());
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 4; ++x)
+            QCOMPARE(na.pixel(x, y), voor.pixel(x, y));
+    LeesStroom s(geschreven);
+    QCOMPARE(tbitmap::uitStroom(s, "bmp").bytes, geschreven);
 }
 
 QTEST_GUILESS_MAIN(TestStroom)

@@ -5,6 +5,7 @@
 #include "platform/fout.h"
 #include "platform/paden.h"
 #include "platform/profiel.h"
+#include "support/kleineschijf.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QFile>
@@ -12,6 +13,8 @@
 #include <memory>
 
 using namespace kvp;
+using kvp::test::inhoudVan;
+using kvp::test::KleineSchijf;
 using kvp::test::TijdelijkeSchijven;
 
 namespace {
@@ -62,6 +65,7 @@ private slots:
     void regeleindenWordenCrLf();
     void mislukkenLaatHetBestandStaan_data();
     void mislukkenLaatHetBestandStaan();
+    void volleSchijfLaatHetBestandStaan();
 
 private:
     std::unique_ptr<TijdelijkeSchijven> schijven;
@@ -242,6 +246,25 @@ void TstProfiel::mislukkenLaatHetBestandStaan() {
                                                 sleutel.toStdString(), waarde.toStdString()));
     QCOMPARE(lees(ini), handwerk);
     QVERIFY(!QFile::exists(schijven->schijf('C') + QStringLiteral("/geen")));
+}
+
+void TstProfiel::volleSchijfLaatHetBestandStaan() {
+    KleineSchijf stick(64 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    QVERIFY(QFile::link(stick.pad(), schijven->schijf('C') + QStringLiteral("/stick")));
+    const QByteArray oud = "[KOLVERPAD]\r\nGC=oud.exe\r\n";
+    const QString host = stick.maakBestand(QStringLiteral("guide.INI"), oud);
+    stick.vulTot(0);
+    try {
+        writeProfileString("C:\\stick\\guide.INI", "KOLVERPAD", "TELLOX", std::string(5000, 'x'));
+        QFAIL("geen SchrijfFout");
+    } catch (const SchrijfFout& f) {
+        QVERIFY2(f.melding().contains(QStringLiteral("C:\\stick\\guide.INI")),
+                 qPrintable(f.melding()));
+        QVERIFY2(f.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(f.melding()));
+    }
+    QCOMPARE(inhoudVan(host), oud);
 }
 
 QTEST_GUILESS_MAIN(TstProfiel)

@@ -4,6 +4,7 @@
 #include "richtext/rtflezer.h"
 #include "richtext/rtfplaatje.h"
 #include "richtext/tekstdocument.h"
+#include "support/pixeltelling.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -15,9 +16,11 @@
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
+#include <QFile>
 #include <QtTest>
 
 using namespace kvp;
+using kvp::test::pixelsVanKleur;
 
 namespace {
 
@@ -166,27 +169,6 @@ QList<QTextImageFormat> plaatjesVan(const QTextDocument& doc)
     return plaatjes;
 }
 
-// Writes the document as a picture and counts the pixels of one colour: a picture that is
-// really shown puts its pixels there.
-int pixelsVanKleur(QTextDocument& doc, QColor kleur)
-{
-    QImage beeld(400, 300, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    {
-        QPainter p(&beeld);
-        doc.drawContents(&p);
-    }
-    int n = 0;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 0; x < beeld.width(); ++x) {
-            const QColor c = beeld.pixelColor(x, y);
-            n += std::abs(c.red() - kleur.red()) < 40 && std::abs(c.green() - kleur.green()) < 40
-                && std::abs(c.blue() - kleur.blue()) < 40;
-        }
-    }
-    return n;
-}
-
 const char* const kop = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\ftech\fcharset2 Symbol;}{\f3\fswiss\fcharset204 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;\red0\green128\blue0;})";
 
 QByteArray rtf(const QByteArray& inhoud)
@@ -204,6 +186,13 @@ private slots:
     void plaatjes_data();
     void plaatjes();
     void tabel();
+    void celgrenzenBepalenDeKolommen_data();
+    void celgrenzenBepalenDeKolommen();
+    void rijenZonderIntbl();
+    void langeTabel();
+    void celgrensOverloop();
+    void tabelVanPandoc();
+    void samengevoegdeCellenVanLibreOffice();
     void hyperlinkInstructie_data();
     void hyperlinkInstructie();
     void hyperlinksInVolgorde();
@@ -422,7 +411,7 @@ void TstRtfLezer::plaatjes()
     QCOMPARE(plaatjes.size(), 1);
     QVERIFY(plaatjes.first().name().startsWith(QStringLiteral("data:") + mime + QStringLiteral(";base64,")));
     QCOMPARE(QSize(int(plaatjes.first().width()), int(plaatjes.first().height())), grootte);
-    QVERIFY(pixelsVanKleur(doc, Qt::red) > 0);
+    QVERIFY(pixelsVanKleur(doc, Qt::red, 39) > 0);
 }
 
 void TstRtfLezer::tabel()
@@ -511,6 +500,175 @@ void TstRtfLezer::afgekaptOpElkePlek()
             QVERIFY2(bekend, qPrintable(QStringLiteral("na %1 bytes: \"%2\" in \"%3\"").arg(n).arg(w, tekst)));
         }
     }
+}
+
+namespace {
+
+// "A@0+2|B@2": each row's cells with their first column and, when more than one, their width
+// in columns.
+QString celPlaatsen(QTextTable* tabel) {
+    QStringList rijen;
+    for (int r = 0; r < tabel->rows(); ++r) {
+        QStringList cellen;
+        for (int k = 0; k < tabel->columns(); ++k) {
+            const QTextTableCell cel = tabel->cellAt(r, k);
+            if (cel.row() != r || cel.column() != k)
+                continue;
+            QTextCursor c = cel.firstCursorPosition();
+            c.setPosition(cel.lastCursorPosition().position(), QTextCursor::KeepAnchor);
+            QString plek = c.selectedText() + QLatin1Char('@') + QString::number(k);
+            if (cel.columnSpan() > 1)
+                plek += QLatin1Char('+') + QString::number(cel.columnSpan());
+            cellen << plek;
+        }
+        rijen << cellen.join(QLatin1Char('|'));
+    }
+    return rijen.join(QLatin1Char(';'));
+}
+
+} // namespace
+
+void TstRtfLezer::celgrenzenBepalenDeKolommen_data() {
+    QTest::addColumn<QByteArray>("rijen");
+    QTest::addColumn<QString>("plaatsen");
+    // Merged cells as a word processor writes them: one cell with the right border of the last
+    // column it covers.
+    QTest::newRow("samengevoegd links")
+        << QByteArray(
+               R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl A\cell B\cell C\cell\row)"
+               R"(\trowd\cellx2000\cellx3000\pard\intbl D\cell E\cell\row)")
+        << QStringLiteral("A@0|B@1|C@2;D@0+2|E@2");
+    QTest::newRow("samengevoegd rechts")
+        << QByteArray(
+               R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl A\cell B\cell C\cell\row)"
+               R"(\trowd\cellx1000\cellx3000\pard\intbl D\cell E\cell\row)")
+        << QStringLiteral("A@0|B@1|C@2;D@0|E@1+2");
+    QTest::newRow("eerst de brede rij")
+        << QByteArray(
+               R"(\trowd\cellx3000\pard\intbl Titel\cell\row)"
+               R"(\trowd\cellx1000\cellx2000\cellx3000\pard\intbl A\cell B\cell C\cell\row)")
+        << QStringLiteral("Titel@0+3;A@0|B@1|C@2");
+    QTest::newRow("verschoven grens")
+        << QByteArray(R"(\trowd\cellx1000\cellx3000\pard\intbl A\cell B\cell\row)"
+                      R"(\trowd\cellx2000\cellx3000\pard\intbl C\cell D\cell\row)")
+        << QStringLiteral("A@0|B@1+2;C@0+2|D@2");
+}
+
+void TstRtfLezer::celgrenzenBepalenDeKolommen() {
+    QFETCH(QByteArray, rijen);
+    QFETCH(QString, plaatsen);
+    QTextDocument doc;
+    leesRtf(rtf(rijen + R"(\pard Na\par)"), doc);
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    QCOMPARE(celPlaatsen(tabel), plaatsen);
+    QCOMPARE(tabel->columns(), 3);
+}
+
+void TstRtfLezer::rijenZonderIntbl() {
+    // Some writers leave \intbl out: the row definition still holds the paragraphs in the row.
+    QByteArray rijen;
+    for (int i = 0; i < 100; ++i)
+        rijen += R"(\trowd\cellx1000\cellx2000 a)" + QByteArray::number(i) + R"(\cell b\cell\row)";
+    QTextDocument doc;
+    leesRtf(rtf(rijen + R"(\pard Na\par)"), doc);
+    QCOMPARE(doc.rootFrame()->childFrames().size(), 1);
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    QCOMPARE(tabel->rows(), 100);
+    QCOMPARE(tabel->columns(), 2);
+    QCOMPARE(celPlaatsen(tabel).section(QLatin1Char(';'), 99, 99), QStringLiteral("a99@0|b@1"));
+}
+
+void TstRtfLezer::langeTabel() {
+    // Rows are added in steps; the table ends with exactly the rows of the document.
+    QByteArray rijen;
+    for (int i = 0; i < 10000; ++i)
+        rijen += R"(\trowd\cellx1500\cellx3000\pard\intbl )" + QByteArray::number(i) +
+                 R"(\cell x\cell\row)";
+    QTextDocument doc;
+    leesRtf(rtf(rijen + R"(\pard Na\par)"), doc);
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    QCOMPARE(tabel->rows(), 10000);
+    const QTextTableCell laatste = tabel->cellAt(9999, 0);
+    QCOMPARE(laatste.firstCursorPosition().block().text(), QStringLiteral("9999"));
+    QCOMPARE(doc.lastBlock().text(), QStringLiteral("Na"));
+}
+
+namespace {
+
+QByteArray rtfBestand(const char* naam)
+{
+    QFile f(QStringLiteral(KVP_SOURCE_DIR "/tests/richtext/rtf/") + QLatin1String(naam));
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+} // namespace
+
+void TstRtfLezer::tabelVanPandoc()
+{
+    // A table as pandoc writes it: every row in a group of its own, each cell's paragraph too.
+    const QByteArray bestand = rtfBestand("pandoc-tabel.rtf");
+    QVERIFY(!bestand.isEmpty());
+    QTextDocument doc;
+    leesRtf(bestand, doc);
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    QCOMPARE(tabelTekst(tabel), QStringLiteral("Opgave|Onderwerp|Punten;1|Gemiddelde en mediaan|3;"
+                                               "2|Kansboom \u2014 \u00e9\u00e9n worp|4"));
+
+    // The same table with its last row 10,000 times: one table with every row.
+    const qsizetype begin = bestand.lastIndexOf("{\n\\trowd");
+    const qsizetype eind = bestand.indexOf("\\row}", begin) + 5;
+    QVERIFY(begin > 0 && eind > begin);
+    const QByteArray rij = bestand.mid(begin, eind - begin);
+    const QByteArray lang = bestand.left(begin) + rij.repeated(10000) + bestand.mid(eind);
+    QTextDocument groot;
+    leesRtf(lang, groot);
+    QTextTable* lange = eersteTabel(groot);
+    QVERIFY(lange != nullptr);
+    QCOMPARE(groot.rootFrame()->childFrames().size(), 1);
+    QCOMPARE(lange->rows(), 10002);
+    QCOMPARE(lange->cellAt(10001, 1).firstCursorPosition().block().text(),
+             QStringLiteral("Kansboom \u2014 \u00e9\u00e9n worp"));
+}
+
+void TstRtfLezer::samengevoegdeCellenVanLibreOffice()
+{
+    // LibreOffice writes a merged cell as one cell with a wider border; the last row holds a
+    // nested table (\itap2, \nestcell, \nesttableprops) in its first cell.
+    const QByteArray bestand = rtfBestand("libreoffice-samengevoegd.rtf");
+    QVERIFY(!bestand.isEmpty());
+    QTextDocument doc;
+    leesRtf(bestand, doc);
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    QCOMPARE(tabel->columns(), 3);
+    QCOMPARE(tabel->rows(), 4);
+    const QStringList rijen = celPlaatsen(tabel).split(QLatin1Char(';'));
+    QCOMPARE(rijen.value(0), QStringLiteral("Maandag@0|Dinsdag@1|Woensdag@2"));
+    QCOMPARE(rijen.value(1), QStringLiteral("Toets hoofdstuk 3@0+2|Vrij@2"));
+    QCOMPARE(rijen.value(2), QStringLiteral("Les@0|Project: \u00e9\u00e9n week@1+2"));
+    QVERIFY2(rijen.value(3).startsWith(QStringLiteral("Binnen:")), qPrintable(rijen.value(3)));
+    QVERIFY2(rijen.value(3).endsWith(QStringLiteral("|B@1|C@2")), qPrintable(rijen.value(3)));
+    for (const QString& t : {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w")})
+        QVERIFY2(rijen.value(3).section(QLatin1Char('|'), 0, 0).contains(t), qPrintable(rijen.value(3)));
+    QCOMPARE(doc.lastBlock().text(), QStringLiteral("Na"));
+}
+
+void TstRtfLezer::celgrensOverloop() {
+    // A huge border followed by a negative one: the widths are computed without overflow (the
+    // sanitizer build stops on signed overflow) and the text is read.
+    const QByteArray bestand = rtfBestand("celgrens-overloop.rtf");
+    QVERIFY(!bestand.isEmpty());
+    QTextDocument doc;
+    leesRtf(bestand, doc);
+    QVERIFY(doc.toPlainText().contains(QStringLiteral("Na")));
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    for (const QTextLength& breedte : tabel->format().columnWidthConstraints())
+        QVERIFY(breedte.rawValue() > 0);
 }
 
 void TstRtfLezer::beschadigd_data()

@@ -8,6 +8,8 @@
 #include "richtext/leesbaretekst.h"
 #include "richtext/stijlblad.h"
 #include "richtext/tekstdocument.h"
+#include "support/kleineschijf.h"
+#include "support/pixeltelling.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QBuffer>
@@ -28,6 +30,7 @@
 #include <functional>
 
 using namespace kvp;
+using kvp::test::pixelsVanKleur;
 
 Q_DECLARE_METATYPE(kvp::DocumentFormaat)
 
@@ -43,22 +46,6 @@ QImage gevuld(int breedte, int hoogte, QColor kleur)
     QImage beeld(breedte, hoogte, QImage::Format_RGB32);
     beeld.fill(kleur);
     return beeld;
-}
-
-int pixelsVanKleur(QTextDocument& doc, QColor kleur)
-{
-    QImage beeld(400, 300, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    {
-        QPainter p(&beeld);
-        doc.drawContents(&p);
-    }
-    int n = 0;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 0; x < beeld.width(); ++x)
-            n += beeld.pixelColor(x, y) == kleur;
-    }
-    return n;
 }
 
 QTextCharFormat opmaakBij(const QTextDocument& doc, const QString& zoek)
@@ -186,6 +173,7 @@ private slots:
     void hyperlinksGemeld();
     void bestandenHostEnWindows();
     void bestandsfouten();
+    void volleSchijfLaatOudBestand();
 };
 
 void TstTekstdocument::herkenFormaat_data()
@@ -486,6 +474,27 @@ void TstTekstdocument::bestandsfouten()
     QVERIFY_THROWS_EXCEPTION(LeesFout, laadHostBestand(schijven.schijf('C'), doc)); // a folder
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, bewaarBestand(doc, "C:\\geen map\\x.rvf"));
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, bewaarBestand(doc, "Q:\\x.rvf"));
+}
+
+void TstTekstdocument::volleSchijfLaatOudBestand()
+{
+    test::KleineSchijf stick(64 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    test::TijdelijkeSchijven schijven;
+    QVERIFY(QFile::link(stick.pad(), schijven.schijf('C') + QStringLiteral("/stick")));
+    const QString host = stick.maakBestand(QStringLiteral("les.rvf"), "oude tekst");
+    stick.vulTot(0);
+    QTextDocument doc;
+    QTextCursor(&doc).insertText(QStringLiteral("nieuwe tekst"));
+    try {
+        bewaarBestand(doc, "C:\\stick\\les.rvf");
+        QFAIL("geen SchrijfFout");
+    } catch (const SchrijfFout& fout) {
+        QVERIFY2(fout.melding().contains(QStringLiteral("C:\\stick\\les.rvf")), qPrintable(fout.melding()));
+        QVERIFY2(fout.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(fout.melding()));
+    }
+    QCOMPARE(test::inhoudVan(host), QByteArray("oude tekst"));
 }
 
 QTEST_MAIN(TstTekstdocument)

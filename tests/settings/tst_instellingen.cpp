@@ -6,10 +6,12 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "settings/locaties.h"
+#include "support/kleineschijf.h"
 #include "support/scriptdialogen.h"
 #include "support/proefinstallatie.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <memory>
@@ -259,16 +261,29 @@ void TstInstellingen::bewarenMislukt_data() {
     QTest::newRow("bestand alleen-lezen") << 0;
     QTest::newRow("halverwege: regeleinde in een naam") << 1;
     QTest::newRow("programmamap op een onbekende schijf") << 2;
+    QTest::newRow("schijf vol") << 3;
 }
 
 void TstInstellingen::bewarenMislukt() {
     QFETCH(int, oorzaak);
+    std::unique_ptr<KleineSchijf> stick;
+    if (oorzaak == 3) {
+        // The program folder lies on a small disk that is full.
+        stick = std::make_unique<KleineSchijf>(64 * 1024);
+        if (!stick->gemount())
+            QSKIP(qPrintable(stick->waaromNiet()));
+        const QString map = schijven->schijf('C') + QStringLiteral("/Kolverpad");
+        QVERIFY(QDir(map).removeRecursively());
+        QVERIFY(QFile::link(stick->pad(), map));
+    }
     const QByteArray origineel = "[KOLVERPAD]\r\nTELLOX=oud.exe\r\n; blijft\r\n";
     schrijfIni(origineel);
     leesInstellingen();
     const std::string padVoor = telloxPad;
     if (oorzaak == 0)
         QVERIFY(setReadOnly("C:\\Kolverpad\\guide.INI", true));
+    if (oorzaak == 3)
+        stick->vulTot(0);
 
     const bool bewaard = wijzigInstellingen([&] {
         plotrixNaam = "C:\\Plotrix\\PXPLUS.EXE"; // GC is written first and succeeds in case 1

@@ -2,6 +2,7 @@
 // paragraph formats, lists, tables, pictures, links, find and replace, files and export.
 
 #include "richtext/stijlblad.h"
+#include "support/kleineschijf.h"
 #include "support/scriptdialogen.h"
 #include "ui/editor/achtergronddialoog.h"
 #include "ui/editor/cellensplitsendialoog.h"
@@ -33,6 +34,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QSet>
+#include <QDir>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -153,6 +155,8 @@ private slots:
     void exporteren_data();
     void exporteren();
     void openenVanAnderFormaatVraagtNaamBijOpslaan();
+    void volleSchijfLaatOudBestandStaan_data();
+    void volleSchijfLaatOudBestandStaan();
     void alleenLezenSchakeltWijzigingenUit();
     void onbekendFormaatWordtNietOngevraagdOverschreven();
     void stijlbladPerEditor();
@@ -739,6 +743,39 @@ void TstEditorActies::openenVanAnderFormaatVraagtNaamBijOpslaan() {
     doe(A::openen);
     QCOMPARE(e->toPlainText(), voor);
     QVERIFY(dialogen.berichten().last().contains(QStringLiteral("bestaat-niet.rvf")));
+}
+
+void TstEditorActies::volleSchijfLaatOudBestandStaan_data() {
+    QTest::addColumn<int>("opdracht");
+    QTest::addColumn<QString>("naam");
+    QTest::newRow("opslaan") << int(A::opslaan) << QStringLiteral("les.rvf");
+    QTest::newRow("exporteren als HTML") << int(A::exporteren) << QStringLiteral("les.htm");
+    QTest::newRow("exporteren als ODF") << int(A::exporteren) << QStringLiteral("les.odt");
+    QTest::newRow("exporteren als PDF") << int(A::exporteren) << QStringLiteral("les.pdf");
+    QTest::newRow("exporteren als tekst") << int(A::exporteren) << QStringLiteral("les.txt");
+}
+
+void TstEditorActies::volleSchijfLaatOudBestandStaan() {
+    QFETCH(int, opdracht);
+    QFETCH(QString, naam);
+    test::KleineSchijf stick(128 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    const QString host = stick.maakBestand(naam, "oude les");
+    stick.vulTot(0);
+    test::ScriptDialogen dialogen;
+    e->setPlainText(QStringLiteral("Een nieuwe les die niet meer past.\n").repeated(200));
+    e->document()->setModified(true);
+    const QString windowsNaam = naarWindows(host);
+    dialogen.antwoord(windowsNaam);
+    doe(A::Actie(opdracht));
+    QVERIFY(!dialogen.berichten().isEmpty());
+    const QString melding = dialogen.berichten().last();
+    QVERIFY2(melding.contains(windowsNaam), qPrintable(melding));
+    QVERIFY2(melding.contains(QStringLiteral("de schijf is vol")), qPrintable(melding));
+    QCOMPARE(test::inhoudVan(host), QByteArray("oude les"));
+    QCOMPARE(QDir(stick.pad()).entryList(QDir::Files), QStringList{naam});
+    QVERIFY(e->document()->isModified());
 }
 
 void TstEditorActies::alleenLezenSchakeltWijzigingenUit() {

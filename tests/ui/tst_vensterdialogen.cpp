@@ -68,6 +68,18 @@ private slots:
         QCOMPARE(box->escapeButton()->property("knop").toInt(), escape);
     }
 
+    void foutMetDetails() {
+        // The technical side of a failure is behind the box's "Details" part, not in its text.
+        auto box = maakBerichtVenster(QStringLiteral("Het bestand C:\\les.kvp kan niet worden bewaard: de schijf is vol."),
+                                      QString(), Dialogen::Soort::fout, Dialogen::knopOk,
+                                      QStringLiteral("No space left on device (errno 28)"));
+        QCOMPARE(box->detailedText(), QStringLiteral("No space left on device (errno 28)"));
+        QVERIFY(!box->text().contains(QStringLiteral("errno")));
+        QCOMPARE(box->windowTitle(), QStringLiteral("Fout"));
+        auto zonder = maakBerichtVenster(QStringLiteral("tekst"), QString(), Dialogen::Soort::fout, Dialogen::knopOk);
+        QVERIFY(zonder->detailedText().isEmpty());
+    }
+
     void invoerVensterInDialoogEenheden() {
         InvoerVenster v(QStringLiteral("Nieuw Item"), QStringLiteral("Geef naam"), QStringLiteral("waarde"));
         // A dialog unit is a quarter of the average width of the 52 letters and an eighth of the

@@ -7,11 +7,11 @@
 #include "core/tstartplanning.h"
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/veiligschrijven.h"
 #include "platform/paden.h"
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSaveFile>
 
 namespace kvp::demo {
 
@@ -19,10 +19,7 @@ namespace {
 
 void schrijfBestand(const QString& pad, const QByteArray& inhoud) {
     QDir().mkpath(QFileInfo(pad).path());
-    QSaveFile bestand(pad);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.commit())
-        throw SchrijfFout(QStringLiteral("Kan %1 niet schrijven").arg(pad));
+    schrijfBestandVeilig(pad, inhoud, pad);
 }
 
 /// A guide without items, with the look every demo guide shares.

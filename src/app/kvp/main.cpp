@@ -4,7 +4,9 @@
 //   kvp dump FILE        prints the guide as JSON
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
-// Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
+//   kvp openmet PROGRAM FILE   opens FILE with PROGRAM as a registered file type does
+// Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" (and its
+// technical side as "detail: <text>") and exits 1.
 
 #include "opdrachten.h"
 
@@ -17,8 +19,10 @@
 
 namespace {
 
-void meldFout(const QByteArray& melding) {
-    const QByteArray regel = "error: " + melding + '\n';
+void meldFout(const QByteArray& melding, const QByteArray& details = {}) {
+    QByteArray regel = "error: " + melding + '\n';
+    if (!details.isEmpty())
+        regel += "detail: " + details + '\n';
     std::fwrite(regel.constData(), 1, regel.size(), stderr);
 }
 
@@ -51,7 +55,7 @@ int main(int argc, char* argv[]) {
         try {
             return o.uitvoeren(argumenten);
         } catch (const kvp::Fout& f) {
-            meldFout(f.melding().toUtf8());
+            meldFout(f.melding().toUtf8(), f.details().toUtf8());
         } catch (const std::bad_alloc&) {
             meldFout("Er is niet genoeg geheugen.");
         } catch (const std::exception& e) {

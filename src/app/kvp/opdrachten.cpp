@@ -15,6 +15,7 @@ const std::vector<Opdracht>& opdrachten() {
         {"dump", "FILE", 1, 1, opdrachtDump},
         {"cmdline", "FILE [--programmamap DIR]", 1, 3, opdrachtCmdline},
         {"open", "URL", 1, 1, opdrachtOpen},
+        {"openmet", "PROGRAM FILE", 2, 2, opdrachtOpenMet},
     };
     return lijst;
 }

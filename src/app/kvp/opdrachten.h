@@ -39,5 +39,6 @@ int opdrachtOpnieuwBewaren(const QStringList& argumenten);
 int opdrachtDump(const QStringList& argumenten);
 int opdrachtCmdline(const QStringList& argumenten);
 int opdrachtOpen(const QStringList& argumenten);
+int opdrachtOpenMet(const QStringList& argumenten);
 
 } // namespace kvp::cli

@@ -7,6 +7,7 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 #include "platform/starter.h"
 #include "richtext/stijlblad.h"
 #include "ui/editor/dialooguitvoerder.h"
@@ -54,12 +55,13 @@ QString metExtensie(const QString& naam, const QString& ext) {
 }
 
 bool schrijf(const QString& windowsNaam, const QByteArray& bytes, QString& fout) {
-    QSaveFile f(naarHost(windowsNaam));
-    if (!f.open(QIODevice::WriteOnly) || f.write(bytes) != bytes.size() || !f.commit()) {
-        fout = f.errorString();
+    try {
+        schrijfBestandVeilig(naarHost(windowsNaam), bytes, windowsNaam);
+        return true;
+    } catch (const SchrijfFout& f) {
+        fout = f.melding();
         return false;
     }
-    return true;
 }
 
 /// HTML of the document in which every picture is embedded, also those the document holds
@@ -181,7 +183,7 @@ bool RichViewActies::bewaarBestand(QTextEdit* editor, const QString& windowsNaam
         gelukt = schrijf(windowsNaam, schrijfDocument(*editor->document()), fout);
     }
     if (!gelukt) {
-        toonFout(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(windowsNaam, fout));
+        toonFout(fout.isEmpty() ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam) : fout);
         return false;
     }
     documenten_[editor] = Document{windowsNaam, false, QString()};
@@ -228,27 +230,30 @@ bool RichViewActies::exporteerDocument(QTextEdit* editor, const QString& windows
     } else if (ext == QLatin1String(".txt")) {
         gelukt = schrijf(windowsNaam, doc.toPlainText().toUtf8(), fout);
     } else if (ext == QLatin1String(".odt")) {
-        QTextDocumentWriter schrijver(naarHost(windowsNaam), "ODF");
-        gelukt = schrijver.write(&doc);
-        if (!gelukt)
-            fout = schrijver.device() ? schrijver.device()->errorString() : QString();
+        // Both formats are made in memory first, so that a failed write leaves the old file.
+        QByteArray odt;
+        QBuffer buffer(&odt);
+        buffer.open(QIODevice::WriteOnly);
+        QTextDocumentWriter schrijver(&buffer, "ODF");
+        gelukt = schrijver.write(&doc) && schrijf(windowsNaam, odt, fout);
     } else if (ext == QLatin1String(".pdf")) {
-        QFile f(naarHost(windowsNaam));
-        if (f.open(QIODevice::WriteOnly)) {
-            QPdfWriter pdf(&f);
+        QByteArray bytes;
+        {
+            QBuffer buffer(&bytes);
+            buffer.open(QIODevice::WriteOnly);
+            QPdfWriter pdf(&buffer);
             pdf.setPageLayout(printer().pageLayout());
             pdf.setTitle(bestandsnaamDeel(bestandsnaam(editor)));
             pdf.setCreator(QStringLiteral("Kolverpad"));
             doc.print(&pdf);
         }
-        gelukt = f.error() == QFileDevice::NoError && f.size() > 0;
-        fout = f.errorString();
+        gelukt = !bytes.isEmpty() && schrijf(windowsNaam, bytes, fout);
     } else {
         toonFout(QStringLiteral("Onbekend formaat: %1. Kies .htm, .pdf, .odt of .txt.").arg(windowsNaam));
         return false;
     }
     if (!gelukt)
-        toonFout(QStringLiteral("Kan het bestand %1 niet opslaan: %2").arg(windowsNaam, fout));
+        toonFout(fout.isEmpty() ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam) : fout);
     return gelukt;
 }
 

@@ -30,6 +30,10 @@ void toonFout(const QString& tekst) {
     dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
 }
 
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
+
 /// The kind an entry of ComboBox4 stands for: its index, except "Einde" which is 100.
 std::int32_t soortVanIndex(int index) {
     return index == ItemPaneel::eindeIndex ? std::int32_t(soortEinde) : std::int32_t(index);
@@ -205,7 +209,7 @@ void ItemPaneel::bestandvragenDblClick(BestandVeld* veld) {
     try {
         kvp::bestandvragenDblClick(*gids, veld->tag(), toAnsi(veld->tekst()));
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 
@@ -229,7 +233,7 @@ void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) 
         Wachtcursor wacht;
         schrijfQnBestand(*item_, item_->*veld);
     } catch (const Fout& fout) {
-        toonFout(fout.melding());
+        toonFout(fout);
     }
 }
 

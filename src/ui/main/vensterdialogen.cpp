@@ -115,7 +115,8 @@ QString metStandaardExtensie(const QString& naam, const QString& extensie) {
 // ---- message box ----------------------------------------------------------------------------------
 
 std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QString& titel,
-                                                Dialogen::Soort soort, int knoppen) {
+                                                Dialogen::Soort soort, int knoppen,
+                                                const QString& details) {
     using S = Dialogen::Soort;
     auto box = std::make_unique<QMessageBox>();
     box->setObjectName(QStringLiteral("berichtVenster"));
@@ -140,6 +141,8 @@ std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QStr
     }
     box->setWindowTitle(kop);
     box->setText(tekst);
+    if (!details.isEmpty())
+        box->setDetailedText(details);
 
     struct Knopsoort {
         int knop;
@@ -190,6 +193,10 @@ int VensterDialogen::berichtVenster(const QString& tekst, const QString& titel, 
     box->exec();
     const QAbstractButton* gekozen = box->clickedButton();
     return gekozen ? gekozen->property("knop").toInt() : int(knopAnnuleer);
+}
+
+void VensterDialogen::foutMelding(const QString& tekst, const QString& details) {
+    maakBerichtVenster(tekst, QString(), Soort::fout, knopOk, details)->exec();
 }
 
 void VensterDialogen::eenvoudigBericht(const QString& tekst) {

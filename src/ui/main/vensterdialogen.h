@@ -41,13 +41,16 @@ QStringList naarQtFilter(const QString& windowsFilter);
 QString metStandaardExtensie(const QString& naam, const QString& extensie);
 
 /// The message box of berichtVenster, made but not shown (the caller execs it).
+/// With `details`, the box has a "Details" part that shows them.
 std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QString& titel,
-                                                Dialogen::Soort soort, int knoppen);
+                                                Dialogen::Soort soort, int knoppen,
+                                                const QString& details = {});
 
 class VensterDialogen final : public Dialogen {
 public:
     int berichtVenster(const QString& tekst, const QString& titel, Soort soort,
                        int knoppen) override;
+    void foutMelding(const QString& tekst, const QString& details) override;
     void eenvoudigBericht(const QString& tekst) override;
     bool invoerVenster(const QString& titel, const QString& prompt, QString& waarde) override;
     std::optional<QString> openBestand(const BestandVraag& vraag) override;
