@@ -4,6 +4,8 @@
 //   kvp dump FILE        prints the guide as JSON
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
+//   kvp overview GUIDE OUT [--comments on|off] [--files on|off] [--ontop on|off] [--linked on|off]
+//                        writes the guide's overview as HTML, PDF, ODF or text (by OUT's extension)
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
 
 #include "opdrachten.h"
@@ -11,8 +13,11 @@
 #include "platform/fout.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -30,10 +35,30 @@ int gebruik() {
     return 2;
 }
 
+/// The sub-command named by the first argument; none when there is no such one.
+const kvp::cli::Opdracht* zoekOpdracht(int argc, char* argv[]) {
+    if (argc < 2)
+        return nullptr;
+    for (const kvp::cli::Opdracht& o : kvp::cli::opdrachten())
+        if (std::strcmp(argv[1], o.naam) == 0)
+            return &o;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const kvp::cli::Opdracht* gevonden = zoekOpdracht(argc, argv);
+    // Laying out text needs fonts, which only a GUI application object gives; without a screen
+    // the offscreen platform serves.
+    std::unique_ptr<QCoreApplication> app;
+    if (gevonden && gevonden->lettertypen) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList argumenten = QCoreApplication::arguments().mid(1);
     if (argumenten.isEmpty())
         return gebruik();

@@ -241,7 +241,9 @@ void TstarterForm::maakMenus() {
 
     QMenu* opties1 = menu("Opties1", QStringLiteral("Opties"));
     connect(maakActie(opties1, "Inifile2", QStringLiteral("Plek basis programma's ")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
-    later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")))->setCheckable(true);
+    QAction* logboek1 = later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")));
+    logboek1->setCheckable(true);
+    connect(logboek1, &QAction::triggered, this, &TstarterForm::Logboek1Click);
     later(maakActie(opties1, "Test2", QStringLiteral("Test")));
     later(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")));
     later(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")));
@@ -270,20 +272,21 @@ void TstarterForm::maakMenus() {
     QAction* logboek2 = later(maakActie(opties, "Logboek2", QStringLiteral("Logboek")));
     logboek2->setCheckable(true);
     logboek2->setVisible(false);
+    connect(logboek2, &QAction::triggered, this, &TstarterForm::Logboek2Click);
     connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
     later(maakActie(opties, "Updates1", QStringLiteral("Update")));
     later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
     later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
-    later(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")));
-    later(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")));
-    later(maakActie(opties, "Kopieervanafanderekolverpad1", QStringLiteral("Kopieer vanaf andere kolverpad")));
-    later(maakActie(opties, "Overzichtmaken1", QStringLiteral("Overzicht maken")));
+    connect(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")), &QAction::triggered, this, [this] { Readonly1Click(1); });
+    connect(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")), &QAction::triggered, this, [this] { Readonly1Click(0); });
+    connect(maakActie(opties, "Kopieervanafanderekolverpad1", QStringLiteral("Kopieer vanaf andere kolverpad")), &QAction::triggered, this, &TstarterForm::Kopieervanafanderekolverpad1Click);
+    connect(maakActie(opties, "Overzichtmaken1", QStringLiteral("Overzicht maken")), &QAction::triggered, this, &TstarterForm::Overzichtmaken1Click);
     later(maakActie(opties, "Updateadres1", QStringLiteral("Update adres")));
-    later(maakActie(opties, "Eindatum1", QStringLiteral("Einddatum")));
-    later(maakActie(opties, "Aanpassenfontenachtergrond1", QStringLiteral("Aanpassen font en achtergrond")));
+    connect(maakActie(opties, "Eindatum1", QStringLiteral("Einddatum")), &QAction::triggered, this, &TstarterForm::Eindatum1Click);
+    connect(maakActie(opties, "Aanpassenfontenachtergrond1", QStringLiteral("Aanpassen font en achtergrond")), &QAction::triggered, this, &TstarterForm::Aanpassenfontenachtergrond1Click);
     QAction* menuTonen = later(maakActie(opties, "Menutonen1", QStringLiteral("Menu kolverpad tonen")));
     connect(menuTonen, &QAction::triggered, this, &TstarterForm::Menutonen1Click);
-    later(maakActie(opties, "Commentaar1", QStringLiteral("Commentaar")));
+    connect(maakActie(opties, "Commentaar1", QStringLiteral("Commentaar")), &QAction::triggered, this, &TstarterForm::Commentaar1Click);
 
     QMenu* help = menu("Help1", QStringLiteral("Help"));
     connect(maakActie(help, "Help2", QStringLiteral("Help")), &QAction::triggered, this, &TstarterForm::Help2Click);
