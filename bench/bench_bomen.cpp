@@ -11,6 +11,7 @@
 #include "ui/main/tstarterform.h"
 
 #include <QApplication>
+#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTabBar>
@@ -80,7 +81,7 @@ int main(int argc, char* argv[]) {
 
     const int rondes = 5;
     qint64 besteBomen = -1, besteVlak = -1, besteNaarStudent = -1, besteNaarMaak = -1,
-           besteVervangen = -1;
+           besteVervangen = -1, besteBewerking = -1;
     int items = 0;
     for (int r = 0; r < rondes; ++r) {
         std::unique_ptr<tstartplanning> plat = lees(gidsBestand);
@@ -107,6 +108,20 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         besteNaarMaak = beste(besteNaarMaak, t.nsecsElapsed());
 
+        // A tree edit: an entry in the middle of the authoring tree moved down and back up with
+        // the arrow buttons, timed per move.
+        ItemBoom* boom1 = venster.treeView1();
+        const QList<QTreeWidgetItem*> ingangen = boom1->alleIngangen();
+        boom1->setCurrentItem(ingangen.value(ingangen.size() / 2));
+        auto* omlaag = venster.findChild<QPushButton*>(QStringLiteral("SpeedButton3"));
+        auto* omhoog = venster.findChild<QPushButton*>(QStringLiteral("SpeedButton2"));
+        const int zetten = 20;
+        t.restart();
+        for (int z = 0; z < zetten; ++z)
+            (z % 2 ? omhoog : omlaag)->click();
+        QApplication::processEvents();
+        besteBewerking = beste(besteBewerking, t.nsecsElapsed() / zetten);
+
         // Opening the guide once more over the open one: the old trees and items go first.
         gids = lees(gidsBestand);
         t.restart();
@@ -122,5 +137,7 @@ int main(int argc, char* argv[]) {
         items, besteVervangen / 1e6);
     std::printf("tab switch on %d items: to the student page %.1f ms, back to authoring %.1f ms\n",
                 items, besteNaarStudent / 1e6, besteNaarMaak / 1e6);
+    std::printf("tree edit (an entry moved one place) on %d items: %.2f ms\n", items,
+                besteBewerking / 1e6);
     return 0;
 }

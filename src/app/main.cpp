@@ -12,6 +12,7 @@
 
 #include "ui/editor/richviewacties.h"
 #include "ui/main/analoogklok.h"
+#include "ui/main/gidscommandos.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
@@ -24,39 +25,40 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <optional>
 
 namespace {
 
 /// The menu item whose dialog a screenshot shows, if any.
-QString dialoogActie(const QString& pagina) {
+std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
     if (pagina == QLatin1String("locaties"))
-        return QStringLiteral("Inifile1");
+        return kvp::Actie::Inifile1;
     if (pagina == QLatin1String("relatief"))
-        return QStringLiteral("Verandermappen1");
+        return kvp::Actie::Verandermappen1;
     if (pagina == QLatin1String("aanpassen"))
-        return QStringLiteral("Padenaanpassen1");
+        return kvp::Actie::Padenaanpassen1;
     if (pagina == QLatin1String("overzicht") || pagina == QLatin1String("overzichtvenster"))
-        return QStringLiteral("Overzichtmaken1");
+        return kvp::Actie::Overzichtmaken1;
     if (pagina == QLatin1String("fontachtergrond"))
-        return QStringLiteral("Aanpassenfontenachtergrond1");
+        return kvp::Actie::Aanpassenfontenachtergrond1;
     if (pagina == QLatin1String("einddatum"))
-        return QStringLiteral("Eindatum1");
+        return kvp::Actie::Eindatum1;
     if (pagina == QLatin1String("kopieer"))
-        return QStringLiteral("Kopieervanafanderekolverpad1");
-    return {};
+        return kvp::Actie::Kopieervanafanderekolverpad1;
+    return std::nullopt;
 }
 
 /// Opens a dialog from the menu and saves it once it shows, then ends the program. With
 /// `verder` the dialog is answered with OK and the window it leads to is saved instead.
-void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& actie,
+void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::Actie actie,
                        bool verder = false) {
     QTimer::singleShot(400, &venster, [&venster, bestand, actie, verder] {
         if (verder) {
-            QTimer::singleShot(400, &venster, [&venster, bestand] {
+            QTimer::singleShot(400, &venster, [bestand] {
                 if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                     dialoog->accept();
                 // Runs inside the next window's own event loop.
-                QTimer::singleShot(1200, &venster, [bestand] {
+                QTimer::singleShot(1200, qApp, [bestand] {
                     QWidget* scherm = QApplication::activeModalWidget();
                     const bool gelukt = scherm && scherm->grab().save(bestand);
                     if (scherm)
@@ -81,8 +83,8 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, const
 
 /// Saves the window after it has settled, then ends the program.
 void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& pagina) {
-    if (const QString actie = dialoogActie(pagina); !actie.isEmpty()) {
-        maakDialoogafdruk(venster, bestand, actie, pagina == QLatin1String("overzichtvenster"));
+    if (const std::optional<kvp::Actie> actie = dialoogActie(pagina)) {
+        maakDialoogafdruk(venster, bestand, *actie, pagina == QLatin1String("overzichtvenster"));
         return;
     }
     QTimer::singleShot(400, &venster, [&venster, bestand, pagina] {
@@ -115,7 +117,7 @@ int main(int argc, char* argv[]) {
         kvp::TstarterForm venster;
         kvp::richViewActies();
         kvp::TForm3 form3(&venster);
-        venster.zetLocatieDialoog(&form3);
+        venster.commandos().zetLocatieDialoog(&form3);
         QStringList argumenten = QApplication::arguments();
         argumenten.removeFirst();
         venster.zetArgumenten(argumenten);

@@ -66,10 +66,9 @@ GebruikteProgrammas gebruikteprogrammas(const tstartplanning& gids) {
     return uit;
 }
 
-void maakrelatief(tstarter& it, bool gegevensbestanden, bool inibestanden, bool programma) {
-    if (!huidigeGids)
-        return;
-    const std::string& basis = huidigeGids->volledigPad;
+void maakrelatief(const tstartplanning& gids, tstarter& it, bool gegevensbestanden,
+                  bool inibestanden, bool programma) {
+    const std::string& basis = gids.volledigPad;
     auto maak = [&basis](std::string& naam) {
         if (naam.find(':') != std::string::npos)
             naam = relatiefPad(basis, naam);

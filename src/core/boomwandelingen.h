@@ -1,7 +1,7 @@
 #pragma once
 // The walks over a guide's item tree. They follow the `kinderen` lists, depth first, children in
-// list order, an item before its children; the caller fills the lists from the authoring tree
-// first and empties them (ontkoppelen) afterwards. The walks keep their own stack, so a deeply
+// list order, an item before its children; the lists always hold the tree (GidsDocument keeps
+// them in the order the author gave). The walks keep their own stack, so a deeply
 // nested tree read from a file cannot exhaust the call stack.
 
 #include "core/tstartplanning.h"
@@ -54,10 +54,10 @@ struct GebruikteProgrammas {
 };
 GebruikteProgrammas gebruikteprogrammas(const tstartplanning& gids);
 
-/// Makes the item's absolute paths (those containing ":") relative to the current guide's
-/// `volledigPad`, for the selected groups: data files, ini files, the extra program. The caller
-/// walks the items. Nothing happens when there is no current guide.
-void maakrelatief(tstarter& item, bool gegevensbestanden, bool inibestanden, bool programma);
+/// Makes the item's absolute paths (those containing ":") relative to the guide's `volledigPad`,
+/// for the selected groups: data files, ini files, the extra program. The caller walks the items.
+void maakrelatief(const tstartplanning& gids, tstarter& item, bool gegevensbestanden,
+                  bool inibestanden, bool programma);
 
 /// Sets the three per-item panel sizes of the item and all its descendants.
 void zetindeling(tstarter& item, std::int32_t tussenruimte, std::int32_t commentaarBreedte,

@@ -1,6 +1,7 @@
 #include "core/gidsbestand.h"
 
 #include "core/boomwandelingen.h"
+#include "core/indeling.h"
 #include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/datumtijd.h"
@@ -369,18 +370,8 @@ void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
         g.commentaarBreedte = std::max(50, g.commentaarBreedte);
     } else {
         g.titelKleur = 0;
-        g.boomBreedte = 320;
         g.logboek = false;
-        g.commentaarHoogte = 79;
-        g.onderCommentaarHoogte = 51;
-        g.maatA = 79;
-        g.margeLinks = 91;
-        g.maatB = 105;
-        g.tussenruimte = 105;
-        g.maatC = 49;
-        g.margeOnder = 40;
-        g.margeBoven = 40;
-        g.commentaarBreedte = 301;
+        zetOriginelePaginaPosities(g);
     }
     g.studieadvies = v >= 9 ? leestekst(s, "studieadvies") : "Studieadviezen_wiskunde.htm";
     g.beeldLinksJpg = g.achtergrondJpg = std::nullopt;
@@ -406,10 +397,7 @@ void leesGidsVelden(LeesStroom& s, tstartplanning& g) {
         g.regel2Boven = s.leesgetal("regel2Boven");
         g.regel3Boven = s.leesgetal("regel3Boven");
     } else {
-        g.regel1Links = g.regel2Links = g.regel3Links = 201;
-        g.regel1Boven = 11;
-        g.regel2Boven = 41;
-        g.regel3Boven = 74;
+        zetOriginelekopPosities(g);
     }
     g.kopCentreren = v >= 16 ? s.leesvlag("kopCentreren") : false;
     g.oudGetal = v >= 17 ? s.leesgetal("oudGetal") : 2;

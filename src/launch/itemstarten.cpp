@@ -1,5 +1,7 @@
 #include "launch/itemstarten.h"
 
+#include "core/gidsdocument.h"
+
 #include "core/padregels.h"
 #include "launch/opdrachtregel.h"
 #include "platform/paden.h"
@@ -43,7 +45,8 @@ std::optional<GeopendeGids> openGenesteGids(const tstarter& item, const Melder& 
         return openWebGids(naam, melder);
     if (!naam.empty() && !isWebadres(naam) && fileExists(naam)) {
         GeopendeGids geopend = openGids(naam, melder);
-        if (!geopend.gids->gidsMap.empty())
+        // A refused file (newer version, not a guide) leaves the current folder as it was.
+        if (vervangtOpenGids(geopend.uitkomst) && !geopend.gids->gidsMap.empty())
             setCurrentFolder(geopend.gids->gidsMap);
         return geopend;
     }

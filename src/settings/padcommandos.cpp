@@ -57,17 +57,18 @@ bool pasAan(std::string& naam, PadAanpassing actie, const std::string& tekst) {
 
 } // namespace
 
-void maakPadenRelatief(tstarter& item, bool gegevensbestanden, bool inibestanden, bool programma) {
+void maakPadenRelatief(const tstartplanning& gids, tstarter& item, bool gegevensbestanden,
+                       bool inibestanden, bool programma) {
     voorElkItem(item, [&](tstarter& it) {
-        maakrelatief(it, gegevensbestanden, inibestanden, programma);
+        maakrelatief(gids, it, gegevensbestanden, inibestanden, programma);
     });
 }
 
-void maakPadenRelatief(std::span<tstarter* const> items, bool gegevensbestanden,
-                       bool inibestanden, bool programma) {
+void maakPadenRelatief(const tstartplanning& gids, std::span<tstarter* const> items,
+                       bool gegevensbestanden, bool inibestanden, bool programma) {
     for (tstarter* it : items)
         if (it)
-            maakrelatief(*it, gegevensbestanden, inibestanden, programma);
+            maakrelatief(gids, *it, gegevensbestanden, inibestanden, programma);
 }
 
 bool relatievePadenMogelijk(const tstartplanning* gids) {
@@ -84,7 +85,7 @@ void relatievePadenToepassen(tstartplanning& gids, std::span<tstarter* const> it
     gids.gewijzigd = true;
     gids.bewaarRelatief = keuze.nieuweRelatief;
     standaardRelatief = keuze.nieuweRelatief;
-    maakPadenRelatief(items, keuze.namenBestanden, keuze.namenInifiles, keuze.extraProgramma);
+    maakPadenRelatief(gids, items, keuze.namenBestanden, keuze.namenInifiles, keuze.extraProgramma);
     if (!keuze.basisSoftware)
         return;
     const std::string basis = programmaBestand();

@@ -2,9 +2,8 @@
 // The two authoring commands that rewrite the names of a whole guide: "Relatieve paden" (names
 // relative to the guide, and the base-software locations relative to the program) and "Paden
 // aanpassen" (add or remove a prefix, drop folders, lower-case). The dialogs (TForm6, TadaptForm)
-// are windows; what they set off is here. The authoring tree holds the structure while a guide
-// is edited, so the walks take the tree's items in tree order: top-level entries in order, each
-// entry before its children.
+// are windows; what they set off is here. The walks take the guide's items in tree order: top-level
+// items in order, each item before its children.
 
 #include "core/tstartplanning.h"
 
@@ -17,12 +16,13 @@ namespace kvp {
 
 // ---- Relatieve paden ---------------------------------------------------------------------------
 
-/// Makes the item's absolute names relative to the current guide's file, for the selected groups
+/// Makes the item's absolute names relative to the guide's file, for the selected groups
 /// (maakrelatief), then does the same for its children, recursively and in order.
-void maakPadenRelatief(tstarter& item, bool gegevensbestanden, bool inibestanden, bool programma);
-/// The same for the items of the authoring tree, given in tree order.
-void maakPadenRelatief(std::span<tstarter* const> items, bool gegevensbestanden,
+void maakPadenRelatief(const tstartplanning& gids, tstarter& item, bool gegevensbestanden,
                        bool inibestanden, bool programma);
+/// The same for the given items (in tree order), their children not followed.
+void maakPadenRelatief(const tstartplanning& gids, std::span<tstarter* const> items,
+                       bool gegevensbestanden, bool inibestanden, bool programma);
 
 /// The check boxes of the "Relatieve paden" dialog.
 struct RelatievePadenKeuze {

@@ -225,7 +225,7 @@ void TestBoomwandelingen::relatiefMakenPerGroep() {
     tstarter& it = *g.wortel;
 
     vul(it);
-    maakrelatief(it, true, false, false);
+    maakrelatief(g, it, true, false, false);
     QCOMPARE(it.telloxBestand, std::string("..\\data\\a.tlx"));
     QCOMPARE(it.kaartOntop, std::string("k.rvf"));
     QCOMPARE(it.plotrixBestand, std::string("data\\b.grf"));
@@ -235,7 +235,7 @@ void TestBoomwandelingen::relatiefMakenPerGroep() {
     QCOMPARE(it.extraProgramma, std::string("C:\\guides\\prog\\x.exe"));
 
     vul(it);
-    maakrelatief(it, false, true, true);
+    maakrelatief(g, it, false, true, true);
     QCOMPARE(it.telloxBestand, std::string("C:\\guides\\data\\a.tlx"));
     QCOMPARE(it.telloxIni, std::string("..\\..\\ini\\t.ini"));
     QCOMPARE(it.extraProgramma, std::string("..\\prog\\x.exe"));

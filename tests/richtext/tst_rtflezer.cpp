@@ -4,6 +4,7 @@
 #include "richtext/rtflezer.h"
 #include "richtext/rtfplaatje.h"
 #include "richtext/tekstdocument.h"
+#include "support/pixeltelling.h"
 
 #include <QBuffer>
 #include <QImage>
@@ -18,6 +19,7 @@
 #include <QtTest>
 
 using namespace kvp;
+using kvp::test::pixelsVanKleur;
 
 namespace {
 
@@ -164,27 +166,6 @@ QList<QTextImageFormat> plaatjesVan(const QTextDocument& doc)
         }
     }
     return plaatjes;
-}
-
-// Writes the document as a picture and counts the pixels of one colour: a picture that is
-// really shown puts its pixels there.
-int pixelsVanKleur(QTextDocument& doc, QColor kleur)
-{
-    QImage beeld(400, 300, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    {
-        QPainter p(&beeld);
-        doc.drawContents(&p);
-    }
-    int n = 0;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 0; x < beeld.width(); ++x) {
-            const QColor c = beeld.pixelColor(x, y);
-            n += std::abs(c.red() - kleur.red()) < 40 && std::abs(c.green() - kleur.green()) < 40
-                && std::abs(c.blue() - kleur.blue()) < 40;
-        }
-    }
-    return n;
 }
 
 const char* const kop = R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\fswiss\fcharset0 Arial;}{\f1\froman\fcharset0 Times New Roman;}{\f2\ftech\fcharset2 Symbol;}{\f3\fswiss\fcharset204 Arial;}}{\colortbl;\red255\green0\blue0;\red0\green0\blue255;\red0\green128\blue0;})";
@@ -422,7 +403,7 @@ void TstRtfLezer::plaatjes()
     QCOMPARE(plaatjes.size(), 1);
     QVERIFY(plaatjes.first().name().startsWith(QStringLiteral("data:") + mime + QStringLiteral(";base64,")));
     QCOMPARE(QSize(int(plaatjes.first().width()), int(plaatjes.first().height())), grootte);
-    QVERIFY(pixelsVanKleur(doc, Qt::red) > 0);
+    QVERIFY(pixelsVanKleur(doc, Qt::red, 39) > 0);
 }
 
 void TstRtfLezer::tabel()

@@ -8,6 +8,7 @@
 #include "richtext/leesbaretekst.h"
 #include "richtext/stijlblad.h"
 #include "richtext/tekstdocument.h"
+#include "support/pixeltelling.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QBuffer>
@@ -28,6 +29,7 @@
 #include <functional>
 
 using namespace kvp;
+using kvp::test::pixelsVanKleur;
 
 Q_DECLARE_METATYPE(kvp::DocumentFormaat)
 
@@ -43,22 +45,6 @@ QImage gevuld(int breedte, int hoogte, QColor kleur)
     QImage beeld(breedte, hoogte, QImage::Format_RGB32);
     beeld.fill(kleur);
     return beeld;
-}
-
-int pixelsVanKleur(QTextDocument& doc, QColor kleur)
-{
-    QImage beeld(400, 300, QImage::Format_RGB32);
-    beeld.fill(Qt::white);
-    {
-        QPainter p(&beeld);
-        doc.drawContents(&p);
-    }
-    int n = 0;
-    for (int y = 0; y < beeld.height(); ++y) {
-        for (int x = 0; x < beeld.width(); ++x)
-            n += beeld.pixelColor(x, y) == kleur;
-    }
-    return n;
 }
 
 QTextCharFormat opmaakBij(const QTextDocument& doc, const QString& zoek)

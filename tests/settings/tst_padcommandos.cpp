@@ -283,7 +283,7 @@ void TstPadcommandos::maakPadenRelatiefVolgtKinderen() {
     tstarter* c = gids->nieuwItem();
     b->kinderen.push_back(c);
     c->mindmapBestand = "C:\\Gidsen\\Wiskunde\\kaart.brm";
-    maakPadenRelatief(*gids->wortel, true, false, false);
+    maakPadenRelatief(*gids, *gids->wortel, true, false, false);
     QCOMPARE(a->telloxBestand, std::string("..\\Data\\Som.TLX"));
     QCOMPARE(c->mindmapBestand, std::string("kaart.brm"));
     QCOMPARE(a->telloxIni, std::string("C:\\Gidsen\\Wiskunde\\instel.ini"));

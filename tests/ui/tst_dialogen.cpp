@@ -6,6 +6,7 @@
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
+#include "ui/main/gidscommandos.h"
 
 #include "platform/paden.h"
 #include "settings/instellingen.h"
@@ -156,7 +157,7 @@ private slots:
             QCOMPARE(f->tekst(), QStringLiteral("D:\\Software\\gekozen.exe"));
             klik(dlg, "CancelBtn");
         });
-        venster->actie(QStringLiteral("Inifile1"))->trigger();
+        venster->actie(Actie::Inifile1)->trigger();
         QVERIFY(bij.gezien);
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].wat, QStringLiteral("open"));
@@ -178,7 +179,7 @@ private slots:
         QCOMPARE(oudPad, std::string("C:\\Oud\\TELLOX.EXE"));
         auto venster = maakVenster();
         QStringList stappen;
-        venster->zetAssociatieOpdrachten(
+        venster->commandos().zetAssociatieOpdrachten(
             [&] {
                 stappen << QStringLiteral("registreer %1 in %2")
                                .arg(fromAnsi(telloxPad), fromAnsi(currentFolder()));
@@ -189,7 +190,7 @@ private slots:
                                .arg(leesIni(*schijven).contains("MENUKOLVERPAD=0") ? 0 : 1);
             });
         // Both menu items take the caption of "Plek Basissoftware" without its first "&".
-        venster->actie(QStringLiteral("Inifile1"))->setText(QStringLiteral("&Plek Basis&software"));
+        venster->actie(Actie::Inifile1)->setText(QStringLiteral("&Plek Basis&software"));
         setCurrentFolder("D:\\");
 
         Bij<TForm3> eerste([&](TForm3& dlg) {
@@ -208,7 +209,7 @@ private slots:
             kind<QCheckBox>(dlg, "CheckBox3")->setChecked(true);
             klik(dlg, "OKBtn");
         });
-        venster->actie(QStringLiteral("Inifile1"))->trigger();
+        venster->actie(Actie::Inifile1)->trigger();
         QVERIFY(eerste.gezien);
         // Registering saw the location from before the dialog; removing came after the save.
         QCOMPARE(stappen, (QStringList{QStringLiteral("registreer C:\\Oud\\TELLOX.EXE in C:\\Kolverpad"),
@@ -235,13 +236,13 @@ private slots:
             kind<QCheckBox>(dlg, "CheckBox1")->setChecked(true);
             klik(dlg, "CancelBtn");
         });
-        venster->actie(QStringLiteral("Inifile2"))->trigger();
+        venster->actie(Actie::Inifile2)->trigger();
         QVERIFY(tweede.gezien);
         QVERIFY(stappen.isEmpty());
         QCOMPARE(telloxNaam, std::string("C:\\Nieuw\\TELLOX.EXE"));
         QVERIFY(!menuTonen);
         QCOMPARE(leesIni(*schijven), ini);
-        QVERIFY(venster->actie(QStringLiteral("Inifile1"))->isEnabled());
+        QVERIFY(venster->actie(Actie::Inifile1)->isEnabled());
     }
 
     void locatiesAutomatischVullen() {
@@ -273,7 +274,7 @@ private slots:
             QCOMPARE(d.wachtDiepte, 0);
             klik(dlg, "CancelBtn");
         });
-        venster->actie(QStringLiteral("Inifile1"))->trigger();
+        venster->actie(Actie::Inifile1)->trigger();
         QVERIFY(bij.gezien);
         // What was found went into the fields only.
         QCOMPARE(telloxNaam, std::string("TELLOX.EXE"));
@@ -288,7 +289,7 @@ private slots:
         venster->toonGeopendeGids(maakBoomGids());
         ScriptDialogen d;
         Bij<TForm6> bij([](TForm6& dlg) { klik(dlg, "OKBtn"); });
-        venster->actie(QStringLiteral("Verandermappen1"))->trigger();
+        venster->actie(Actie::Verandermappen1)->trigger();
         QVERIFY(!bij.gezien);
         QCOMPARE(d.berichten(), QStringList{QStringLiteral("Bewaar het bestand eerst op schijf")});
         QCOMPARE(d.vragen[0].titel, QStringLiteral("Waarschuwing"));
@@ -318,11 +319,11 @@ private slots:
         a->telloxBestand = "C:\\Lessen\\data\\a.tlx";
         a->telloxIni = "C:\\Lessen\\a.ini";
         a->extraProgramma = "C:\\Prog\\x.exe";
-        // Items below the top level are reached through the tree (the child lists are empty).
+        // Items below the top level are reached through the child lists.
         a2->gidsBestand = "C:\\Lessen\\sub\\n.kvp";
         a2->associatieBestand = "D:\\Ander\\b.doc";
         b1->beeldGeluidBestand = "http://www.example.org/y.png";
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
         Bij<TForm6> bij([&](TForm6& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Relatieve paden"));
@@ -350,7 +351,7 @@ private slots:
             klik(dlg, ok ? "OKBtn" : "CancelBtn");
         });
         ScriptDialogen d;
-        venster->actie(QStringLiteral("Verandermappen1"))->trigger();
+        venster->actie(Actie::Verandermappen1)->trigger();
         QVERIFY(bij.gezien);
         QVERIFY(d.berichten().isEmpty());
         const tstartplanning& gids = venster->gids();
@@ -379,7 +380,7 @@ private slots:
         const QByteArray ini = leesIni(*schijven);
         QVERIFY(ini.contains("TELLOX=bin\\TELLOX.EXE"));
         QVERIFY(ini.contains("BEWAARRELATIEF=0"));
-        QVERIFY(lijstenLeeg(*venster->treeView1(), gids));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), gids));
     }
 
     // ---- Aanpassen paden ----------------------------------------------------------------------
@@ -437,7 +438,7 @@ private slots:
             dlg.edit1()->setText(tekst);
             klik(dlg, qPrintable(knop));
         });
-        venster->actie(QStringLiteral("Padenaanpassen1"))->trigger();
+        venster->actie(Actie::Padenaanpassen1)->trigger();
         QVERIFY(bij.gezien);
         QCOMPARE((QStringList{fromAnsi(a->telloxBestand), fromAnsi(a->gidsBestand), fromAnsi(a1->kaartBestand)}),
                  namen);

@@ -6,8 +6,10 @@
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
+#include "ui/main/gidscommandos.h"
 
 #include "core/gidsbestand.h"
+#include "ui/main/rechtentabel.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "ui/main/itempaneel.h"
@@ -20,6 +22,7 @@
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QSet>
 #include <QtTest>
 
 using namespace kvp;
@@ -54,12 +57,12 @@ private slots:
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
         QCOMPARE(huidigeGids, &venster->gids());
         venster->toonGeopendeGids(maakBoomGids());
-        venster->Nieuw1Click();
+        venster->commandos().Nieuw1Click();
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
         QCOMPARE(venster->gids().wortel->naam, std::string("Eerste opdracht"));
-        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(venster->actie(Actie::Open1)->isEnabled());
         QCOMPARE(venster->notebook5()->currentIndex(), 0);
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
     }
 
     void bewaarAlsEnOpenen() {
@@ -69,7 +72,7 @@ private slots:
         ScriptDialogen d;
         // A guide without a file answers "Bewaar" with the Save-as dialog.
         d.antwoord(QStringLiteral("C:\\les1.kvp"));
-        venster->actie(QStringLiteral("Bewaar1"))->trigger();
+        venster->actie(Actie::Bewaar1)->trigger();
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
         QCOMPARE(d.vragen[0].bestand.filter, QStringLiteral("Kolverpadbestand(*.kvp)|*.kvp"));
@@ -77,28 +80,28 @@ private slots:
         QVERIFY(QFile::exists(schijven.schijf('C') + QStringLiteral("/les1.kvp")));
         QCOMPARE(venster->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
         QCOMPARE(venster->gids().volledigPad, std::string("C:\\les1.kvp"));
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
         // A second "Bewaar" writes to the same file without asking.
-        venster->actie(QStringLiteral("Bewaar1"))->trigger();
+        venster->actie(Actie::Bewaar1)->trigger();
         QCOMPARE(d.vragen.size(), 1);
 
         auto tweede = maakVenster();
         d.antwoord(QStringLiteral("C:\\les1.kvp"));
-        tweede->actie(QStringLiteral("Open1"))->trigger();
+        tweede->actie(Actie::Open1)->trigger();
         QCOMPARE(d.vragen.last().wat, QStringLiteral("open"));
         QCOMPARE(d.vragen.last().bestand.filter, QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP"));
         QCOMPARE(d.vragen.last().bestand.standaardExtensie, QStringLiteral("KVP"));
         QCOMPARE(boomTekst(*tweede->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
         QCOMPARE(tweede->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
         QCOMPARE(tweede->treeView1()->currentItem()->text(0), QStringLiteral("A"));
-        QVERIFY(lijstenLeeg(*tweede->treeView1(), tweede->gids()));
+        QVERIFY(lijstenVolgenBoom(*tweede->treeView1(), tweede->gids()));
     }
 
     void bewaarAlsGeannuleerd() {
         auto venster = maakVenster();
         ScriptDialogen d;
-        venster->Bewaarals1Click();
+        venster->commandos().Bewaarals1Click();
         QCOMPARE(d.vragen.size(), 1);
         QVERIFY(venster->gids().bestandsnaam.empty());
         QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
@@ -112,7 +115,7 @@ private slots:
         venster->toonGeopendeGids(std::move(gids));
         QCOMPARE(venster->windowTitle(), QStringLiteral("les2.kvp - Kolverpad"));
         ScriptDialogen d;
-        venster->Bewaar1Click();
+        venster->commandos().Bewaar1Click();
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
         QCOMPARE(d.vragen[0].tekst, QStringLiteral("les2.kvp"));
@@ -154,7 +157,7 @@ private slots:
 
         ScriptDialogen d;
         d.antwoord(QStringLiteral("C:\\kapot.kvp"));
-        venster->Open1Click();
+        venster->commandos().Open1Click();
         // The error comes last (a warning of the reader may come before it).
         QVERIFY(d.vragen.size() >= 2);
         QCOMPARE(d.vragen.last().wat, QStringLiteral("bericht"));
@@ -171,17 +174,72 @@ private slots:
         QCOMPARE(venster->windowTitle(), titel);
     }
 
-    void nieuwereVersieGeeftLegeGids() {
-        // The reader refuses a newer file with a warning and gives a new guide, shown as any other.
+    void rechtenTabelNoemtCommandosVanHetVenster() {
+        // Every command the restriction table governs is one of the window's, and each flag has
+        // one row.
+        auto venster = maakVenster();
+        QSet<std::size_t> vlaggen;
+        for (const RechtKoppeling& k : rechtenTabel) {
+            QVERIFY(!vlaggen.contains(std::size_t(k.recht)));
+            vlaggen.insert(std::size_t(k.recht));
+            QVERIFY(!k.acties.empty() || !k.besturing.empty());
+            for (Actie a : k.acties)
+                QVERIFY2(venster->actie(a), actieNaam(a));
+        }
+    }
+
+    void geweigerdBestandLaatGidsStaan_data() {
+        QTest::addColumn<QByteArray>("inhoud");
+        QTest::newRow("nieuwere versie") << QByteArray("\x2A\0\0\0", 4) + QByteArray(64, 'x');
+        // A text file reads as a version number far above this program's.
+        QTest::newRow("tekstbestand") << QByteArray("Beste ouders,\r\nVolgende week is de les in lokaal 4.\r\n");
+    }
+    void geweigerdBestandLaatGidsStaan() {
+        // The reader refuses the file with a warning; the open guide, with its unsaved edits, its
+        // trees, page and title stay.
+        QFETCH(QByteArray, inhoud);
         TijdelijkeSchijven schijven;
-        schijven.maakBestand('C', QStringLiteral("nieuw.kvp"), QByteArray("\x2A\0\0\0", 4) + QByteArray(64, 'x'));
+        schijven.maakBestand('C', QStringLiteral("nieuw.kvp"), inhoud);
         auto venster = maakVenster();
         venster->toonGeopendeGids(maakBoomGids());
+        venster->gids().gewijzigd = true;
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("B1")));
+        tstartplanning* voor = &venster->gids();
+        const QString titel = venster->windowTitle();
         ScriptDialogen d;
-        QVERIFY(venster->openGidsBestand(QStringLiteral("C:\\nieuw.kvp")));
+        QVERIFY(!venster->openGidsBestand(QStringLiteral("C:\\nieuw.kvp")));
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].soort, Dialogen::Soort::waarschuwing);
-        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
+        QCOMPARE(d.vragen[0].tekst, meldingTeNieuw());
+        QCOMPARE(&venster->gids(), voor);
+        QCOMPARE(huidigeGids, voor);
+        QVERIFY(venster->gids().gewijzigd);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("B1"));
+        QCOMPARE(venster->windowTitle(), titel);
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
+    }
+
+    void geweigerdeGenesteGidsLaatLeerlingStaan() {
+        // A nested guide that is a text file: its warning shows, the student stays in the calling
+        // guide (no beep: the file is there).
+        TijdelijkeSchijven schijven;
+        schijven.maakBestand('C', QStringLiteral("brief.kvp"), QByteArray("Beste ouders,\r\n"));
+        auto venster = maakVenster(false);
+        auto een = maakGids({{QStringLiteral("Naar brief"), {}, soortKolverpad}, {QStringLiteral("Info")}});
+        een->wortel->kinderen[0]->gidsBestand = "C:\\brief.kvp";
+        venster->toonGeopendeGids(std::move(een));
+        tstartplanning* voor = &venster->gids();
+        ItemBoom* b2 = venster->treeView2();
+        b2->setCurrentItem(zoek(*b2, QStringLiteral("Naar brief")));
+        ScriptDialogen d;
+        venster->TreeView2DblClick();
+        QCOMPARE(d.berichten(), QStringList{meldingTeNieuw()});
+        QCOMPARE(d.piepjes, 0);
+        QCOMPARE(venster->gidsDiepte(), 1);
+        QCOMPARE(&venster->gids(), voor);
+        QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("Naar brief,Info"));
+        QVERIFY(venster->actie(Actie::Open1)->isEnabled());
     }
 
     void bewaarFoutWordtGetoond() {
@@ -190,15 +248,15 @@ private slots:
         venster->toonGeopendeGids(maakBoomGids());
         ScriptDialogen d;
         d.antwoord(QStringLiteral("C:\\bestaat\\niet\\les.kvp"));
-        venster->Bewaarals1Click();
+        venster->commandos().Bewaarals1Click();
         QCOMPARE(d.vragen.size(), 2);
         QCOMPARE(d.vragen[1].soort, Dialogen::Soort::fout);
         QVERIFY(!d.vragen[1].tekst.isEmpty());
-        // The guide stays, keeps the name it had, and its lists are empty.
+        // The guide stays, keeps the name it had, and its lists hold the tree.
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
         QVERIFY(venster->gids().volledigPad.empty());
         QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
     }
 
     void bewarenNeemtMatenUitVenster() {
@@ -210,7 +268,7 @@ private slots:
         s->zetMaat(s->paintBox4, 60);
         ScriptDialogen d;
         d.antwoord(QStringLiteral("C:\\maten.kvp"));
-        venster->Bewaarals1Click();
+        venster->commandos().Bewaarals1Click();
         QCOMPARE(venster->gids().boomBreedte, 250);
         QCOMPARE(venster->gids().margeLinks, 60);
         GeopendeGids terug = openGids("C:\\maten.kvp", {});
@@ -219,7 +277,7 @@ private slots:
         // Without the right to change positions the stored sizes stay.
         venster->gids().rechten[8] = false;
         s->zetMaat(s->panel10, 270);
-        venster->Bewaar1Click();
+        venster->commandos().Bewaar1Click();
         QCOMPARE(venster->gids().boomBreedte, 250);
     }
 
@@ -236,7 +294,7 @@ private slots:
         s->zetMaat(s->paintBox10, 150);
         ScriptDialogen d;
         d.antwoord(QStringLiteral("C:\\breedtes.kvp"));
-        venster->Bewaarals1Click();
+        venster->commandos().Bewaarals1Click();
         GeopendeGids terug = openGids("C:\\breedtes.kvp", {});
         const tstarter* b = terug.gids->wortel->kinderen[1];
         QCOMPARE(b->naam, std::string("B"));
@@ -271,7 +329,7 @@ private slots:
         QVERIFY(!zoek(*b1, QStringLiteral("A"))->isExpanded());
         QVERIFY(zoek(*b1, QStringLiteral("B"))->isExpanded());
         QCOMPARE(b1->currentItem()->text(0), QStringLiteral("B1"));
-        QVERIFY(lijstenLeeg(*b1, venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*b1, venster->gids()));
         // The tree column of the authoring page takes the width of the student page's.
         QCOMPARE(venster->panel4()->width(), venster->studentPagina()->panel10->width());
     }
@@ -289,7 +347,7 @@ private slots:
                                               {QStringLiteral("Naar drie"), {}, soortKolverpad}}));
         tstartplanning* twee = &venster->gids();
         QCOMPARE(twee->oudergids, een);
-        QVERIFY(!venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(!venster->actie(Actie::Open1)->isEnabled());
         tstarter* naarDrie = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
         venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
         venster->voorbereidGeneste(naarDrie);
@@ -305,18 +363,18 @@ private slots:
         QCOMPARE(huidigeGids, twee);
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Twee a,Naar drie"));
         QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("Naar drie"));
-        QVERIFY(!venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(!venster->actie(Actie::Open1)->isEnabled());
         QVERIFY(!venster->tabSet1()->isEnabled());
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
         QVERIFY(!venster->close());
         QCOMPARE(&venster->gids(), een);
         QCOMPARE(venster->gidsDiepte(), 1);
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Inleiding,Naar twee"));
         QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("Naar twee"));
-        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
+        QVERIFY(venster->actie(Actie::Open1)->isEnabled());
         QVERIFY(venster->tabSet1()->isEnabled());
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
         QVERIFY(venster->close());
         QVERIFY(!venster->isVisible());
@@ -344,8 +402,8 @@ private slots:
         venster->TreeView2DblClick();
         QCOMPARE(d.piepjes, 1);
         QCOMPARE(venster->gidsDiepte(), 1);
-        QVERIFY(venster->actie(QStringLiteral("Open1"))->isEnabled());
-        QVERIFY(lijstenLeeg(*venster->treeView1(), venster->gids()));
+        QVERIFY(venster->actie(Actie::Open1)->isEnabled());
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
         b2->setCurrentItem(zoek(*b2, QStringLiteral("Naar twee")));
         venster->TreeView2DblClick();
@@ -393,13 +451,14 @@ private slots:
         QVERIFY(venster->tabSet1()->isHidden());
         QCOMPARE(venster->notebook1()->currentIndex(), 1);
         QCOMPARE(venster->notebook5()->currentIndex(), 0);
-        QVERIFY(!venster->actie(QStringLiteral("Nieuw1"))->isVisible());
+        QVERIFY(!venster->actie(Actie::Nieuw1)->isVisible());
         for (Splitter* s : venster->studentPagina()->splitters())
             QVERIFY2(s->isHidden(), qPrintable(s->objectName()));
-        for (const char* menu : {"Plekprogrammas1", "Paden1", "Vormgeving1", "Controle1", "Inifile1"})
-            QVERIFY2(!venster->actie(QLatin1String(menu))->isVisible(), menu);
-        QVERIFY(venster->actie(QStringLiteral("Opties1"))->isVisible());
-        QVERIFY(venster->actie(QStringLiteral("Logboek2"))->isChecked());
+        for (Actie menu : {Actie::Plekprogrammas1, Actie::Paden1, Actie::Vormgeving1, Actie::Controle1,
+                           Actie::Inifile1})
+            QVERIFY2(!venster->actie(menu)->isVisible(), actieNaam(menu));
+        QVERIFY(venster->actie(Actie::Opties1)->isVisible());
+        QVERIFY(venster->actie(Actie::Logboek2)->isChecked());
         QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("Item 1"));
         QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("Item 1"));
 
@@ -408,10 +467,10 @@ private slots:
         QVERIFY(!maak->tabSet1()->isHidden());
         QCOMPARE(maak->tabSet1()->currentIndex(), 0);
         QCOMPARE(maak->notebook1()->currentIndex(), 0);
-        QVERIFY(maak->actie(QStringLiteral("Nieuw1"))->isVisible());
-        QVERIFY(!maak->actie(QStringLiteral("Opties1"))->isVisible());
-        QVERIFY(!maak->actie(QStringLiteral("Printenlogboek1"))->isVisible());
-        QVERIFY(!maak->actie(QStringLiteral("Beperkingen1"))->isVisible());
+        QVERIFY(maak->actie(Actie::Nieuw1)->isVisible());
+        QVERIFY(!maak->actie(Actie::Opties1)->isVisible());
+        QVERIFY(!maak->actie(Actie::Printenlogboek1)->isVisible());
+        QVERIFY(!maak->actie(Actie::Beperkingen1)->isVisible());
     }
 
     void zonderArgumentenDeVoorpagina() {
@@ -422,16 +481,16 @@ private slots:
         QCOMPARE(venster.notebook5()->currentIndex(), 1);
         QCOMPARE(venster.voorpagina()->beeld().size(), QSize(1268, 530));
         // New shows the normal page again.
-        venster.Nieuw1Click();
+        venster.commandos().Nieuw1Click();
         QCOMPARE(venster.notebook5()->currentIndex(), 0);
     }
 
     void menuKolverpadTonen() {
         auto venster = maakVenster();
-        QAction* menu = venster->actie(QStringLiteral("Menutonen1"));
+        QAction* menu = venster->actie(Actie::Menutonen1);
         QVERIFY(menu->isEnabled());
         QList<bool> bewaard;
-        venster->zetMenuKeuzeBewaarder([&](bool aan) { bewaard << aan; });
+        venster->commandos().zetMenuKeuzeBewaarder([&](bool aan) { bewaard << aan; });
         QVERIFY(menu->isEnabled());
         ScriptDialogen d;
         d.antwoord(int(Dialogen::knopAnnuleer));
@@ -445,7 +504,7 @@ private slots:
         QCOMPARE(d.vragen[0].tekst, QStringLiteral("Menu kolverpad tonen"));
         QCOMPARE(d.vragen[0].soort, Dialogen::Soort::informatie);
         QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
-        venster->zetMenuKeuzeBewaarder({});
+        venster->commandos().zetMenuKeuzeBewaarder({});
         QVERIFY(!menu->isEnabled());
     }
 
@@ -457,7 +516,7 @@ private slots:
         } opname;
         Starter* vorige = installeerStarter(&opname);
         auto venster = maakVenster();
-        venster->actie(QStringLiteral("Help2"))->trigger();
+        venster->actie(Actie::Help2)->trigger();
         installeerStarter(vorige);
         QCOMPARE(opname.geopend.size(), 1);
         QFile handleiding(hostPath(toAnsi(opname.geopend[0])));
@@ -501,12 +560,14 @@ private slots:
             QCOMPARE(items, verwacht);
         }
         // The logbook items, "Printen logboek" and two menus are never shown.
-        for (const char* naam : {"Printenlogboek1", "Logboek1", "Logboek2", "Beperkingen1", "Font1"})
-            QVERIFY2(!venster->actie(QLatin1String(naam))->isVisible(), naam);
+        for (Actie a : {Actie::Printenlogboek1, Actie::Logboek1, Actie::Logboek2, Actie::Beperkingen1,
+                        Actie::Font1})
+            QVERIFY2(!venster->actie(a)->isVisible(), actieNaam(a));
         // Commands that belong to windows not built yet are there, but disabled.
-        for (const char* naam : {"Plek1", "Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
-            QVERIFY2(!venster->actie(QLatin1String(naam))->isEnabled(), naam);
-        QVERIFY(venster->actie(QStringLiteral("Origineleposities1"))->isEnabled());
+        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1, Actie::Overzichtmaken1,
+                        Actie::Eindatum1})
+            QVERIFY2(!venster->actie(a)->isEnabled(), actieNaam(a));
+        QVERIFY(venster->actie(Actie::Origineleposities1)->isEnabled());
     }
 };
 

@@ -1,6 +1,7 @@
-// The authoring tree's commands on the fixture A (A1, A2), B (B1), C: the four moves, new item
-// and new sub item, delete, collapse, rename, and the rule that child lists stay empty outside
-// an operation.
+// The authoring tree's commands through the window on the fixture A (A1, A2), B (B1), C: the four
+// moves, new item and new sub item, delete, collapse, rename, and the rule that the guide's child
+// lists always hold the tree shown. The edits themselves are tested on the document alone in
+// tst_gidsdocument.
 
 #include "support/scriptdialogen.h"
 #include "vensterhulp.h"
@@ -73,7 +74,7 @@ private slots:
         // The moved entry stays selected, the guide is not marked changed, the lists stay empty.
         QCOMPARE(ItemBoom::itemVan(boom->currentItem()), item);
         QVERIFY(!venster->gids().gewijzigd);
-        QVERIFY(lijstenLeeg(*boom, venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*boom, venster->gids()));
     }
 
     void verplaatsenZonderSelectie() {
@@ -125,7 +126,7 @@ private slots:
         QCOMPARE(ItemBoom::itemVan(boom->currentItem())->naam, std::string("N"));
         QCOMPARE(venster->gids().aantalItems(), items + 1);
         QVERIFY(venster->gids().gewijzigd);
-        QVERIFY(lijstenLeeg(*boom, venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*boom, venster->gids()));
     }
 
     void nieuwItemAnnuleren() {
@@ -173,7 +174,7 @@ private slots:
         venster->findChild<QPushButton*>(QStringLiteral("BitBtn7"))->click();
         QCOMPARE(boomTekst(*boom), QStringLiteral("A(A1,A2),B,C"));
         QCOMPARE(venster->treeView2()->topLevelItemCount(), 0);
-        venster->actie(QStringLiteral("Origineleposities1"))->trigger();
+        venster->actie(Actie::Origineleposities1)->trigger();
         venster->tabSet1()->setCurrentIndex(1);
         QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B,C"));
     }
@@ -204,46 +205,29 @@ private slots:
         venster->tabSet1()->setCurrentIndex(1);
         QVERIFY(zoek(*venster->treeView2(), QStringLiteral("Anders")));
         QVERIFY(d.berichten().isEmpty());
-        QVERIFY(lijstenLeeg(*boom, venster->gids()));
+        QVERIFY(lijstenVolgenBoom(*boom, venster->gids()));
     }
 
     void afwijkendeNaamGeeftSomethingRotten() {
         ScriptDialogen d;
-        zoek(*boom, QStringLiteral("B1"))->setText(0, QStringLiteral("Anders"));
+        {
+            // A view out of step with its items: the rename does not reach the document.
+            const QSignalBlocker stil(boom);
+            zoek(*boom, QStringLiteral("B1"))->setText(0, QStringLiteral("Anders"));
+        }
         bewaarBoomstand(*boom);
         QCOMPARE(d.berichten(), QStringList{QStringLiteral("Something rotten")});
         QCOMPARE(d.vragen[0].wat, QStringLiteral("eenvoudig"));
-    }
-
-    void vorigeEnVolgendeBuur_data() {
-        QTest::addColumn<QString>("ingang");
-        QTest::addColumn<QString>("vorige");
-        QTest::addColumn<QString>("volgende");
-        QTest::newRow("A") << "A" << "" << "B";
-        QTest::newRow("A1") << "A1" << "" << "A2";
-        QTest::newRow("A2") << "A2" << "A1" << "B";
-        QTest::newRow("B1") << "B1" << "A" << "C";
-        QTest::newRow("C") << "C" << "B" << "";
-    }
-    void vorigeEnVolgendeBuur() {
-        QFETCH(QString, ingang);
-        QFETCH(QString, vorige);
-        QFETCH(QString, volgende);
-        QTreeWidgetItem* i = zoek(*boom, ingang);
-        QTreeWidgetItem* v = vorigeBuur(i);
-        QTreeWidgetItem* n = volgendeBuur(i);
-        QCOMPARE(v ? v->text(0) : QString(), vorige);
-        QCOMPARE(n ? n->text(0) : QString(), volgende);
     }
 
     void editStartBewerking() {
         kies(QStringLiteral("C"));
         // From the student tree's pop-up nothing is edited, not even later on the authoring page.
         venster->tabSet1()->setCurrentIndex(1);
-        venster->actie(QStringLiteral("Edit1"))->trigger();
+        venster->actie(Actie::Edit1)->trigger();
         venster->tabSet1()->setCurrentIndex(0);
         QVERIFY(!boom->findChild<QLineEdit*>());
-        venster->actie(QStringLiteral("Edit1"))->trigger();
+        venster->actie(Actie::Edit1)->trigger();
         QVERIFY(boom->findChild<QLineEdit*>());
     }
 };

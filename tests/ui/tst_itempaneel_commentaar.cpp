@@ -8,6 +8,7 @@
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
 #include "vensterhulp.h"
+#include "ui/main/gidscommandos.h"
 
 #include "richtext/eigenformaat.h"
 #include "richtext/tekstdocument.h"
@@ -264,7 +265,7 @@ private slots:
         o.ce->cmbFontSizeClick();
         ScriptDialogen d;
         d.antwoord(QStringLiteral("Nieuw"));
-        o.venster->BitBtn1Click();
+        o.venster->commandos().BitBtn1Click();
         // The commit saved the choice; the new item's editor starts with it and is untouched.
         QCOMPARE(o.paneel->fontKeuze, serif);
         QCOMPARE(o.paneel->fontGrootteKeuze, b.cmbFontSize->findText(QStringLiteral("14")));
@@ -279,7 +280,7 @@ private slots:
         // An item that is left untouched gets no comment.
         o.venster->treeView1()->setCurrentItem(o.venster->treeView1()->topLevelItem(0));
         d.antwoord(QStringLiteral("Leeg"));
-        o.venster->BitBtn1Click();
+        o.venster->commandos().BitBtn1Click();
         o.venster->treeView1()->setCurrentItem(o.venster->treeView1()->topLevelItem(0));
         QVERIFY(!o.item(QStringLiteral("Leeg"))->commentaar);
         QVERIFY(!o.item(QStringLiteral("Leeg"))->heeftCommentaar);

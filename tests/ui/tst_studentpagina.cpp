@@ -247,7 +247,7 @@ private slots:
         venster->gids().boomBreedte = 180;
         venster->gids().regel2Boven = 60;
 
-        venster->actie(QStringLiteral("Origineleposities1"))->trigger();
+        venster->actie(Actie::Origineleposities1)->trigger();
         const tstartplanning& g = venster->gids();
         QVERIFY(g.gewijzigd);
         QCOMPARE(g.boomBreedte, 320);

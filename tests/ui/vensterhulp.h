@@ -89,14 +89,27 @@ inline QTreeWidgetItem* zoek(const QTreeWidget& boom, const QString& naam) {
     return gevonden.isEmpty() ? nullptr : gevonden.first();
 }
 
-/// True when every item reachable from the tree's entries has an empty child list.
-inline bool lijstenLeeg(const ItemBoom& boom, const tstartplanning& gids) {
-    if (gids.wortel && !gids.wortel->kinderen.empty())
-        return false;
-    for (QTreeWidgetItem* i : boom.alleIngangen())
-        if (const tstarter* item = ItemBoom::itemVan(i); item && !item->kinderen.empty())
-            return false;
-    return true;
+/// True when the guide's child lists hold exactly the tree the view shows: the root's children
+/// are the top entries' items, each entry's item has its child entries' items as children, in
+/// order, under the names shown.
+inline bool lijstenVolgenBoom(const ItemBoom& boom, const tstartplanning& gids) {
+    if (!gids.wortel)
+        return boom.topLevelItemCount() == 0;
+    std::function<bool(const tstarter&, const QTreeWidgetItem*)> gelijk =
+        [&](const tstarter& item, const QTreeWidgetItem* ingang) {
+            const int aantal = ingang ? ingang->childCount() : boom.topLevelItemCount();
+            if (item.kinderen.size() != std::size_t(aantal))
+                return false;
+            for (int k = 0; k < aantal; ++k) {
+                const QTreeWidgetItem* kind = ingang ? ingang->child(k) : boom.topLevelItem(k);
+                const tstarter* kindItem = ItemBoom::itemVan(kind);
+                if (kindItem != item.kinderen[std::size_t(k)] ||
+                    fromAnsi(kindItem->naam) != kind->text(0) || !gelijk(*kindItem, kind))
+                    return false;
+            }
+            return true;
+        };
+    return gelijk(*gids.wortel, nullptr);
 }
 
 } // namespace kvp::test

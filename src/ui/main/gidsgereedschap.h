@@ -2,9 +2,8 @@
 // The whole-guide commands of the "Opties" menu that work on the guide's texts and attributes:
 // the overview, restyling, read-only marking, the expiry date, the guide comment and copying
 // from another guide. Each command is split in the part that asks (a dialog) and the part that
-// does the work, so the work can be run and checked without a person answering.
-//
-// The caller fills the item child lists around the commands that walk the guide.
+// does the work, so the work can be run and checked without a person answering. The command
+// layer runs them on the current guide, whose child lists hold the item tree.
 
 #include "core/aanpassenteksten.h"
 #include "core/overzicht.h"
@@ -59,8 +58,8 @@ void gidsCommentaarBewerken(QWidget* eigenaar, tstartplanning& gids);
 std::vector<tstarter*> kopieerVanafBestand(tstartplanning& gids, const std::string& bestand,
                                            const KopieerKeuze& keuze);
 /// "Kopieer vanaf andere kolverpad": the dialog, prepared from the guide's restrictions, then the
-/// copy. Nothing (no value) on cancel or when the other guide could not be read (after the
-/// message).
+/// copy; the caller appends the returned items. Nothing (no value) on cancel or when the other
+/// guide could not be read (after the message).
 std::optional<std::vector<tstarter*>> kopieerVanAndereGids(QWidget* eigenaar, tstartplanning& gids);
 
 } // namespace kvp

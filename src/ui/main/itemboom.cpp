@@ -1,5 +1,6 @@
 #include "ui/main/itemboom.h"
 
+#include "core/gidsdocument.h"
 #include "core/tstartplanning.h"
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
@@ -7,6 +8,7 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QSignalBlocker>
+#include <algorithm>
 #include <functional>
 
 namespace kvp {
@@ -68,6 +70,28 @@ QList<QTreeWidgetItem*> ItemBoom::alleIngangen() const {
 QTreeWidgetItem* ItemBoom::ingangVan(const tstarter* item) const {
     if (!item)
         return nullptr;
+    if (QTreeWidgetItem* gekozen = currentItem(); gekozen && itemVan(gekozen) == item)
+        return gekozen;
+    if (document_) {
+        // Down the item's ancestors in the document: a few sibling lists, not the whole view.
+        std::vector<tstarter*> pad = document_->vooroudersVan(item);
+        if (!pad.empty()) {
+            pad.erase(pad.begin()); // the root has no entry
+            pad.push_back(const_cast<tstarter*>(item));
+            QTreeWidgetItem* ouder = invisibleRootItem();
+            for (const tstarter* stap : pad) {
+                QTreeWidgetItem* gevonden = nullptr;
+                for (int k = 0; k < ouder->childCount() && !gevonden; ++k)
+                    if (itemVan(ouder->child(k)) == stap)
+                        gevonden = ouder->child(k);
+                if (!gevonden)
+                    break;
+                ouder = gevonden;
+                if (stap == item)
+                    return gevonden;
+            }
+        }
+    }
     for (QTreeWidgetItem* i : alleIngangen())
         if (itemVan(i) == item)
             return i;
@@ -90,6 +114,33 @@ QTreeWidgetItem* ItemBoom::bovenste() const {
 void ItemBoom::zetBovenste(QTreeWidgetItem* ingang) {
     if (ingang)
         scrollToItem(ingang, QAbstractItemView::PositionAtTop);
+}
+
+bool isZichtbaar(const QTreeWidgetItem* ingang) {
+    for (const QTreeWidgetItem* i = ingang->parent(); i; i = i->parent())
+        if (!i->isExpanded())
+            return false;
+    return true;
+}
+
+void ItemBoom::kies(const tstarter* item) {
+    QTreeWidgetItem* ingang = ingangVan(item);
+    if (!ingang)
+        return;
+    for (QTreeWidgetItem* i = ingang->parent(); i; i = i->parent())
+        if (!i->isExpanded())
+            i->setExpanded(true);
+    // Choosing the current entry again would lay out the whole tree for nothing.
+    if (currentItem() != ingang)
+        setCurrentItem(ingang);
+}
+
+void ItemBoom::leeg() {
+    {
+        const QSignalBlocker stil(this);
+        clear();
+    }
+    emit geleegd();
 }
 
 // ---- building -----------------------------------------------------------------------------------
@@ -124,24 +175,6 @@ void vultreeview(ItemBoom& boom, tstartplanning& gids) {
     }
     zetBoomstand(boom);
     boom.setUpdatesEnabled(true);
-}
-
-void createtree(tstarter& ouder, QTreeWidgetItem* ingang) {
-    tstarter* item = ItemBoom::itemVan(ingang);
-    if (!item)
-        return;
-    item->naam = toAnsi(ingang->text(0));
-    ouder.kinderen.push_back(item);
-    for (int k = 0; k < ingang->childCount(); ++k)
-        createtree(*item, ingang->child(k));
-}
-
-void vulLijsten(tstartplanning& gids, const ItemBoom& boom) {
-    if (!gids.wortel)
-        return;
-    ontkoppelen(*gids.wortel);
-    for (int i = 0; i < boom.topLevelItemCount(); ++i)
-        createtree(*gids.wortel, boom.topLevelItem(i));
 }
 
 // ---- view state
@@ -194,31 +227,59 @@ void zetBoomstand(ItemBoom& boom) {
             herstelBoomstand(*item, boom.topLevelItem(i), boom);
 }
 
-// ---- neighbours and moves
-// -------------------------------------------------------------------------
+// ---- following the document
+// ---------------------------------------------------------------------------
+
+void ItemBoom::volg(GidsDocument& document, Volgen wijze) {
+    document_ = &document;
+    connect(&document, &GidsDocument::gidsWordtVervangen, this, &ItemBoom::leeg);
+    connect(&document, &GidsDocument::itemVerwijderd, this, [this, wijze](tstarter* item) {
+        if (wijze == Volgen::alles)
+            volgVerwijdering(item);
+        else if (topLevelItemCount() > 0)
+            leeg(); // the student tree is rebuilt when its page shows
+    });
+    if (wijze != Volgen::alles)
+        return;
+    connect(&document, &GidsDocument::gidsVervangen, this,
+            [this] { vultreeview(*this, document_->gids()); });
+    connect(&document, &GidsDocument::itemToegevoegd, this, &ItemBoom::volgToevoeging);
+    connect(&document, &GidsDocument::itemVerplaatst, this, &ItemBoom::volgVerplaatsing);
+    connect(&document, &GidsDocument::itemHernoemd, this, &ItemBoom::volgHernoeming);
+    connect(this, &QTreeWidget::itemChanged, this, &ItemBoom::naamBewerkt);
+}
+
+QTreeWidgetItem* ItemBoom::ouderIngang(const tstarter* item, int& plek) const {
+    const tstarter* ouder = document_->ouderVan(item);
+    plek = 0;
+    if (!ouder)
+        return nullptr;
+    const auto& kinderen = ouder->kinderen;
+    plek = int(std::find(kinderen.begin(), kinderen.end(), item) - kinderen.begin());
+    return ouder == document_->gids().wortel ? invisibleRootItem() : ingangVan(ouder);
+}
+
+void ItemBoom::volgToevoeging(tstarter* item) {
+    int plek = 0;
+    QTreeWidgetItem* ouder = ouderIngang(item, plek);
+    if (!ouder)
+        return;
+    const QSignalBlocker stil(this);
+    QTreeWidgetItem* ingang = maakIngang(*item);
+    ouder->insertChild(plek, ingang);
+    // An item copied from another guide brings its subtree.
+    maakknopen(*item, *this, ingang);
+}
+
+void ItemBoom::volgVerwijdering(tstarter* item) {
+    QTreeWidgetItem* ingang = ingangVan(item);
+    if (!ingang)
+        return;
+    const QSignalBlocker stil(this);
+    delete ingang;
+}
 
 namespace {
-
-/// The entry's index among its siblings, and the sibling at an index (none outside).
-int plekVan(QTreeWidgetItem* ingang) {
-    QTreeWidgetItem* ouder = ingang->parent();
-    return ouder ? ouder->indexOfChild(ingang) : ingang->treeWidget()->indexOfTopLevelItem(ingang);
-}
-
-QTreeWidgetItem* broer(QTreeWidgetItem* ingang, int verschuiving) {
-    const int plek = plekVan(ingang) + verschuiving;
-    if (QTreeWidgetItem* ouder = ingang->parent())
-        return plek >= 0 && plek < ouder->childCount() ? ouder->child(plek) : nullptr;
-    QTreeWidget* boom = ingang->treeWidget();
-    return plek >= 0 && plek < boom->topLevelItemCount() ? boom->topLevelItem(plek) : nullptr;
-}
-
-QTreeWidgetItem* buur(QTreeWidgetItem* ingang, int richting) {
-    for (QTreeWidgetItem* i = ingang; i; i = i->parent())
-        if (QTreeWidgetItem* b = broer(i, richting))
-            return b;
-    return nullptr;
-}
 
 /// Expanded entries of a subtree, to put back after the subtree was taken out and re-inserted.
 QList<QTreeWidgetItem*> uitgeklapteIngangen(QTreeWidgetItem* ingang) {
@@ -233,58 +294,48 @@ QList<QTreeWidgetItem*> uitgeklapteIngangen(QTreeWidgetItem* ingang) {
     return uit;
 }
 
-/// Takes the entry out of the tree, keeping selection handlers quiet.
-void neemUit(QTreeWidgetItem* ingang) {
-    if (QTreeWidgetItem* ouder = ingang->parent())
-        ouder->takeChild(ouder->indexOfChild(ingang));
-    else
-        ingang->treeWidget()->takeTopLevelItem(ingang->treeWidget()->indexOfTopLevelItem(ingang));
-}
+} // namespace
 
-template <typename Plaats> void verplaats(ItemBoom& boom, QTreeWidgetItem* ingang, Plaats plaats) {
-    const QSignalBlocker stil(&boom);
-    const bool wasGekozen = boom.currentItem() == ingang;
+void ItemBoom::volgVerplaatsing(tstarter* item) {
+    QTreeWidgetItem* ingang = ingangVan(item);
+    if (!ingang)
+        return;
+    const QSignalBlocker stil(this);
+    const bool wasGekozen = currentItem() == ingang;
     const QList<QTreeWidgetItem*> open = uitgeklapteIngangen(ingang);
-    neemUit(ingang);
-    plaats();
+    QTreeWidgetItem* oud = ingang->parent() ? ingang->parent() : invisibleRootItem();
+    oud->takeChild(oud->indexOfChild(ingang));
+    int plek = 0;
+    QTreeWidgetItem* ouder = ouderIngang(item, plek);
+    if (!ouder) {
+        delete ingang;
+        return;
+    }
+    ouder->insertChild(plek, ingang);
     for (QTreeWidgetItem* i : open)
         i->setExpanded(true);
     if (wasGekozen)
-        boom.setCurrentItem(ingang);
+        setCurrentItem(ingang);
 }
 
-} // namespace
-
-QTreeWidgetItem* broerVoor(QTreeWidgetItem* ingang) {
-    return ingang ? broer(ingang, -1) : nullptr;
-}
-QTreeWidgetItem* broerNa(QTreeWidgetItem* ingang) {
-    return ingang ? broer(ingang, +1) : nullptr;
-}
-
-QTreeWidgetItem* vorigeBuur(QTreeWidgetItem* ingang) {
-    return ingang ? buur(ingang, -1) : nullptr;
-}
-QTreeWidgetItem* volgendeBuur(QTreeWidgetItem* ingang) {
-    return ingang ? buur(ingang, +1) : nullptr;
+void ItemBoom::volgHernoeming(tstarter* item) {
+    QTreeWidgetItem* ingang = ingangVan(item);
+    if (!ingang)
+        return;
+    const QString naam = fromAnsi(item->naam);
+    if (ingang->text(0) == naam)
+        return;
+    volgtBezig_ = true;
+    ingang->setText(0, naam);
+    volgtBezig_ = false;
 }
 
-void verplaatsVoor(ItemBoom& boom, QTreeWidgetItem* ingang, QTreeWidgetItem* voor) {
-    verplaats(boom, ingang, [&] {
-        if (QTreeWidgetItem* ouder = voor->parent())
-            ouder->insertChild(ouder->indexOfChild(voor), ingang);
-        else
-            boom.insertTopLevelItem(boom.indexOfTopLevelItem(voor), ingang);
-    });
-}
-
-void verplaatsAchteraan(ItemBoom& boom, QTreeWidgetItem* ingang, QTreeWidgetItem* ouder) {
-    verplaats(boom, ingang, [&] {
-        if (ouder)
-            ouder->addChild(ingang);
-        else
-            boom.addTopLevelItem(ingang);
-    });
+void ItemBoom::naamBewerkt(QTreeWidgetItem* ingang) {
+    // The in-place editor (or whoever set the entry's text) renames the item.
+    if (volgtBezig_ || !document_)
+        return;
+    if (tstarter* item = itemVan(ingang))
+        document_->hernoem(item, toAnsi(ingang->text(0)));
 }
 
 } // namespace kvp

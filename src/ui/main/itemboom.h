@@ -1,9 +1,10 @@
 #pragma once
-// An item tree (TreeView1 on the authoring page, TreeView2 on the student page) and the
-// operations that move a guide's structure between the items' child lists and the tree: every
-// entry shows an item's name and refers to the item (not owning it). While a guide is shown the
-// authoring tree holds its structure; the child lists are filled from it only around an operation
-// that walks the guide, and emptied right after.
+// An item tree (TreeView1 on the authoring page, TreeView2 on the student page): a view of the
+// guide document. Every entry shows an item's name and refers to the item (not owning it); the
+// structure lives in the items' child lists (GidsDocument). The authoring tree follows every
+// edit of the document; the student tree is rebuilt when its page shows and only lets go of
+// removed items in between. The view state (expanded, top and selected entry) travels in the
+// items' marks (bewaarBoomstand / zetBoomstand).
 
 #include "core/boomwandelingen.h"
 
@@ -11,6 +12,7 @@
 
 namespace kvp {
 
+class GidsDocument;
 class tstarter;
 class tstartplanning;
 
@@ -19,9 +21,18 @@ class ItemBoom : public QTreeWidget, public tBoomBouwer {
 public:
     explicit ItemBoom(const QString& naam, QWidget* ouder = nullptr);
 
+    /// How a view follows its document.
+    enum class Volgen {
+        alles, ///< built anew for each guide, follows every edit, renames reach the document
+        alleenVerwijderen ///< emptied when the guide goes or an item is removed; the owner rebuilds
+                          ///< it
+    };
+    /// Makes the tree a view of the document.
+    void volg(GidsDocument& document, Volgen wijze);
+
     /// The item an entry refers to (none for no entry).
     static tstarter* itemVan(const QTreeWidgetItem* ingang);
-    /// The entry that refers to the item, searched in tree order; none when no entry does.
+    /// The entry that refers to the item; none when no entry does.
     QTreeWidgetItem* ingangVan(const tstarter* item) const;
     /// Every entry in tree order (an entry before its children).
     QList<QTreeWidgetItem*> alleIngangen() const;
@@ -29,25 +40,39 @@ public:
     /// The first visible row and making an entry the first visible row.
     QTreeWidgetItem* bovenste() const;
     void zetBovenste(QTreeWidgetItem* ingang);
+    /// Makes the item's entry visible (its ancestors expanded) and current.
+    void kies(const tstarter* item);
+
+    /// Removes every entry, keeping the selection handlers quiet (geleegd follows).
+    void leeg();
 
     /// A new entry for an item, placed nowhere yet.
     static QTreeWidgetItem* maakIngang(tstarter& item);
 
     // tBoomBouwer: maakknopen adds the entries through this.
     Ingang voegToe(Ingang ouder, tstarter& item) override;
+
+signals:
+    /// Every entry is gone (the guide went, or the student tree let go of a removed item).
+    void geleegd();
+
+private:
+    void volgToevoeging(tstarter* item);
+    void volgVerwijdering(tstarter* item);
+    void volgVerplaatsing(tstarter* item);
+    void volgHernoeming(tstarter* item);
+    void naamBewerkt(QTreeWidgetItem* ingang);
+    /// The entry of the item's parent (none for the top level) and the item's place there.
+    QTreeWidgetItem* ouderIngang(const tstarter* item, int& plek) const;
+
+    GidsDocument* document_ = nullptr;
+    bool volgtBezig_ = false;
 };
 
 /// Rebuilds every entry of the view from the guide's child lists, applies the items' view state
 /// (zetBoomstand); redrawing is suspended meanwhile. The tree's own signals stay blocked, so no
 /// selection handler runs for the entries being replaced.
 void vultreeview(ItemBoom& boom, tstartplanning& gids);
-
-/// Appends the entry's item to the parent's child list with the entry's text as `naam`, and the
-/// same for the entry's children.
-void createtree(tstarter& ouder, QTreeWidgetItem* ingang);
-/// Fills the child lists from the tree: ontkoppelen on the root, then createtree for each top
-/// entry in order.
-void vulLijsten(tstartplanning& gids, const ItemBoom& boom);
 
 /// Records the view's expanded entries, top entry and selected entry in the items' marks.
 void bewaarBoomstand(ItemBoom& boom);
@@ -56,16 +81,7 @@ void zetBoomstand(ItemBoom& boom);
 void tstarter_mark(tstarter& item, QTreeWidgetItem* ingang, ItemBoom& boom);
 void herstelBoomstand(tstarter& item, QTreeWidgetItem* ingang, ItemBoom& boom);
 
-/// The previous (next) sibling on the entry's own level; none when there is none.
-QTreeWidgetItem* broerVoor(QTreeWidgetItem* ingang);
-QTreeWidgetItem* broerNa(QTreeWidgetItem* ingang);
-/// The previous (next) sibling, or that of the nearest ancestor that has one; none at the end.
-QTreeWidgetItem* vorigeBuur(QTreeWidgetItem* ingang);
-QTreeWidgetItem* volgendeBuur(QTreeWidgetItem* ingang);
-
-/// Moves an entry with its subtree to just before `voor` (on its level), or to the end of a
-/// parent (none = the top level). Expanded entries of the subtree stay expanded.
-void verplaatsVoor(ItemBoom& boom, QTreeWidgetItem* ingang, QTreeWidgetItem* voor);
-void verplaatsAchteraan(ItemBoom& boom, QTreeWidgetItem* ingang, QTreeWidgetItem* ouder);
+/// Whether every ancestor of the entry is expanded (the entry can be seen when scrolled to).
+bool isZichtbaar(const QTreeWidgetItem* ingang);
 
 } // namespace kvp

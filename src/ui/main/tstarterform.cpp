@@ -1,6 +1,8 @@
 #include "ui/main/tstarterform.h"
 
 #include "core/boomwandelingen.h"
+#include "core/gidsdocument.h"
+#include "core/rechten.h"
 #include "core/gidsbestand.h"
 #include "core/padregels.h"
 #include "platform/ansi.h"
@@ -11,14 +13,13 @@
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
-#include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
+#include "ui/main/gidscommandos.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/studentpagina.h"
-#include "ui/main/taboutbox.h"
 #include "ui/main/uiterlijk.h"
 #include "ui/main/voorpagina.h"
 
@@ -72,20 +73,38 @@ TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
     setObjectName(QStringLiteral("starterForm"));
     setFont(vensterLettertype());
     setWindowIcon(QIcon(QStringLiteral(":/kolverpad/kolverpad.png")));
+    document_ = std::make_unique<GidsDocument>();
     maakVenster();
     maakMenus();
     maakPopups();
-    zetMenuKeuzeBewaarder([](bool tonen) { zetMenuTonen(tonen); });
+    commandos_ = std::make_unique<GidsCommandos>(*this, *document_);
+    commandos_->zetMenuKeuzeBewaarder([](bool tonen) { zetMenuTonen(tonen); });
+    commandos_->koppel();
+
+    // The window answers the document: the panel commits on request, the trees and the panel let
+    // go of a guide before it goes, and the panel of a removed item is forgotten.
+    connect(document_.get(), &GidsDocument::vastleggenGevraagd, this, &TstarterForm::afsluitenstarter);
+    connect(document_.get(), &GidsDocument::gidsWordtVervangen, this, &TstarterForm::leegBomen);
+    connect(document_.get(), &GidsDocument::itemVerwijderd, this, [this] { paneelItem_ = nullptr; });
+    treeView1_->volg(*document_, ItemBoom::Volgen::alles);
+    student_->treeView2->volg(*document_, ItemBoom::Volgen::alleenVerwijderen);
+    connect(student_->treeView2, &ItemBoom::geleegd, this, [this] { hintItem_ = nullptr; });
     FormCreate();
 }
 
 TstarterForm::~TstarterForm() {
     // The tree entries refer to items of the guides; they go first.
     leegBomen();
-    if (huidigeGids == (gidsen_.empty() ? nullptr : gidsen_.back().get()))
-        huidigeGids = nullptr;
-    gidsen_.clear();
+    document_->disconnect(this);
+    document_->disconnect(treeView1_);
+    document_->disconnect(student_->treeView2);
+    commandos_.reset();
+    document_.reset();
 }
+
+tstartplanning& TstarterForm::gids() const { return document_->gids(); }
+
+int TstarterForm::gidsDiepte() const { return document_->diepte(); }
 
 void TstarterForm::maakVenster() {
     notebook5_ = new QStackedWidget(this);
@@ -145,7 +164,7 @@ QWidget* TstarterForm::maakMaakpagina() {
     b1->setProperty("tag", 0);
     auto* b4 = maakKnop(QStringLiteral("BitBtn4"), QStringLiteral("Nieuw \nsub item"), panel1_, {4, 46, 84, 36});
     b4->setProperty("tag", 1);
-    auto* b7 = maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_, {4, 86, 84, 36});
+    maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_, {4, 86, 84, 36});
     // The arrows form a cross: up above, left and right beside, down below.
     auto* omhoog = maakKnop(QStringLiteral("SpeedButton2"), QString(QChar(0x2191)), panel1_, {35, 128, 23, 22});
     omhoog->setToolTip(QStringLiteral("Item omhoog"));
@@ -159,28 +178,19 @@ QWidget* TstarterForm::maakMaakpagina() {
     pijlen.setBold(true);
     for (QPushButton* p : {omhoog, links, rechts, omlaag})
         p->setFont(pijlen);
-    auto* inklappen = maakKnop(QStringLiteral("Button4"), QStringLiteral("Collapse"), panel1_, {4, 200, 84, 24});
-    auto* uitklappen = maakKnop(QStringLiteral("Button5"), QStringLiteral("Expand"), panel1_, {4, 228, 84, 24});
+    maakKnop(QStringLiteral("Button4"), QStringLiteral("Collapse"), panel1_, {4, 200, 84, 24});
+    maakKnop(QStringLiteral("Button5"), QStringLiteral("Expand"), panel1_, {4, 228, 84, 24});
 
     auto* panel11 = new DokPaneel(panel1_, QStringLiteral("Panel11"));
-    auto* b2 = maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {4, 12, 84, 40});
+    maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {4, 12, 84, 40});
     auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
     auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {4, 102, 84, 40});
-    connect(b2, &QPushButton::clicked, this, &TstarterForm::Tekstopdracht1Click);
     // Their commands come with the file check and the look dialog.
     for (QPushButton* p : {test, b3})
         p->setEnabled(false);
     panel1_->dok(panel11, Dok::onder, 168);
 
-    connect(b1, &QPushButton::clicked, this, &TstarterForm::BitBtn1Click);
-    connect(b4, &QPushButton::clicked, this, &TstarterForm::BitBtn4Click);
-    connect(b7, &QPushButton::clicked, this, &TstarterForm::BitBtn7Click);
-    connect(omhoog, &QPushButton::clicked, this, &TstarterForm::SpeedButton2Click);
-    connect(links, &QPushButton::clicked, this, &TstarterForm::SpeedButton1Click);
-    connect(rechts, &QPushButton::clicked, this, &TstarterForm::SpeedButton4Click);
-    connect(omlaag, &QPushButton::clicked, this, &TstarterForm::SpeedButton3Click);
-    connect(inklappen, &QPushButton::clicked, this, &TstarterForm::Button4Click);
-    connect(uitklappen, &QPushButton::clicked, this, &TstarterForm::Button5Click);
+    // The buttons' commands are connected by GidsCommandos::koppel.
 
     // Tree column: title and subtitle over the item tree.
     panel4_ = new DokPaneel(pagina, QStringLiteral("Panel4"));
@@ -209,91 +219,87 @@ QWidget* TstarterForm::maakMaakpagina() {
     return pagina;
 }
 
-QAction* TstarterForm::maakActie(QMenu* menu, const char* naam, const QString& tekst) {
+QAction* TstarterForm::maakActie(QMenu* menu, Actie actie, const QString& tekst) {
     auto* a = new QAction(tekst, this);
-    a->setObjectName(QLatin1String(naam));
+    a->setObjectName(QLatin1String(actieNaam(actie)));
     menu->addAction(a);
+    acties_.zet(actie, a);
     return a;
 }
-
-QAction* TstarterForm::actie(const QString& naam) const { return findChild<QAction*>(naam); }
 
 void TstarterForm::maakMenus() {
     QMenuBar* balk = menuBar();
     balk->setObjectName(QStringLiteral("MainMenu1"));
-    const auto menu = [&](const char* naam, const QString& tekst) {
+    const auto menu = [&](Actie actie, const QString& tekst) {
         QMenu* m = balk->addMenu(tekst);
-        m->setObjectName(QLatin1String(naam));
-        m->menuAction()->setObjectName(QLatin1String(naam));
+        m->setObjectName(QLatin1String(actieNaam(actie)));
+        m->menuAction()->setObjectName(QLatin1String(actieNaam(actie)));
+        acties_.zet(actie, m->menuAction());
         return m;
     };
     // Commands built later stay in place, disabled, until their window exists.
     const auto later = [](QAction* a) { a->setEnabled(false); return a; };
 
-    QMenu* bestand = menu("Bestand1", QStringLiteral("Bestand"));
-    connect(maakActie(bestand, "Nieuw1", QStringLiteral("Nieuw")), &QAction::triggered, this, &TstarterForm::Nieuw1Click);
-    connect(maakActie(bestand, "Open1", QStringLiteral("Open")), &QAction::triggered, this, &TstarterForm::Open1Click);
-    connect(maakActie(bestand, "Bewaar1", QStringLiteral("Bewaar")), &QAction::triggered, this, &TstarterForm::Bewaar1Click);
-    connect(maakActie(bestand, "Bewaarals1", QStringLiteral("Bewaar als")), &QAction::triggered, this, &TstarterForm::Bewaarals1Click);
-    later(maakActie(bestand, "Printenlogboek1", QStringLiteral("Printen logboek")));
+    QMenu* bestand = menu(Actie::Bestand1, QStringLiteral("Bestand"));
+    maakActie(bestand, Actie::Nieuw1, QStringLiteral("Nieuw"));
+    maakActie(bestand, Actie::Open1, QStringLiteral("Open"));
+    maakActie(bestand, Actie::Bewaar1, QStringLiteral("Bewaar"));
+    maakActie(bestand, Actie::Bewaarals1, QStringLiteral("Bewaar als"));
+    later(maakActie(bestand, Actie::Printenlogboek1, QStringLiteral("Printen logboek")));
     bestand->addSeparator();
-    connect(maakActie(bestand, "Hoofdmenu1", QStringLiteral("Sluiten")), &QAction::triggered, this, &TstarterForm::Hoofdmenu1Click);
+    maakActie(bestand, Actie::Hoofdmenu1, QStringLiteral("Sluiten"));
 
-    QMenu* opties1 = menu("Opties1", QStringLiteral("Opties"));
-    connect(maakActie(opties1, "Inifile2", QStringLiteral("Plek basis programma's ")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
-    QAction* logboek1 = later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")));
-    logboek1->setCheckable(true);
-    connect(logboek1, &QAction::triggered, this, &TstarterForm::Logboek1Click);
-    later(maakActie(opties1, "Test2", QStringLiteral("Test")));
-    later(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")));
-    later(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")));
+    QMenu* opties1 = menu(Actie::Opties1, QStringLiteral("Opties"));
+    maakActie(opties1, Actie::Inifile2, QStringLiteral("Plek basis programma's "));
+    later(maakActie(opties1, Actie::Logboek1, QStringLiteral("Logboek")))->setCheckable(true);
+    later(maakActie(opties1, Actie::Test2, QStringLiteral("Test")));
+    later(maakActie(opties1, Actie::Updates2, QStringLiteral("Controleer updates")));
+    later(maakActie(opties1, Actie::Snelkoppelingmaken2, QStringLiteral("Snelkoppeling maken")));
     opties1->menuAction()->setVisible(false);
 
-    QMenu* vormgeving = menu("Vormgeving1", QStringLiteral("Vormgeving"));
-    later(maakActie(vormgeving, "Plek1", QStringLiteral("Titels en vormgeving")));
-    connect(maakActie(vormgeving, "Origineleposities1", QStringLiteral("Reset posities")), &QAction::triggered, this, &TstarterForm::Origineleposities1Click);
+    QMenu* vormgeving = menu(Actie::Vormgeving1, QStringLiteral("Vormgeving"));
+    later(maakActie(vormgeving, Actie::Plek1, QStringLiteral("Titels en vormgeving")));
+    maakActie(vormgeving, Actie::Origineleposities1, QStringLiteral("Reset posities"));
 
-    QMenu* paden = menu("Paden1", QStringLiteral("Paden"));
-    connect(maakActie(paden, "Inifile1", QStringLiteral("Plek Basissoftware")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
-    connect(maakActie(paden, "Verandermappen1", QStringLiteral("Relatieve paden")), &QAction::triggered, this, &TstarterForm::Verandermappen1Click);
-    connect(maakActie(paden, "Padenaanpassen1", QStringLiteral("Paden aanpassen")), &QAction::triggered, this, &TstarterForm::Padenaanpassen1Click);
+    QMenu* paden = menu(Actie::Paden1, QStringLiteral("Paden"));
+    maakActie(paden, Actie::Inifile1, QStringLiteral("Plek Basissoftware"));
+    maakActie(paden, Actie::Verandermappen1, QStringLiteral("Relatieve paden"));
+    maakActie(paden, Actie::Padenaanpassen1, QStringLiteral("Paden aanpassen"));
 
-    QMenu* controle = menu("Controle1", QStringLiteral("Controle"));
-    later(maakActie(controle, "Test1", QStringLiteral("Test files")));
+    QMenu* controle = menu(Actie::Controle1, QStringLiteral("Controle"));
+    later(maakActie(controle, Actie::Test1, QStringLiteral("Test files")));
 
-    QMenu* beperkingen = menu("Beperkingen1", QStringLiteral("Beperkingen"));
-    later(maakActie(beperkingen, "Beperkingwijzigmogelijkheden1", QStringLiteral("Beperking mogelijkheden")));
-    later(maakActie(beperkingen, "Beperkingenactief1", QStringLiteral("Beperkingen actief")))->setCheckable(true);
+    QMenu* beperkingen = menu(Actie::Beperkingen1, QStringLiteral("Beperkingen"));
+    later(maakActie(beperkingen, Actie::Beperkingwijzigmogelijkheden1, QStringLiteral("Beperking mogelijkheden")));
+    later(maakActie(beperkingen, Actie::Beperkingenactief1, QStringLiteral("Beperkingen actief")))->setCheckable(true);
     beperkingen->menuAction()->setVisible(false);
     beperkingen->menuAction()->setEnabled(false);
 
-    QMenu* opties = menu("Plekprogrammas1", QStringLiteral("Opties"));
+    QMenu* opties = menu(Actie::Plekprogrammas1, QStringLiteral("Opties"));
     // The logbook item is there for its check mark (read when saving); it is never shown.
-    QAction* logboek2 = later(maakActie(opties, "Logboek2", QStringLiteral("Logboek")));
+    QAction* logboek2 = later(maakActie(opties, Actie::Logboek2, QStringLiteral("Logboek")));
     logboek2->setCheckable(true);
     logboek2->setVisible(false);
-    connect(logboek2, &QAction::triggered, this, &TstarterForm::Logboek2Click);
-    connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
-    later(maakActie(opties, "Updates1", QStringLiteral("Update")));
-    later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
-    later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
-    connect(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")), &QAction::triggered, this, [this] { Readonly1Click(1); });
-    connect(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")), &QAction::triggered, this, [this] { Readonly1Click(0); });
-    connect(maakActie(opties, "Kopieervanafanderekolverpad1", QStringLiteral("Kopieer vanaf andere kolverpad")), &QAction::triggered, this, &TstarterForm::Kopieervanafanderekolverpad1Click);
-    connect(maakActie(opties, "Overzichtmaken1", QStringLiteral("Overzicht maken")), &QAction::triggered, this, &TstarterForm::Overzichtmaken1Click);
-    later(maakActie(opties, "Updateadres1", QStringLiteral("Update adres")));
-    connect(maakActie(opties, "Eindatum1", QStringLiteral("Einddatum")), &QAction::triggered, this, &TstarterForm::Eindatum1Click);
-    connect(maakActie(opties, "Aanpassenfontenachtergrond1", QStringLiteral("Aanpassen font en achtergrond")), &QAction::triggered, this, &TstarterForm::Aanpassenfontenachtergrond1Click);
-    QAction* menuTonen = later(maakActie(opties, "Menutonen1", QStringLiteral("Menu kolverpad tonen")));
-    connect(menuTonen, &QAction::triggered, this, &TstarterForm::Menutonen1Click);
-    connect(maakActie(opties, "Commentaar1", QStringLiteral("Commentaar")), &QAction::triggered, this, &TstarterForm::Commentaar1Click);
+    maakActie(opties, Actie::Tekstopdracht1, QStringLiteral("RVF Tekstverwerker"));
+    later(maakActie(opties, Actie::Updates1, QStringLiteral("Update")));
+    later(maakActie(opties, Actie::Snelkoppelingmaken1, QStringLiteral("Snelkoppeling maken")));
+    later(maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken")));
+    maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only"));
+    maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only"));
+    maakActie(opties, Actie::Kopieervanafanderekolverpad1, QStringLiteral("Kopieer vanaf andere kolverpad"));
+    maakActie(opties, Actie::Overzichtmaken1, QStringLiteral("Overzicht maken"));
+    later(maakActie(opties, Actie::Updateadres1, QStringLiteral("Update adres")));
+    maakActie(opties, Actie::Eindatum1, QStringLiteral("Einddatum"));
+    maakActie(opties, Actie::Aanpassenfontenachtergrond1, QStringLiteral("Aanpassen font en achtergrond"));
+    later(maakActie(opties, Actie::Menutonen1, QStringLiteral("Menu kolverpad tonen")));
+    maakActie(opties, Actie::Commentaar1, QStringLiteral("Commentaar"));
 
-    QMenu* help = menu("Help1", QStringLiteral("Help"));
-    connect(maakActie(help, "Help2", QStringLiteral("Help")), &QAction::triggered, this, &TstarterForm::Help2Click);
-    connect(maakActie(help, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TstarterForm::Info1Click);
+    QMenu* help = menu(Actie::Help1, QStringLiteral("Help"));
+    maakActie(help, Actie::Help2, QStringLiteral("Help"));
+    maakActie(help, Actie::Info1, QStringLiteral("Info"));
 
     // The rich-text font actions of the comment editor; the menu itself is never shown.
-    QMenu* font = menu("Font1", QStringLiteral("&Font"));
+    QMenu* font = menu(Actie::Font1, QStringLiteral("&Font"));
     font->menuAction()->setVisible(false);
     font->menuAction()->setEnabled(false);
 }
@@ -313,42 +319,43 @@ void TstarterForm::maakPopups() {
 
     // On both trees: "Edit" here; the font and colour of the item list with the look commands.
     popupMenu1_ = popup("PopupMenu1");
-    connect(maakActie(popupMenu1_, "Edit1", QStringLiteral("Edit")), &QAction::triggered, this, &TstarterForm::Edit1Click);
-    later(maakActie(popupMenu1_, "Font10", QStringLiteral("Font itemlijst")));
-    later(maakActie(popupMenu1_, "Kleur1", QStringLiteral("Kleur itemlijst")));
+    maakActie(popupMenu1_, Actie::Edit1, QStringLiteral("Edit"));
+    later(maakActie(popupMenu1_, Actie::Font10, QStringLiteral("Font itemlijst")));
+    later(maakActie(popupMenu1_, Actie::Kleur1, QStringLiteral("Kleur itemlijst")));
     koppel(treeView1_, popupMenu1_);
     koppel(student_->treeView2, popupMenu1_);
 
     // On the authoring page's title labels.
     popupMenu2_ = popup("PopupMenu2");
-    later(maakActie(popupMenu2_, "Achtergrondkleur1", QStringLiteral("Achtergrondkleur")));
-    later(maakActie(popupMenu2_, "eksttitel1", QStringLiteral("Tekst titel")));
-    later(maakActie(popupMenu2_, "ekstsubtitel1", QStringLiteral("Tekst subtitel")));
-    later(maakActie(popupMenu2_, "Fonttitel1", QStringLiteral("Font titel")));
-    later(maakActie(popupMenu2_, "Fontsubtitel1", QStringLiteral("Font subtitel")));
+    later(maakActie(popupMenu2_, Actie::Achtergrondkleur1, QStringLiteral("Achtergrondkleur")));
+    later(maakActie(popupMenu2_, Actie::eksttitel1, QStringLiteral("Tekst titel")));
+    later(maakActie(popupMenu2_, Actie::ekstsubtitel1, QStringLiteral("Tekst subtitel")));
+    later(maakActie(popupMenu2_, Actie::Fonttitel1, QStringLiteral("Font titel")));
+    later(maakActie(popupMenu2_, Actie::Fontsubtitel1, QStringLiteral("Font subtitel")));
     koppel(label21_, popupMenu2_);
     koppel(label1_, popupMenu2_);
 
     // On the header.
     popupMenu3_ = popup("PopupMenu3");
-    later(maakActie(popupMenu3_, "Kleurkop1", QStringLiteral("Kleur kop")));
-    later(maakActie(popupMenu3_, "BeeldLinks1", QStringLiteral("Beeld Links")));
-    later(maakActie(popupMenu3_, "BeeldMidden1", QStringLiteral("Beeld Midden")));
-    later(maakActie(popupMenu3_, "BeeldRechts1", QStringLiteral("Beeld Rechts")));
+    later(maakActie(popupMenu3_, Actie::Kleurkop1, QStringLiteral("Kleur kop")));
+    later(maakActie(popupMenu3_, Actie::BeeldLinks1, QStringLiteral("Beeld Links")));
+    later(maakActie(popupMenu3_, Actie::BeeldMidden1, QStringLiteral("Beeld Midden")));
+    later(maakActie(popupMenu3_, Actie::BeeldRechts1, QStringLiteral("Beeld Rechts")));
     QMenu* klok = popupMenu3_->addMenu(QStringLiteral("Klok"));
     klok->setObjectName(QStringLiteral("Klok1"));
     klok->menuAction()->setObjectName(QStringLiteral("Klok1"));
-    later(maakActie(klok, "toonklok1", QStringLiteral("Toon klok")))->setCheckable(true);
-    later(maakActie(klok, "Kleururenwijzer2", QStringLiteral("Kleur urenwijzer")));
-    later(maakActie(klok, "Kleururenwijzer1", QStringLiteral("Kleur minutenwijzer")));
-    later(maakActie(klok, "kleursecondenwijzer1", QStringLiteral("kleur secondenwijzer")));
-    later(maakActie(popupMenu3_, "teksteersteregel1", QStringLiteral("Tekst eerste regel")));
-    later(maakActie(popupMenu3_, "teksttweederegel1", QStringLiteral("Tekst tweede regel")));
-    later(maakActie(popupMenu3_, "tekstderderegel1", QStringLiteral("Tekst derde regel")));
-    later(maakActie(popupMenu3_, "Fonteersteregel1", QStringLiteral("Font eerste regel")));
-    later(maakActie(popupMenu3_, "Fonttweederegel1", QStringLiteral("Font tweede regel")));
-    later(maakActie(popupMenu3_, "Fontderderegel1", QStringLiteral("Font derde regel")));
-    later(maakActie(popupMenu3_, "tekstencentreren1", QStringLiteral("Teksten centreren")))->setCheckable(true);
+    acties_.zet(Actie::Klok1, klok->menuAction());
+    later(maakActie(klok, Actie::toonklok1, QStringLiteral("Toon klok")))->setCheckable(true);
+    later(maakActie(klok, Actie::Kleururenwijzer2, QStringLiteral("Kleur urenwijzer")));
+    later(maakActie(klok, Actie::Kleururenwijzer1, QStringLiteral("Kleur minutenwijzer")));
+    later(maakActie(klok, Actie::kleursecondenwijzer1, QStringLiteral("kleur secondenwijzer")));
+    later(maakActie(popupMenu3_, Actie::teksteersteregel1, QStringLiteral("Tekst eerste regel")));
+    later(maakActie(popupMenu3_, Actie::teksttweederegel1, QStringLiteral("Tekst tweede regel")));
+    later(maakActie(popupMenu3_, Actie::tekstderderegel1, QStringLiteral("Tekst derde regel")));
+    later(maakActie(popupMenu3_, Actie::Fonteersteregel1, QStringLiteral("Font eerste regel")));
+    later(maakActie(popupMenu3_, Actie::Fonttweederegel1, QStringLiteral("Font tweede regel")));
+    later(maakActie(popupMenu3_, Actie::Fontderderegel1, QStringLiteral("Font derde regel")));
+    later(maakActie(popupMenu3_, Actie::tekstencentreren1, QStringLiteral("Teksten centreren")))->setCheckable(true);
     koppel(kop_->panel7(), popupMenu3_);
     for (QWidget* w : {static_cast<QWidget*>(kop_->image1()), static_cast<QWidget*>(kop_->image2()),
                        static_cast<QWidget*>(kop_->image3())})
@@ -358,7 +365,7 @@ void TstarterForm::maakPopups() {
 
     // On the free areas of the student page.
     popupMenu4_ = popup("PopupMenu4");
-    connect(maakActie(popupMenu4_, "Achtergrondbitmap2", QStringLiteral("Achtergrond bitmap")), &QAction::triggered, this, &TstarterForm::Achtergrondbitmap2Click);
+    maakActie(popupMenu4_, Actie::Achtergrondbitmap2, QStringLiteral("Achtergrond bitmap"));
     for (QWidget* w : {static_cast<QWidget*>(student_->paintBox4), static_cast<QWidget*>(student_->paintBox10),
                        static_cast<QWidget*>(student_->paintBox2), static_cast<QWidget*>(student_->paintBox5),
                        static_cast<QWidget*>(student_->paintBox8)})
@@ -373,15 +380,12 @@ void TstarterForm::FormCreate() {
     schuifbalkBreedte_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
     schermachtergrond_ = QImage();
     paneel_->vulBezig = true;
-    treeView1_->clear();
-    gidsen_.clear();
-    gidsen_.push_back(std::make_unique<tstartplanning>());
-    huidigeGids = gidsen_.back().get();
+    document_->nieuw();
     notebook1_->setCurrentIndex(0);
     notebook5_->setCurrentIndex(0);
     setWindowState(windowState() | Qt::WindowMaximized);
-    actie(QStringLiteral("Printenlogboek1"))->setVisible(false);
-    actie(QStringLiteral("Logboek1"))->setVisible(false);
+    actie(Actie::Printenlogboek1)->setVisible(false);
+    actie(Actie::Logboek1)->setVisible(false);
     werkTitelBij();
     try {
         setCurrentFolder(extractFilePath(programFile()));
@@ -428,8 +432,10 @@ void TstarterForm::starteerstekeer() {
         try {
             Wachtcursor wacht;
             GeopendeGids g = openOpstartGids(besluit, toonWaarschuwing);
-            if (g.gids)
-                vervangGids(std::move(g.gids));
+            if (g.gids) {
+                document_->vervang(std::move(g.gids));
+                zetNestingMenus();
+            }
         } catch (const Fout& fout) {
             toonFout(fout.melding());
         }
@@ -448,7 +454,6 @@ void TstarterForm::richtModusIn(bool maakModus) {
     kvp::maakModus = maakModus;
     if (maakModus) {
         vultreeview(*treeView1_, gids());
-        ontkoppelLijsten();
         prepareform();
         afsluitenstarter();
         tabSet1_->show();
@@ -463,9 +468,8 @@ void TstarterForm::richtModusIn(bool maakModus) {
     notebook1_->setCurrentIndex(1);
     vultreeview(*treeView1_, gids());
     vulStudentBoom();
-    ontkoppelLijsten();
     prepareform();
-    actie(QStringLiteral("Nieuw1"))->setVisible(false);
+    actie(Actie::Nieuw1)->setVisible(false);
     afsluitenstarter();
     if (tabSet1_->currentIndex() != 1)
         tabSet1_->setCurrentIndex(1);
@@ -473,11 +477,11 @@ void TstarterForm::richtModusIn(bool maakModus) {
         s->hide();
     student_->schik();
     student_->panel2->schik();
-    for (const char* menu : {"Plekprogrammas1", "Paden1", "Vormgeving1", "Controle1"})
-        actie(QLatin1String(menu))->setVisible(false);
-    actie(QStringLiteral("Inifile1"))->setVisible(false);
-    actie(QStringLiteral("Opties1"))->setVisible(true);
-    actie(QStringLiteral("Logboek2"))->setChecked(true);
+    for (Actie menu : {Actie::Plekprogrammas1, Actie::Paden1, Actie::Vormgeving1, Actie::Controle1})
+        actie(menu)->setVisible(false);
+    actie(Actie::Inifile1)->setVisible(false);
+    actie(Actie::Opties1)->setVisible(true);
+    actie(Actie::Logboek2)->setChecked(true);
     pasPaginasAan();
     FormResize();
 }
@@ -493,78 +497,50 @@ void TstarterForm::toonVoorpagina() {
 // ---- the guides ------------------------------------------------------------------------------
 
 void TstarterForm::leegBomen() {
-    for (ItemBoom* boom : {treeView1_, student_ ? student_->treeView2 : nullptr}) {
-        if (!boom)
-            continue;
-        const QSignalBlocker stil(boom);
-        boom->clear();
-    }
+    for (ItemBoom* boom : {treeView1_, student_ ? student_->treeView2 : nullptr})
+        if (boom)
+            boom->leeg();
     hintItem_ = nullptr;
     paneelItem_ = nullptr;
     if (paneel_)
         paneel_->vergeetItem();
 }
 
-void TstarterForm::vervangGids(std::unique_ptr<tstartplanning> nieuw) {
-    leegBomen();
-    // The whole chain goes: the new guide was not entered from any of them.
-    gidsen_.clear();
-    gidsen_.push_back(std::move(nieuw));
-    huidigeGids = gidsen_.back().get();
-    zetNestingMenus();
-}
-
 void TstarterForm::zetNestingMenus() {
     const bool bovenste = gids().oudergids == nullptr;
-    actie(QStringLiteral("Open1"))->setEnabled(bovenste);
+    actie(Actie::Open1)->setEnabled(bovenste);
     if (maakModus_)
         tabSet1_->setEnabled(bovenste);
 }
 
 void TstarterForm::zetLogboekVinkjes() {
-    actie(QStringLiteral("Logboek1"))->setChecked(gids().logboek);
-    actie(QStringLiteral("Logboek2"))->setChecked(gids().logboek);
+    actie(Actie::Logboek1)->setChecked(gids().logboek);
+    actie(Actie::Logboek2)->setChecked(gids().logboek);
 }
 
-void TstarterForm::vulLijsten() { kvp::vulLijsten(gids(), *treeView1_); }
+// ---- New, Open ------------------------------------------------------------------------------------
 
-void TstarterForm::ontkoppelLijsten() {
-    if (gids().wortel)
-        ontkoppelen(*gids().wortel);
-}
-
-// ---- New, Open, Save ------------------------------------------------------------------------------
-
-void TstarterForm::Nieuw1Click() {
-    afsluitenstarter();
+void TstarterForm::toonNieuweGids() {
     notebook5_->setCurrentIndex(0);
     if (tabSet1_->currentIndex() != 0)
         tabSet1_->setCurrentIndex(0);
-    vervangGids(std::make_unique<tstartplanning>());
-    actie(QStringLiteral("Open1"))->setEnabled(true);
-    vultreeview(*treeView1_, gids());
-    ontkoppelLijsten();
+    document_->nieuw();
+    zetNestingMenus();
     prepareform();
 }
 
-void TstarterForm::Open1Click() {
-    afsluitenstarter();
-    Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Openen");
-    vraag.filter = QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP");
-    vraag.standaardExtensie = QStringLiteral("KVP");
-    const std::optional<QString> naam = dialogen().openBestand(vraag);
-    if (!naam)
-        return;
-    openGidsBestand(*naam);
-}
-
 bool TstarterForm::openGidsBestand(const QString& naam) {
-    // The guide is read into a new object; the current one is replaced only when that worked.
-    std::unique_ptr<tstartplanning> nieuw;
+    // The guide is read into a new object; the current one is replaced only when that worked and
+    // the file is a guide this program may show in its place.
+    bool geopend = false;
     try {
-        Wachtcursor wacht;
-        nieuw = openGids(toAnsi(naam), toonWaarschuwing).gids;
+        std::optional<Wachtcursor> wacht(std::in_place);
+        geopend = document_->open(toAnsi(naam), toonWaarschuwing, [&](tstartplanning& nieuw) {
+            wacht.reset();
+            // The reader leaves the child lists filled: the search for base software walks them.
+            controleerBasisprogrammas(nieuw);
+            voorNieuweGids();
+        });
     } catch (const Fout& fout) {
         toonFout(fout.melding());
         return false;
@@ -572,23 +548,27 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
         toonFout(QString::fromLocal8Bit(fout.what()));
         return false;
     }
-    if (!nieuw)
-        return false;
-    // The reader leaves the child lists filled: the search for base software walks them.
-    controleerBasisprogrammas(*nieuw);
-    toonGeopendeGids(std::move(nieuw));
-    return true;
+    if (geopend)
+        naNieuweGids();
+    return geopend;
 }
 
 void TstarterForm::toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw) {
+    voorNieuweGids();
+    document_->vervang(std::move(nieuw));
+    naNieuweGids();
+}
+
+void TstarterForm::voorNieuweGids() {
     if (maakModus_ && tabSet1_->currentIndex() != 0)
         tabSet1_->setCurrentIndex(0);
-    vervangGids(std::move(nieuw));
+}
+
+void TstarterForm::naNieuweGids() {
+    zetNestingMenus();
     student_->panel3->hide();
     student_->panel2->schik();
     notebook5_->setCurrentIndex(0);
-    vultreeview(*treeView1_, gids());
-    ontkoppelLijsten();
     prepareform();
     if (treeView1_->topLevelItemCount() > 0)
         treeView1_->setCurrentItem(treeView1_->topLevelItem(0));
@@ -604,86 +584,7 @@ void TstarterForm::toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw) {
     paintagain();
 }
 
-void TstarterForm::Bewaar1Click() {
-    if (gids().volledigPad.empty() || gids().vanInternet)
-        Bewaarals1Click();
-    else
-        planningbewaren();
-}
-
-void TstarterForm::Bewaarals1Click() {
-    Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Opslaan als");
-    vraag.filter = QStringLiteral("Kolverpadbestand(*.kvp)|*.kvp");
-    vraag.standaardExtensie = QStringLiteral("kvp");
-    vraag.voorgesteldeNaam = fromAnsi(gids().vanInternet ? naamUitAdres(gids().volledigPad)
-                                                         : gids().volledigPad);
-    const std::optional<QString> naam = dialogen().bewaarBestand(vraag);
-    if (!naam)
-        return;
-    const std::string oudeNaam = gids().bestandsnaam;
-    const std::string oudPad = gids().volledigPad;
-    gids().bestandsnaam = toAnsi(*naam);
-    gids().volledigPad = expandFileName(gids().bestandsnaam);
-    if (!planningbewaren()) {
-        // Not written under the new name: the guide keeps the name it had.
-        gids().bestandsnaam = oudeNaam;
-        gids().volledigPad = oudPad;
-    }
-    werkTitelBij();
-}
-
-bool TstarterForm::planningbewaren() {
-    afsluitenstarter();
-    ontkoppelLijsten();
-    tstartplanning& g = gids();
-    if (g.bewaarRelatief)
-        for (QTreeWidgetItem* ingang : treeView1_->alleIngangen())
-            if (tstarter* item = ItemBoom::itemVan(ingang))
-                maakrelatief(*item, true, true, true);
-    vulLijsten();
-    g.oudeVoortekst = tRVF{};
-    g.voortekstIsRtf = false;
-    if (g.rechten[8]) {
-        // The widths the author just set with the splitters belong to the item shown, as they
-        // would when the selection moved on; otherwise that item opens with its old widths.
-        if (studentpaginaToont())
-            afsluitenstarter2();
-        g.boomBreedte = student_->panel10->width();
-        g.margeLinks = student_->paintBox4->width();
-        g.onderCommentaarHoogte = student_->paintBox8->height();
-        g.commentaarBreedte = student_->panel2->width();
-        g.tussenruimte = student_->paintBox10->width();
-        g.margeOnder = student_->paintBox1->height();
-        g.margeBoven = student_->paintBox6->height();
-    }
-    if (g.rechten[1]) {
-        g.regel1Links = kop_->regel(0)->x();
-        g.regel1Boven = kop_->regel(0)->y();
-        g.regel2Links = kop_->regel(1)->x();
-        g.regel2Boven = kop_->regel(1)->y();
-        g.regel3Links = kop_->regel(2)->x();
-        g.regel3Boven = kop_->regel(2)->y();
-    }
-    g.logboek = actie(QStringLiteral("Logboek1"))->isChecked();
-    bool gelukt = true;
-    try {
-        Wachtcursor wacht;
-        schrijfgids(g);
-        g.vanInternet = false;
-    } catch (const Fout& fout) {
-        gelukt = false;
-        toonFout(fout.melding());
-    }
-    ontkoppelLijsten();
-    if (gelukt)
-        werkTitelBij();
-    return gelukt;
-}
-
 // ---- closing and nested guides ------------------------------------------------------------------------
-
-void TstarterForm::Hoofdmenu1Click() { close(); }
 
 void TstarterForm::closeEvent(QCloseEvent* event) {
     // FormCloseQuery: a nested guide steps back to the guide it was entered from.
@@ -695,14 +596,9 @@ void TstarterForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TstarterForm::keerTerugNaarOudergids() {
-    if (!gids().oudergids)
+    if (!document_->keerTerug())
         return false;
-    leegBomen();
-    gidsen_.pop_back();
-    huidigeGids = gidsen_.back().get();
     zetNestingMenus();
-    vultreeview(*treeView1_, gids());
-    ontkoppelLijsten();
     vulStudentBoom();
     prepareform();
     return true;
@@ -711,23 +607,15 @@ bool TstarterForm::keerTerugNaarOudergids() {
 void TstarterForm::voorbereidGeneste(tstarter* item) {
     gids().terugItem = item;
     afsluitenstarter();
-    // The guide being left keeps the tree in its child lists until it is current again.
-    vulLijsten();
     if (maakModus_)
         tabSet1_->setEnabled(false);
 }
 
 void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
-    genest->oudergids = &gids();
-    genest->terugItem = nullptr;
-    leegBomen();
-    gidsen_.push_back(std::move(genest));
-    huidigeGids = gidsen_.back().get();
-    actie(QStringLiteral("Open1"))->setEnabled(false);
-    vultreeview(*treeView1_, gids());
+    document_->betreed(std::move(genest));
+    actie(Actie::Open1)->setEnabled(false);
     vulStudentBoom();
     zetLogboekVinkjes();
-    ontkoppelLijsten();
     prepareform();
     ItemBoom* boom2 = student_->treeView2;
     if (boom2->topLevelItemCount() > 0)
@@ -736,7 +624,6 @@ void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
 
 void TstarterForm::herstelNaMislukteGeneste() {
     // The calling guide stays current as it was, with its own place in the chain.
-    ontkoppelLijsten();
     zetNestingMenus();
 }
 
@@ -745,10 +632,14 @@ void TstarterForm::openGenesteGids(tstarter& item) {
     std::unique_ptr<tstartplanning> genest;
     try {
         Wachtcursor wacht;
-        if (std::optional<GeopendeGids> g = kvp::openGenesteGids(item, toonWaarschuwing))
-            genest = std::move(g->gids);
-        else
+        if (std::optional<GeopendeGids> g = kvp::openGenesteGids(item, toonWaarschuwing)) {
+            // A newer or foreign file gave only a blank guide (its warning was shown): the
+            // student stays in the calling guide.
+            if (vervangtOpenGids(g->uitkomst))
+                genest = std::move(g->gids);
+        } else {
             dialogen().piep();
+        }
     } catch (const Fout&) {
         // A guide that cannot be read leaves the student where he was, without a beep.
         genest.reset();
@@ -770,17 +661,13 @@ void TstarterForm::verlaatGids() {
                                       Dialogen::knopOk);
         return;
     }
-    leegBomen();
-    gidsen_.pop_back();
-    huidigeGids = gidsen_.back().get();
+    document_->keerTerug();
     zetNestingMenus();
-    vultreeview(*treeView1_, gids());
     vulStudentBoom();
     student_->richedit5->clear();
     toonstarter2();
     prepform();
     zetLogboekVinkjes();
-    ontkoppelLijsten();
     pasVulvlakAan();
 }
 
@@ -788,8 +675,8 @@ void TstarterForm::verlaatGids() {
 
 void TstarterForm::prepareform() {
     FormResize();
-    actie(QStringLiteral("toonklok1"))->setChecked(gids().toonKlok);
-    actie(QStringLiteral("tekstencentreren1"))->setChecked(gids().kopCentreren);
+    actie(Actie::toonklok1)->setChecked(gids().toonKlok);
+    actie(Actie::tekstencentreren1)->setChecked(gids().kopCentreren);
     prepform();
     QTreeWidgetItem* kies = nullptr;
     if (gids().terugItem)
@@ -832,13 +719,7 @@ void TstarterForm::prepform() {
     zetLettertype(student_->treeView2, g.fontBoom);
     student_->pasLabelsAan();
 
-    student_->zetMaat(student_->paintBox4, g.margeLinks);
-    student_->paintBox8Maat = g.onderCommentaarHoogte;
-    student_->zetMaat(student_->paintBox6, g.margeBoven);
-    student_->zetMaat(student_->paintBox1, g.margeOnder);
-    student_->zetMaat(student_->panel10, g.boomBreedte);
-    if (auto* pagina = qobject_cast<DokPaneel*>(panel4_->parentWidget()))
-        pagina->zetMaat(panel4_, g.boomBreedte);
+    zetIndeling(indelingVan(g));
     zetLogboekVinkjes();
 
     stelAchtergrondSamen();
@@ -849,8 +730,36 @@ void TstarterForm::prepform() {
     FormResize();
 }
 
+tindeling TstarterForm::leesIndeling() const {
+    tindeling uit;
+    uit.boomBreedte = student_->panel10->width();
+    uit.margeLinks = student_->paintBox4->width();
+    uit.onderCommentaarHoogte = student_->paintBox8->height();
+    uit.commentaarBreedte = student_->panel2->width();
+    uit.tussenruimte = student_->paintBox10->width();
+    uit.margeOnder = student_->paintBox1->height();
+    uit.margeBoven = student_->paintBox6->height();
+    for (int i = 0; i < 3; ++i) {
+        uit.regelLinks[std::size_t(i)] = kop_->regel(i)->x();
+        uit.regelBoven[std::size_t(i)] = kop_->regel(i)->y();
+    }
+    return uit;
+}
+
+void TstarterForm::zetIndeling(const tindeling& indeling) {
+    // The widths between the tree and the comment belong to the item shown (toonstarter2); the
+    // header lines are placed by toonkop, which may centre them.
+    student_->zetMaat(student_->paintBox4, indeling.margeLinks);
+    student_->paintBox8Maat = indeling.onderCommentaarHoogte;
+    student_->zetMaat(student_->paintBox6, indeling.margeBoven);
+    student_->zetMaat(student_->paintBox1, indeling.margeOnder);
+    student_->zetMaat(student_->panel10, indeling.boomBreedte);
+    if (auto* pagina = qobject_cast<DokPaneel*>(panel4_->parentWidget()))
+        pagina->zetMaat(panel4_, indeling.boomBreedte);
+}
+
 void TstarterForm::werkTitelBij() {
-    const tstartplanning* g = gidsen_.empty() ? nullptr : gidsen_.back().get();
+    const tstartplanning* g = document_ ? &document_->gids() : nullptr;
     if (!g || g->bestandsnaam.empty())
         setWindowTitle(titelBasis);
     else if (g->vanInternet)
@@ -883,7 +792,7 @@ void TstarterForm::pasPaginasAan() {
 }
 
 void TstarterForm::FormResize() {
-    if (gidsen_.empty())
+    if (!document_)
         return;
     try {
         pasPaginasAan();
@@ -941,60 +850,6 @@ void TstarterForm::paintagain() {
     kop_->update();
     student_->label35->update();
     student_->label36->update();
-}
-
-// ---- settings, help and information ----------------------------------------------------------------
-
-void TstarterForm::zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder) {
-    menuKeuzeBewaarder_ = std::move(bewaarder);
-    actie(QStringLiteral("Menutonen1"))->setEnabled(bool(menuKeuzeBewaarder_));
-}
-
-void TstarterForm::Menutonen1Click() {
-    if (!menuKeuzeBewaarder_)
-        return;
-    const int knop = dialogen().berichtVenster(
-        QStringLiteral("Menu kolverpad tonen"), QString(), Dialogen::Soort::informatie,
-        Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
-    if (knop == Dialogen::knopJa)
-        menuKeuzeBewaarder_(true);
-    else if (knop == Dialogen::knopNee)
-        menuKeuzeBewaarder_(false);
-}
-
-void TstarterForm::Tekstopdracht1Click() {
-    afsluitenstarter();
-    if (!gids().gidsMap.empty()) {
-        try {
-            setCurrentFolder(gids().gidsMap);
-        } catch (const Fout& fout) {
-            toonFout(fout.melding());
-            return;
-        }
-    }
-    toonTekstverwerker(this);
-}
-
-void TstarterForm::Help2Click() {
-    afsluitenstarter();
-    // The manual travels inside the program; it is written out so the browser can show it.
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString pad = QDir(map).filePath(QStringLiteral("kolverpad-handleiding.html"));
-    QFile bron(QStringLiteral(":/kolverpad/help.html"));
-    QFile doel(pad);
-    if (map.isEmpty() || !QDir().mkpath(map) || !bron.open(QIODevice::ReadOnly) ||
-        !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(bron.readAll()) < 0) {
-        toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
-        return;
-    }
-    doel.close();
-    starter().shellOpen(windowsPath(pad));
-}
-
-void TstarterForm::Info1Click() {
-    afsluitenstarter();
-    TAboutBox info(this);
-    info.exec();
 }
 
 } // namespace kvp

@@ -4,11 +4,15 @@
 // Lay-out"), switched by the tab strip at the bottom, under the guide's header band; or, when the
 // program started without a guide, the front page.
 //
-// The window owns the current guide and every guide it was entered from: a guide opened from an
-// item of another guide keeps that guide as `oudergids`, and closing the window (or an "Einde"
-// item) steps back one level at a time. `huidigeGids` always points at the innermost one.
+// The guides shown live in the window's GidsDocument (the current guide and the guides it was
+// entered from); the two item trees are views of it. The menu and button commands are in
+// GidsCommandos. The window builds the controls, applies a guide to them (`prepareform`,
+// `prepform`) and runs the tab switch, the student page and the steps in and out of nested
+// guides.
 
+#include "core/indeling.h"
 #include "core/tstartplanning.h"
+#include "ui/main/acties.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -28,6 +32,8 @@ class QTreeWidgetItem;
 namespace kvp {
 
 class DokPaneel;
+class GidsCommandos;
+class GidsDocument;
 class ItemBoom;
 class ItemPaneel;
 class KopBalk;
@@ -42,10 +48,13 @@ public:
     ~TstarterForm() override;
 
     // ---- the guides ------------------------------------------------------------------------------
+    GidsDocument& document() const { return *document_; }
+    /// The menu and button commands.
+    GidsCommandos& commandos() const { return *commandos_; }
     /// The current guide (the innermost of the chain).
-    tstartplanning& gids() const { return *gidsen_.back(); }
+    tstartplanning& gids() const;
     /// How many guides the chain holds: 1 when no nested guide is open.
-    int gidsDiepte() const { return int(gidsen_.size()); }
+    int gidsDiepte() const;
 
     // ---- start-up ------------------------------------------------------------------------------
     /// The program's command-line arguments (without the program name), read at the first
@@ -73,16 +82,18 @@ public:
     void werkTitelBij();
     void toonkop();
     void toonklok();
+    /// The layout of the student page and the header as the window shows it.
+    tindeling leesIndeling() const;
+    /// Applies the guide's layout to the student page and the authoring tree's column.
+    void zetIndeling(const tindeling& indeling);
 
     // ---- the panel, the trees and the student page ----------------------------------------------------
-    /// Commits the property panel into the selected authoring item (authoring page only).
+    /// Commits the property panel into the selected authoring item (authoring page only); the
+    /// answer to the document's request for pending edits.
     void afsluitenstarter();
     /// Shows the selected authoring item in the property panel.
     void toonstarter();
-    /// Fills the child lists from TreeView1, and empties them again.
-    void vulLijsten();
-    void ontkoppelLijsten();
-    /// Rebuilds TreeView2 from TreeView1 with the view state carried over.
+    /// Rebuilds TreeView2 from the document with the view state of TreeView1 carried over.
     void vulStudentBoom();
     void toonTestomgeving();
     void toonMaakomgeving();
@@ -94,16 +105,17 @@ public:
 
     // ---- documents -----------------------------------------------------------------------------------
     /// Opens a guide file in place of the current one (the Open command after its dialog). A file
-    /// that cannot be read leaves everything as it was and shows why; false then.
+    /// that cannot be read, or is refused (newer version, not a guide), leaves everything as it
+    /// was and shows why; false then.
     bool openGidsBestand(const QString& naam);
     /// Shows a guide that was read in place of the current one (the rest of the Open command).
     void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
-    /// Writes the current guide to its `volledigPad`; a failure is shown, false then.
-    bool planningbewaren();
+    /// New: a new guide on the authoring page.
+    void toonNieuweGids();
 
     // ---- nested guides ---------------------------------------------------------------------------------
-    /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, the
-    /// child lists keep the tree, and in author mode the tab strip is disabled.
+    /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, and in
+    /// author mode the tab strip is disabled.
     void voorbereidGeneste(tstarter* item);
     /// A nested guide was read: it becomes current with the guide left as its `oudergids`.
     void neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest);
@@ -117,19 +129,7 @@ public:
     /// Back one level when closing (true when a calling guide took over).
     bool keerTerugNaarOudergids();
 
-    // ---- settings hooks ------------------------------------------------------------------------------
-    /// Stores the menu choice of "Menu kolverpad tonen" (normally in the settings file; tests
-    /// put a recorder here); while none is set the command is disabled.
-    void zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder);
-    /// The locations dialog of the run: main() makes it at start and hands it over; without one
-    /// the window makes its own on first use.
-    void zetLocatieDialoog(TForm3* dialoog);
-    TForm3& locatieDialoog();
-    /// What OK in the locations dialog runs when its association check boxes are checked:
-    /// registering the base software's file types, and removing the statistics program's key.
-    void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
-
-    // ---- controls (found by name as well) ----------------------------------------------------------------
+    // ---- controls ----------------------------------------------------------------------------------------
     ItemBoom* treeView1() const { return treeView1_; }
     ItemBoom* treeView2() const;
     StudentPagina* studentPagina() const { return student_; }
@@ -140,8 +140,8 @@ public:
     QStackedWidget* notebook5() const { return notebook5_; }
     DokPaneel* panel4() const { return panel4_; }
     Voorpagina* voorpagina() const { return voorpagina_; }
-    /// A menu or pop-up item by its name ("Nieuw1", "Edit1", "Plek1", ...).
-    QAction* actie(const QString& naam) const;
+    /// A menu or pop-up command.
+    QAction* actie(Actie a) const { return acties_[a]; }
     const QImage& schermachtergrond() const { return schermachtergrond_; }
     /// The system's vertical scroll-bar width, read once at start.
     int schuifbalkBreedte() const { return schuifbalkBreedte_; }
@@ -150,50 +150,10 @@ public:
     double laatsteSprong() const { return laatsteSprong_; }
 
 public slots:
-    // Menu "Bestand"
-    void Nieuw1Click();
-    void Open1Click();
-    void Bewaar1Click();
-    void Bewaarals1Click();
-    void Hoofdmenu1Click();
-    // Menu "Vormgeving"
-    void Origineleposities1Click();
-    // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")
-    void Inifile1Click();
-    void Verandermappen1Click();
-    void Padenaanpassen1Click();
-    // Menu "Opties"
-    void Menutonen1Click();
-    void Tekstopdracht1Click();
-    void Overzichtmaken1Click();
-    void Aanpassenfontenachtergrond1Click();
-    /// "Zet bestanden Read-only" (tag 1) and "Zet bestanden niet read only" (tag 0).
-    void Readonly1Click(int tag);
-    void Eindatum1Click();
-    void Commentaar1Click();
-    void Kopieervanafanderekolverpad1Click();
-    void Logboek1Click();
-    void Logboek2Click();
-    // Menu "Help"
-    void Help2Click();
-    void Info1Click();
-    // Item tree
-    void BitBtn1Click();
-    void BitBtn4Click();
-    void BitBtn7Click();
-    void SpeedButton1Click();
-    void SpeedButton2Click();
-    void SpeedButton3Click();
-    void SpeedButton4Click();
-    void Button4Click();
-    void Button5Click();
-    void Edit1Click();
-    void maakopdracht(int sub);
     // Tabs, student page
     void TabSet1Change(int tab);
     void TreeView2DblClick();
     void TreeView2MouseMove(const QPoint& punt);
-    void Achtergrondbitmap2Click();
     /// A hyperlink of the comment view was clicked: its target opens, unless the previous one
     /// opened less than a second ago.
     void Richedit5Jump(const QString& doel);
@@ -219,24 +179,26 @@ private:
     void maakMenus();
     void maakPopups();
     QWidget* maakMaakpagina();
-    QAction* maakActie(QMenu* menu, const char* naam, const QString& tekst);
+    QAction* maakActie(QMenu* menu, Actie a, const QString& tekst);
     void TreeView1Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void TreeView2Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void commitPaneel(QTreeWidgetItem* ingang);
     void slaIndelingOp(tstarter* item);
     void stelAchtergrondSamen();
     void pasPaginasAan();
+    /// The trees and the panel let go of the guide's items (it is about to go).
     void leegBomen();
-    void vervangGids(std::unique_ptr<tstartplanning> nieuw);
+    /// Before another guide replaces the chain: the authoring tab shows in author mode.
+    void voorNieuweGids();
+    /// After another guide replaced the chain: the window shows it.
+    void naNieuweGids();
     void zetNestingMenus();
     void zetLogboekVinkjes();
     void naSplitter();
-    void verwijderIngang(QTreeWidgetItem* ingang);
-    /// The items of the authoring tree in tree order (an entry before its children).
-    std::vector<tstarter*> itemsInBoomvolgorde() const;
 
-    // The guides: the first is the top guide, each next one was entered from the one before.
-    std::vector<std::unique_ptr<tstartplanning>> gidsen_;
+    std::unique_ptr<GidsDocument> document_;
+    std::unique_ptr<GidsCommandos> commandos_;
+    ActieRegister acties_;
 
     // Window state.
     bool gestart_ = false;
@@ -254,10 +216,6 @@ private:
     QImage achtergrondBron_;
     QByteArray achtergrondBytes_;
     QStringList argumenten_;
-    std::function<void(bool)> menuKeuzeBewaarder_;
-    QPointer<TForm3> form3_;
-    std::function<void()> registreerAssociaties_;
-    std::function<void()> verwijderAssociaties_;
 
     // Controls.
     QStackedWidget* notebook5_ = nullptr;

@@ -1,6 +1,5 @@
 // The main window's student page: the tab switch, the student tree and the item shown beside it,
-// the filler under the tree, the hand cursor and hints, starting an item, "Reset posities" and the
-// background picture.
+// the filler under the tree, the hand cursor and hints, and starting an item.
 
 #include "ui/main/tstarterform.h"
 
@@ -30,17 +29,6 @@
 #include <memory>
 
 namespace kvp {
-
-namespace {
-
-bool isZichtbaar(const QTreeWidgetItem* ingang) {
-    for (const QTreeWidgetItem* i = ingang->parent(); i; i = i->parent())
-        if (!i->isExpanded())
-            return false;
-    return true;
-}
-
-} // namespace
 
 ItemBoom* TstarterForm::treeView2() const { return student_->treeView2; }
 
@@ -78,11 +66,9 @@ void TstarterForm::vulStudentBoom() {
     ItemBoom& boom = *student_->treeView2;
     boom.setUpdatesEnabled(false);
     boomOpbouw_ = true;
-    vulLijsten();
     bewaarBoomstand(*treeView1_);
     hintItem_ = nullptr;
     vultreeview(boom, gids());
-    ontkoppelLijsten();
     boom.setUpdatesEnabled(true);
     zetBoomstand(boom);
     boomOpbouw_ = false;
@@ -303,70 +289,6 @@ void TstarterForm::TreeView2DblClick() {
         }
     }
     paintagain();
-}
-
-// ---- reset positions and the background picture ---------------------------------------------------------------
-
-void TstarterForm::Origineleposities1Click() {
-    afsluitenstarter();
-    tstartplanning& g = gids();
-    g.gewijzigd = true;
-    g.commentaarHoogte = 79;
-    g.onderCommentaarHoogte = 51;
-    g.maatC = 49;
-    g.maatA = 79;
-    g.margeLinks = 91;
-    g.maatB = 105;
-    g.commentaarBreedte = 301;
-    g.tussenruimte = 105;
-    g.margeOnder = 40;
-    g.margeBoven = 40;
-    g.boomBreedte = 320;
-    g.regel1Links = 201;
-    g.regel1Boven = 11;
-    g.regel2Links = 201;
-    g.regel2Boven = 41;
-    g.regel3Links = 201;
-    g.regel3Boven = 74;
-    if (tstarter* item = ItemBoom::itemVan(student_->treeView2->currentItem())) {
-        item->tussenruimte = 105;
-        item->commentaarBreedte = 301;
-        item->maatC = 49;
-    }
-    prepareform();
-}
-
-void TstarterForm::Achtergrondbitmap2Click() {
-    // A file chooser stands in for the picture editor: the file becomes the background as it is.
-    Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Achtergrond bitmap");
-    vraag.filter = QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG");
-    const std::optional<QString> naam = dialogen().openBestand(vraag);
-    if (!naam)
-        return;
-    const std::string windowsNaam = toAnsi(*naam);
-    QFile bestand(hostPath(windowsNaam));
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        dialogen().berichtVenster(QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(*naam),
-                                  QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-        return;
-    }
-    const QByteArray bytes = bestand.readAll();
-    const bool bmp = upperCase(extractFileExt(windowsNaam)) == ".BMP";
-    if (QImage::fromData(bytes, bmp ? "BMP" : "JPG").isNull()) {
-        dialogen().berichtVenster(
-            QStringLiteral("Het bestand %1 is geen %2-plaatje.").arg(*naam, bmp ? QStringLiteral("BMP") : QStringLiteral("JPEG")),
-            QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-        return;
-    }
-    tstartplanning& g = gids();
-    g.achtergrondBmp.reset();
-    g.achtergrondJpg.reset();
-    if (bmp)
-        g.achtergrondBmp = tbitmap{bytes};
-    else
-        g.achtergrondJpg = tjpegplaatje{bytes};
-    prepareform();
 }
 
 } // namespace kvp

@@ -1,0 +1,467 @@
+#include "ui/main/gidscommandos.h"
+
+#include "core/gidsdocument.h"
+#include "core/indeling.h"
+#include "core/padregels.h"
+#include "core/rechten.h"
+#include "platform/ansi.h"
+#include "platform/dialogen.h"
+#include "platform/fout.h"
+#include "platform/paden.h"
+#include "platform/starter.h"
+#include "settings/locaties.h"
+#include "settings/padcommandos.h"
+#include "ui/editor/trichviewform.h"
+#include "ui/main/itemboom.h"
+#include "ui/main/itempaneel.h"
+#include "ui/main/taboutbox.h"
+#include "ui/main/tadaptform.h"
+#include "ui/main/tform3.h"
+#include "ui/main/tform6.h"
+#include "ui/main/tstarterform.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStandardPaths>
+#include <QTabBar>
+
+namespace kvp {
+
+namespace {
+
+void toonFout(const QString& tekst) {
+    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
+}
+
+// Registering the base software's file types and removing the statistics program's registry key
+// belong to the file-association tool, which is not part of the program yet. Until it is
+// installed (zetAssociatieOpdrachten), the two check boxes of the locations dialog do nothing.
+void registreerBestandstypenNogNiet() {}
+void verwijderTelloxSleutelNogNiet() {}
+
+/// The items of the guide in tree order (an item before its children), the root left out.
+std::vector<tstarter*> itemsInBoomvolgorde(const tstartplanning& gids) {
+    std::vector<tstarter*> items;
+    if (gids.wortel)
+        voorElkItem(*gids.wortel, [&](tstarter& it) {
+            if (&it != gids.wortel)
+                items.push_back(&it);
+        });
+    return items;
+}
+
+} // namespace
+
+GidsCommandos::GidsCommandos(TstarterForm& venster, GidsDocument& document)
+    : QObject(&venster), venster_(venster), document_(document) {}
+
+void GidsCommandos::verbind(Actie actie, void (GidsCommandos::*handler)()) {
+    connect(venster_.actie(actie), &QAction::triggered, this, handler);
+}
+
+void GidsCommandos::verbindKnop(const char* naam, void (GidsCommandos::*handler)()) {
+    if (auto* knop = venster_.findChild<QPushButton*>(QLatin1String(naam)))
+        connect(knop, &QPushButton::clicked, this, handler);
+}
+
+void GidsCommandos::koppel() {
+    verbind(Actie::Nieuw1, &GidsCommandos::Nieuw1Click);
+    verbind(Actie::Open1, &GidsCommandos::Open1Click);
+    verbind(Actie::Bewaar1, &GidsCommandos::Bewaar1Click);
+    verbind(Actie::Bewaarals1, &GidsCommandos::Bewaarals1Click);
+    verbind(Actie::Hoofdmenu1, &GidsCommandos::Hoofdmenu1Click);
+    verbind(Actie::Inifile2, &GidsCommandos::Inifile1Click);
+    verbind(Actie::Origineleposities1, &GidsCommandos::Origineleposities1Click);
+    verbind(Actie::Inifile1, &GidsCommandos::Inifile1Click);
+    verbind(Actie::Verandermappen1, &GidsCommandos::Verandermappen1Click);
+    verbind(Actie::Padenaanpassen1, &GidsCommandos::Padenaanpassen1Click);
+    verbind(Actie::Tekstopdracht1, &GidsCommandos::Tekstopdracht1Click);
+    verbind(Actie::Menutonen1, &GidsCommandos::Menutonen1Click);
+    verbind(Actie::Overzichtmaken1, &GidsCommandos::Overzichtmaken1Click);
+    verbind(Actie::Aanpassenfontenachtergrond1, &GidsCommandos::Aanpassenfontenachtergrond1Click);
+    connect(venster_.actie(Actie::Readonly1), &QAction::triggered, this, [this] { Readonly1Click(1); });
+    connect(venster_.actie(Actie::Nietreadonly1), &QAction::triggered, this, [this] { Readonly1Click(0); });
+    verbind(Actie::Eindatum1, &GidsCommandos::Eindatum1Click);
+    verbind(Actie::Commentaar1, &GidsCommandos::Commentaar1Click);
+    verbind(Actie::Kopieervanafanderekolverpad1, &GidsCommandos::Kopieervanafanderekolverpad1Click);
+    verbind(Actie::Logboek1, &GidsCommandos::Logboek1Click);
+    verbind(Actie::Logboek2, &GidsCommandos::Logboek2Click);
+    verbind(Actie::Help2, &GidsCommandos::Help2Click);
+    verbind(Actie::Info1, &GidsCommandos::Info1Click);
+    verbind(Actie::Edit1, &GidsCommandos::Edit1Click);
+    verbind(Actie::Achtergrondbitmap2, &GidsCommandos::Achtergrondbitmap2Click);
+
+    verbindKnop("BitBtn1", &GidsCommandos::BitBtn1Click);
+    verbindKnop("BitBtn4", &GidsCommandos::BitBtn4Click);
+    verbindKnop("BitBtn7", &GidsCommandos::BitBtn7Click);
+    verbindKnop("SpeedButton2", &GidsCommandos::SpeedButton2Click);
+    verbindKnop("SpeedButton1", &GidsCommandos::SpeedButton1Click);
+    verbindKnop("SpeedButton4", &GidsCommandos::SpeedButton4Click);
+    verbindKnop("SpeedButton3", &GidsCommandos::SpeedButton3Click);
+    verbindKnop("Button4", &GidsCommandos::Button4Click);
+    verbindKnop("Button5", &GidsCommandos::Button5Click);
+    verbindKnop("BitBtn2", &GidsCommandos::Tekstopdracht1Click);
+
+    zetMenuKeuzeBewaarder(menuKeuzeBewaarder_);
+}
+
+// ---- the runner
+// -------------------------------------------------------------------------------------
+
+bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Na na, Map map) {
+    document_.legVast();
+    tstartplanning& gids = document_.gids();
+    bool gelukt = true;
+    try {
+        if (map == Map::gidsMap && !gids.gidsMap.empty())
+            setCurrentFolder(gids.gidsMap);
+        werk(gids);
+    } catch (const Fout& fout) {
+        gelukt = false;
+        toonFout(fout.melding());
+    } catch (const std::exception& fout) {
+        gelukt = false;
+        toonFout(QString::fromLocal8Bit(fout.what()));
+    }
+    switch (na) {
+    case Na::niets:
+        break;
+    case Na::paneel:
+        venster_.toonstarter();
+        break;
+    case Na::venster:
+        venster_.prepareform();
+        break;
+    }
+    return gelukt;
+}
+
+// ---- New, Open, Save
+// ------------------------------------------------------------------------------
+
+void GidsCommandos::Nieuw1Click() {
+    document_.legVast();
+    venster_.toonNieuweGids();
+}
+
+void GidsCommandos::Open1Click() {
+    document_.legVast();
+    Dialogen::BestandVraag vraag;
+    vraag.titel = QStringLiteral("Openen");
+    vraag.filter = QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP");
+    vraag.standaardExtensie = QStringLiteral("KVP");
+    const std::optional<QString> naam = dialogen().openBestand(vraag);
+    if (!naam)
+        return;
+    venster_.openGidsBestand(*naam);
+}
+
+void GidsCommandos::Bewaar1Click() {
+    const tstartplanning& g = document_.gids();
+    if (g.volledigPad.empty() || g.vanInternet)
+        Bewaarals1Click();
+    else
+        planningbewaren();
+}
+
+void GidsCommandos::Bewaarals1Click() {
+    const tstartplanning& g = document_.gids();
+    Dialogen::BestandVraag vraag;
+    vraag.titel = QStringLiteral("Opslaan als");
+    vraag.filter = QStringLiteral("Kolverpadbestand(*.kvp)|*.kvp");
+    vraag.standaardExtensie = QStringLiteral("kvp");
+    vraag.voorgesteldeNaam = fromAnsi(g.vanInternet ? naamUitAdres(g.volledigPad) : g.volledigPad);
+    const std::optional<QString> naam = dialogen().bewaarBestand(vraag);
+    if (!naam)
+        return;
+    const std::string nieuweNaam = toAnsi(*naam);
+    voerUit(
+        [&](tstartplanning& gids) {
+            if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
+                venster_.afsluitenstarter2();
+            neemIndelingOver(gids, venster_.leesIndeling(), heeftRecht(gids, Recht::positieLijst),
+                             heeftRecht(gids, Recht::layoutKop));
+            gids.logboek = venster_.actie(Actie::Logboek1)->isChecked();
+            Wachtcursor wacht;
+            document_.bewaarAls(nieuweNaam);
+        },
+        Na::niets, Map::blijft);
+    venster_.werkTitelBij();
+}
+
+bool GidsCommandos::planningbewaren() {
+    const bool gelukt = voerUit(
+        [this](tstartplanning& gids) {
+            // The widths the author just set with the splitters belong to the item shown, as
+            // they would when the selection moved on; otherwise that item opens with its old
+            // widths.
+            if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
+                venster_.afsluitenstarter2();
+            neemIndelingOver(gids, venster_.leesIndeling(), heeftRecht(gids, Recht::positieLijst),
+                             heeftRecht(gids, Recht::layoutKop));
+            gids.logboek = venster_.actie(Actie::Logboek1)->isChecked();
+            Wachtcursor wacht;
+            document_.bewaar();
+        },
+        Na::niets, Map::blijft);
+    if (gelukt)
+        venster_.werkTitelBij();
+    return gelukt;
+}
+
+void GidsCommandos::Hoofdmenu1Click() {
+    venster_.close();
+}
+
+// ---- reset positions and the background picture
+// ---------------------------------------------------------
+
+void GidsCommandos::Origineleposities1Click() {
+    voerUit(
+        [this](tstartplanning& g) {
+            g.gewijzigd = true;
+            zetOriginelePaginaPosities(g);
+            zetOriginelekopPosities(g);
+            if (tstarter* item = ItemBoom::itemVan(venster_.treeView2()->currentItem()))
+                zetOriginelePosities(*item);
+        },
+        Na::venster, Map::blijft);
+}
+
+void GidsCommandos::Achtergrondbitmap2Click() {
+    // A file chooser stands in for the picture editor: the file becomes the background as it is.
+    Dialogen::BestandVraag vraag;
+    vraag.titel = QStringLiteral("Achtergrond bitmap");
+    vraag.filter = QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG");
+    const std::optional<QString> naam = dialogen().openBestand(vraag);
+    if (!naam)
+        return;
+    const std::string windowsNaam = toAnsi(*naam);
+    QFile bestand(hostPath(windowsNaam));
+    if (!bestand.open(QIODevice::ReadOnly)) {
+        toonFout(QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(*naam));
+        return;
+    }
+    const QByteArray bytes = bestand.readAll();
+    const bool bmp = upperCase(extractFileExt(windowsNaam)) == ".BMP";
+    if (QImage::fromData(bytes, bmp ? "BMP" : "JPG").isNull()) {
+        toonFout(QStringLiteral("Het bestand %1 is geen %2-plaatje.")
+                     .arg(*naam, bmp ? QStringLiteral("BMP") : QStringLiteral("JPEG")));
+        return;
+    }
+    tstartplanning& g = document_.gids();
+    g.achtergrondBmp.reset();
+    g.achtergrondJpg.reset();
+    if (bmp)
+        g.achtergrondBmp = tbitmap{bytes};
+    else
+        g.achtergrondJpg = tjpegplaatje{bytes};
+    venster_.prepareform();
+}
+
+// ---- paths
+// ------------------------------------------------------------------------------------------
+
+void GidsCommandos::zetLocatieDialoog(TForm3* dialoog) {
+    form3_ = dialoog;
+}
+
+TForm3& GidsCommandos::locatieDialoog() {
+    if (!form3_)
+        form3_ = new TForm3(&venster_);
+    return *form3_;
+}
+
+void GidsCommandos::zetAssociatieOpdrachten(std::function<void()> registreer,
+                                            std::function<void()> verwijder) {
+    registreerAssociaties_ = std::move(registreer);
+    verwijderAssociaties_ = std::move(verwijder);
+}
+
+void GidsCommandos::Inifile1Click() {
+    document_.legVast();
+    TForm3& dlg = locatieDialoog();
+    dlg.zetVelden(locatieVeldenUitInstellingen());
+    // Both menu items give the dialog the caption of "Plek Basissoftware".
+    dlg.setWindowTitle(zonderEersteAmpersand(venster_.actie(Actie::Inifile1)->text()));
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    try {
+        locatiesBevestigen(
+            dlg.velden(), dlg.associaties(), dlg.verwijderAssociaties(),
+            registreerAssociaties_ ? registreerAssociaties_ : registreerBestandstypenNogNiet,
+            verwijderAssociaties_ ? verwijderAssociaties_ : verwijderTelloxSleutelNogNiet);
+    } catch (const Fout& fout) {
+        toonFout(fout.melding());
+    }
+}
+
+void GidsCommandos::Verandermappen1Click() {
+    if (!relatievePadenMogelijk(&document_.gids()))
+        return;
+    document_.legVast();
+    TForm6 dlg(&venster_);
+    dlg.zetNieuweRelatief(document_.gids().bewaarRelatief);
+    if (dlg.exec() != QDialog::Accepted)
+        return;
+    voerUit(
+        [&dlg](tstartplanning& gids) {
+            relatievePadenToepassen(gids, itemsInBoomvolgorde(gids), dlg.keuze());
+        },
+        Na::paneel, Map::blijft);
+}
+
+void GidsCommandos::Padenaanpassen1Click() {
+    document_.legVast();
+    TadaptForm dlg(&venster_);
+    if (dlg.exec() != QDialog::Accepted || !dlg.gekozen())
+        return;
+    padenAanpassenCommando(itemsInBoomvolgorde(document_.gids()), *dlg.gekozen(), dlg.tekst(),
+                           [this] { venster_.toonstarter(); });
+}
+
+// ---- options, help and information
+// ----------------------------------------------------------------
+
+void GidsCommandos::zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder) {
+    menuKeuzeBewaarder_ = std::move(bewaarder);
+    if (QAction* a = venster_.actie(Actie::Menutonen1))
+        a->setEnabled(bool(menuKeuzeBewaarder_));
+}
+
+void GidsCommandos::Menutonen1Click() {
+    if (!menuKeuzeBewaarder_)
+        return;
+    const int knop = dialogen().berichtVenster(
+        QStringLiteral("Menu kolverpad tonen"), QString(), Dialogen::Soort::informatie,
+        Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
+    if (knop == Dialogen::knopJa)
+        menuKeuzeBewaarder_(true);
+    else if (knop == Dialogen::knopNee)
+        menuKeuzeBewaarder_(false);
+}
+
+void GidsCommandos::Tekstopdracht1Click() {
+    voerUit([this](tstartplanning&) { toonTekstverwerker(&venster_); });
+}
+
+void GidsCommandos::Help2Click() {
+    document_.legVast();
+    // The manual travels inside the program; it is written out so the browser can show it.
+    const QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
+    const QString pad = QDir(map).filePath(QStringLiteral("kolverpad-handleiding.html"));
+    QFile bron(QStringLiteral(":/kolverpad/help.html"));
+    QFile doel(pad);
+    if (map.isEmpty() || !QDir().mkpath(map) || !bron.open(QIODevice::ReadOnly) ||
+        !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(bron.readAll()) < 0) {
+        toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
+        return;
+    }
+    doel.close();
+    starter().shellOpen(windowsPath(pad));
+}
+
+void GidsCommandos::Info1Click() {
+    document_.legVast();
+    TAboutBox info(&venster_);
+    info.exec();
+}
+
+// ---- the item tree
+// ------------------------------------------------------------------------------------
+
+void GidsCommandos::BitBtn1Click() {
+    maakopdracht(0);
+}
+
+void GidsCommandos::BitBtn4Click() {
+    maakopdracht(1);
+}
+
+void GidsCommandos::maakopdracht(int sub) {
+    tstarter* gekozen = ItemBoom::itemVan(venster_.treeView1()->currentItem());
+    QString titel = QStringLiteral("Nieuw Item");
+    if (sub == 1 && gekozen)
+        titel = QStringLiteral("Nieuw deel item of item ") + fromAnsi(gekozen->naam);
+    else
+        sub = 0;
+    QString naam;
+    if (dialogen().invoerVenster(titel, QStringLiteral("Geef naam"), naam)) {
+        document_.legVast();
+        tstarter* nieuw = document_.nieuwItem(gekozen, sub == 1, toAnsi(naam));
+        venster_.treeView1()->kies(nieuw);
+    }
+    venster_.toonstarter();
+    venster_.itemPaneel()->herstelLettertype();
+}
+
+void GidsCommandos::BitBtn7Click() {
+    tstarter* item = ItemBoom::itemVan(venster_.treeView1()->currentItem());
+    if (!item)
+        return;
+    QString vraag = QStringLiteral("Wil je item %s verwijderen?");
+    vraag.replace(QLatin1String("%s"), fromAnsi(item->naam));
+    if (dialogen().berichtVenster(vraag, QStringLiteral("Bevestiging"),
+                                  Dialogen::Soort::bevestiging,
+                                  Dialogen::knopJa | Dialogen::knopNee) != Dialogen::knopJa)
+        return;
+    document_.verwijder(item);
+    // The tree chose another entry; the panel shows it (the removed item got no commit).
+    venster_.toonstarter();
+}
+
+void GidsCommandos::verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*)) {
+    ItemBoom* boom = venster_.treeView1();
+    tstarter* item = ItemBoom::itemVan(boom->currentItem());
+    if (item && (document_.*zet)(item))
+        boom->kies(item);
+}
+
+void GidsCommandos::SpeedButton2Click() {
+    verplaatsGekozen(&GidsDocument::omhoog);
+}
+
+void GidsCommandos::SpeedButton3Click() {
+    verplaatsGekozen(&GidsDocument::omlaag);
+}
+
+void GidsCommandos::SpeedButton1Click() {
+    verplaatsGekozen(&GidsDocument::naarLinks);
+}
+
+void GidsCommandos::SpeedButton4Click() {
+    verplaatsGekozen(&GidsDocument::naarRechts);
+}
+
+void GidsCommandos::Button4Click() {
+    ItemBoom* boom = venster_.treeView1();
+    QTreeWidgetItem* s = boom->currentItem();
+    boom->collapseAll();
+    if (s && !isZichtbaar(s)) {
+        // The selection goes to the entry that can still be seen.
+        QTreeWidgetItem* zichtbaar = s;
+        while (zichtbaar->parent())
+            zichtbaar = zichtbaar->parent();
+        boom->setCurrentItem(zichtbaar);
+    }
+    venster_.toonstarter();
+}
+
+void GidsCommandos::Button5Click() {
+    venster_.treeView1()->expandAll();
+}
+
+void GidsCommandos::Edit1Click() {
+    // The pop-up is on the student tree too, but only the authoring tree can be edited: from the
+    // student page an editor would open unseen and turn up later on the authoring page.
+    if (venster_.studentpaginaToont())
+        return;
+    ItemBoom* boom = venster_.treeView1();
+    if (QTreeWidgetItem* s = boom->currentItem())
+        boom->editItem(s, 0);
+}
+
+} // namespace kvp

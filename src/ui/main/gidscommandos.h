@@ -1,0 +1,123 @@
+#pragma once
+// The main window's menu and button commands. Each handler is connected to its command in
+// `koppel` (menus and pop-ups through the action registry, the item buttons by their control).
+//
+// A command that works on the whole guide runs through `voerUit`: the pending edits are put into
+// the guide (the property panel commits), the guide's folder becomes the current folder, the work
+// runs, an error is shown once, and the window shows the result. Adding one:
+//
+//     void GidsCommandos::Zipbestandmaken1Click() {
+//         voerUit([this](tstartplanning& gids) { maakZip(gids); }, Na::niets);
+//     }
+//
+// plus `verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click)` in `koppel`.
+
+#include "ui/main/acties.h"
+
+#include <QObject>
+#include <QPointer>
+#include <functional>
+
+namespace kvp {
+
+class GidsDocument;
+class TForm3;
+class TstarterForm;
+class tstarter;
+class tstartplanning;
+
+class GidsCommandos : public QObject {
+    Q_OBJECT
+public:
+    GidsCommandos(TstarterForm& venster, GidsDocument& document);
+
+    /// Connects every command of the window to its handler.
+    void koppel();
+
+    /// What the window shows again after a whole-guide command.
+    enum class Na {
+        niets,   ///< nothing: the command changed nothing shown
+        paneel,  ///< the selected item in the property panel
+        venster, ///< the whole guide (prepareform)
+    };
+    /// Whether the guide's folder is made the current folder before the work runs.
+    enum class Map { gidsMap, blijft };
+    /// Runs a whole-guide command on the current guide (see the top of this file). False when the
+    /// work failed; its error was shown.
+    bool voerUit(const std::function<void(tstartplanning&)>& werk, Na na = Na::niets,
+                 Map map = Map::gidsMap);
+
+    // ---- settings hooks ------------------------------------------------------------------------
+    /// Stores the menu choice of "Menu kolverpad tonen" (normally in the settings file; tests
+    /// put a recorder here); while none is set the command is disabled.
+    void zetMenuKeuzeBewaarder(std::function<void(bool)> bewaarder);
+    /// The locations dialog of the run: main() makes it at start and hands it over; without one
+    /// the window makes its own on first use.
+    void zetLocatieDialoog(TForm3* dialoog);
+    TForm3& locatieDialoog();
+    /// What OK in the locations dialog runs when its association check boxes are checked:
+    /// registering the base software's file types, and removing the statistics program's key.
+    void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
+
+    /// Writes the current guide to its `volledigPad` with the window's layout; a failure is
+    /// shown, false then.
+    bool planningbewaren();
+
+public slots:
+    // Menu "Bestand"
+    void Nieuw1Click();
+    void Open1Click();
+    void Bewaar1Click();
+    void Bewaarals1Click();
+    void Hoofdmenu1Click();
+    // Menu "Vormgeving"
+    void Origineleposities1Click();
+    // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")
+    void Inifile1Click();
+    void Verandermappen1Click();
+    void Padenaanpassen1Click();
+    // Menu "Opties"
+    void Menutonen1Click();
+    void Tekstopdracht1Click();
+    void Overzichtmaken1Click();
+    void Aanpassenfontenachtergrond1Click();
+    /// "Zet bestanden Read-only" (tag 1) and "Zet bestanden niet read only" (tag 0).
+    void Readonly1Click(int tag);
+    void Eindatum1Click();
+    void Commentaar1Click();
+    void Kopieervanafanderekolverpad1Click();
+    void Logboek1Click();
+    void Logboek2Click();
+    // Menu "Help"
+    void Help2Click();
+    void Info1Click();
+    // The item buttons of the authoring page and the trees' pop-up
+    void BitBtn1Click();
+    void BitBtn4Click();
+    void BitBtn7Click();
+    void SpeedButton1Click();
+    void SpeedButton2Click();
+    void SpeedButton3Click();
+    void SpeedButton4Click();
+    void Button4Click();
+    void Button5Click();
+    void Edit1Click();
+    void maakopdracht(int sub);
+    // The student page's pop-up
+    void Achtergrondbitmap2Click();
+
+private:
+    void verbind(Actie actie, void (GidsCommandos::*handler)());
+    void verbindKnop(const char* naam, void (GidsCommandos::*handler)());
+    /// A move of the selected authoring item; the item stays selected and visible.
+    void verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*));
+
+    TstarterForm& venster_;
+    GidsDocument& document_;
+    std::function<void(bool)> menuKeuzeBewaarder_;
+    QPointer<TForm3> form3_;
+    std::function<void()> registreerAssociaties_;
+    std::function<void()> verwijderAssociaties_;
+};
+
+} // namespace kvp
