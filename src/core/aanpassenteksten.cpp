@@ -103,7 +103,7 @@ private:
         }
         // An expired or too new guide reads as a blank one: writing that back would destroy it.
         if (genest.uitkomst != LeesUitkomst::gelezen) {
-            verslag_.overgeslagen.push_back(genest.gids->volledigPad);
+            verslag_.overgeslagen.push_back(expandFileName(naam));
             return;
         }
         gids(*genest.gids);

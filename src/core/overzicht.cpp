@@ -97,7 +97,7 @@ private:
         }
         // An expired or too new guide reads as a blank one: there is nothing of it to list.
         if (genest.uitkomst != LeesUitkomst::gelezen) {
-            verslag_.overgeslagen.push_back(genest.gids->volledigPad);
+            verslag_.overgeslagen.push_back(expandFileName(naam));
             return;
         }
         gids(*genest.gids);
