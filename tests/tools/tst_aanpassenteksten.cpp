@@ -121,9 +121,9 @@ void TestAanpassenteksten::zonderLettertypeAlleenAchtergrond() {
 void TestAanpassenteksten::krimpendCommentaarHoudtNietsVanHetOude() {
     auto g = legeGids();
     tstarter* it = kind(*g, "A", soortGeen);
-    // A long comment whose tail is a run of spaces the rich text drops when it is loaded.
+    // A long comment whose tail is an HTML remark the rich text drops when it is loaded.
     QByteArray oud = tweeLettertypen();
-    oud.insert(oud.lastIndexOf("</body>"), QByteArray(20000, ' ') + "<!--STAART-->");
+    oud.insert(oud.lastIndexOf("</body>"), "<!--" + QByteArray(20000, 'x') + "STAART-->");
     it->commentaar = tRVF{oud};
     DocumentWerkplaats werkplaats;
     AanpasOpties opties;
