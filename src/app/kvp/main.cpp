@@ -55,6 +55,13 @@ int main(int argc, char* argv[]) {
     if (gevonden && gevonden->lettertypen) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
             qputenv("QT_QPA_PLATFORM", "offscreen");
+        // stderr carries only "warning:" and "error:" lines: the platform's own notes (a missing
+        // runtime folder, fonts) are not the tool's to print.
+        qInstallMessageHandler(
+            [](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+                if (soort == QtCriticalMsg || soort == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+            });
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else {
         app = std::make_unique<QCoreApplication>(argc, argv);
