@@ -5,7 +5,10 @@
 // KOLVERPAD_SCREENSHOT_PAGINA chooses what it shows: "maak" (the window as it started, the
 // default), "student" (the student page) or "voor" (the front page, as after a start without a
 // guide), or one of the path dialogs over the window: "locaties" ("Plek Basissoftware"),
-// "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen").
+// "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen"), "overzicht" ("Overzicht
+// maken"), "fontachtergrond" ("Aanpassen font en achtergrond"), "einddatum" ("Einddatum") or
+// "kopieer" ("Kopieer vanuit andere kolverpad"); "overzichtvenster" answers "Overzicht maken" with
+// OK and shows the overview in the editor window.
 
 #include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
@@ -18,6 +21,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -36,12 +40,38 @@ std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
         return kvp::Actie::Padenaanpassen1;
     if (pagina == QLatin1String("snelkoppeling"))
         return kvp::Actie::Snelkoppelingmaken1;
+    if (pagina == QLatin1String("overzicht") || pagina == QLatin1String("overzichtvenster"))
+        return kvp::Actie::Overzichtmaken1;
+    if (pagina == QLatin1String("fontachtergrond"))
+        return kvp::Actie::Aanpassenfontenachtergrond1;
+    if (pagina == QLatin1String("einddatum"))
+        return kvp::Actie::Eindatum1;
+    if (pagina == QLatin1String("kopieer"))
+        return kvp::Actie::Kopieervanafanderekolverpad1;
     return std::nullopt;
 }
 
-/// Opens a dialog from the menu and saves it once it shows, then ends the program.
-void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::Actie actie) {
-    QTimer::singleShot(400, &venster, [&venster, bestand, actie] {
+/// Opens a dialog from the menu and saves it once it shows, then ends the program. With
+/// `verder` the dialog is answered with OK and the window it leads to is saved instead.
+void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::Actie actie,
+                       bool verder = false) {
+    QTimer::singleShot(400, &venster, [&venster, bestand, actie, verder] {
+        if (verder) {
+            QTimer::singleShot(400, &venster, [bestand] {
+                if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                    dialoog->accept();
+                // Runs inside the next window's own event loop.
+                QTimer::singleShot(1200, qApp, [bestand] {
+                    QWidget* scherm = QApplication::activeModalWidget();
+                    const bool gelukt = scherm && scherm->grab().save(bestand);
+                    if (scherm)
+                        scherm->close();
+                    QApplication::exit(gelukt ? 0 : 1);
+                });
+            });
+            venster.actie(actie)->trigger();
+            return;
+        }
         // Runs inside the dialog's own event loop.
         QTimer::singleShot(400, &venster, [bestand] {
             QWidget* dialoog = QApplication::activeModalWidget();
@@ -57,7 +87,7 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::
 /// Saves the window after it has settled, then ends the program.
 void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& pagina) {
     if (const std::optional<kvp::Actie> actie = dialoogActie(pagina)) {
-        maakDialoogafdruk(venster, bestand, *actie);
+        maakDialoogafdruk(venster, bestand, *actie, pagina == QLatin1String("overzichtvenster"));
         return;
     }
     QTimer::singleShot(400, &venster, [&venster, bestand, pagina] {

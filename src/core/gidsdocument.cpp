@@ -270,6 +270,17 @@ tstarter* GidsDocument::nieuwItem(tstarter* bij, bool sub, const std::string& na
     return item;
 }
 
+void GidsDocument::voegToe(tstarter* item) {
+    tstartplanning& g = gids();
+    if (!g.wortel || !item)
+        return;
+    g.wortel->kinderen.push_back(item);
+    // The subtree's parents are learnt again on the next look-up.
+    ouders_.clear();
+    g.gewijzigd = true;
+    emit itemToegevoegd(item);
+}
+
 void GidsDocument::verwijder(tstarter* item) {
     tstartplanning& g = gids();
     if (!neemUit(item))

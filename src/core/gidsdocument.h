@@ -91,6 +91,9 @@ public:
     /// A new item named `naam`: as the last child of `bij` (sub), or else as the last item of
     /// `bij`'s level (the top level without `bij`). Marks the guide changed.
     tstarter* nieuwItem(tstarter* bij, bool sub, const std::string& naam);
+    /// Appends an item with its subtree (made in the current guide's pool, child lists filled) as
+    /// the last top-level item. Marks the guide changed.
+    void voegToe(tstarter* item);
     /// Removes the item with its subtree from the tree and releases them. Marks the guide changed.
     void verwijder(tstarter* item);
     /// Up: before the previous neighbour (vorigeBuur).
@@ -109,7 +112,8 @@ public:
     /// above) calls this afterwards, so the document forgets what it knew about the tree.
     void boomGewijzigd() { ouders_.clear(); }
 
-    // ---- finding items in the current guide --------------------------------------------------------
+    // ---- finding items in the current guide
+    // --------------------------------------------------------
     /// The parent of an item (the root for a top-level item); none for the root or an item outside
     /// the tree. Kept in an index, so an edit does not walk the whole tree.
     tstarter* ouderVan(const tstarter* item);
@@ -121,6 +125,7 @@ signals:
     void gidsWordtVervangen();
     /// Another guide is current (new, opened, entered, returned to, replaced).
     void gidsVervangen();
+    /// A new item is in the tree, with the subtree it brought along.
     void itemToegevoegd(tstarter* item);
     /// The item is out of the tree; it and its subtree are released right after the signal.
     void itemVerwijderd(tstarter* item);

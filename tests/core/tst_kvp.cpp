@@ -46,6 +46,8 @@ private slots:
     void mapInPlaatsVanBestand();
     void opnieuwBewarenOpVolleSchijf();
     void dumpGroeitLineairMetDeDiepte();
+    void overzicht_data();
+    void overzicht();
 
 private:
     QTemporaryDir map_;
@@ -180,6 +182,17 @@ void TestKvp::fouten_data() {
     QTest::newRow("verlopen niet opnieuw bewaard")
         << QStringList{QStringLiteral("resave"), pad("verlopen.kvp"), pad("uit.kvp")} << 1
         << QByteArray("warning: This student guide is out of date\nerror: ");
+    QTest::newRow("overzicht: optie")
+        << QStringList{QStringLiteral("overview"), pad("kort.kvp"), pad("o.txt"),
+                       QStringLiteral("--comments"), QStringLiteral("ja")}
+        << 1 << QByteArray("error: --comments takes on or off");
+    QTest::newRow("overzicht: onbekende optie")
+        << QStringList{QStringLiteral("overview"), pad("kort.kvp"), pad("o.txt"),
+                       QStringLiteral("--pictures"), QStringLiteral("on")}
+        << 1 << QByteArray("error: unknown option --pictures");
+    QTest::newRow("overzicht: ontbreekt")
+        << QStringList{QStringLiteral("overview"), pad("ontbreekt.kvp"), pad("o.txt")} << 1
+        << QByteArray("error: Het bestand ");
     QTest::newRow("zonder argumenten") << QStringList{} << 2 << QByteArray("usage:");
     QTest::newRow("onbekende opdracht")
         << QStringList{QStringLiteral("xyz")} << 2 << QByteArray("usage:");
@@ -265,6 +278,52 @@ void TestKvp::dumpGroeitLineairMetDeDiepte() {
         qPrintable(QStringLiteral("%1 tegen %2 bytes").arg(heel.uit.size()).arg(half.uit.size())));
     // Every item is there (Qt's JSON reader stops at 1024 levels, so they are counted).
     QCOMPARE(heel.uit.count("\"naam\": \"n\""), qsizetype(maximaleDiepte));
+}
+
+void TestKvp::overzicht_data() {
+    QTest::addColumn<QStringList>("opties");
+    QTest::addColumn<QString>("extensie");
+    QTest::addColumn<QByteArray>("verwacht");
+    QTest::newRow("defaults") << QStringList{} << "txt"
+                              << QByteArray("Een\nuitleg \xC3\xA9\xC3\xA9n\nTwee\n");
+    QTest::newRow("files, no comments")
+        << QStringList{QStringLiteral("--comments"), QStringLiteral("off"),
+                       QStringLiteral("--files"), QStringLiteral("on")}
+        << "TXT" << QByteArray("Een\nTwee\nTwee Extra programma p.exedata.txt\n");
+    QTest::newRow("pdf") << QStringList{} << "pdf" << QByteArray("%PDF");
+    QTest::newRow("odf") << QStringList{QStringLiteral("--linked"), QStringLiteral("on")} << "odt"
+                         << QByteArray("PK");
+    QTest::newRow("html") << QStringList{QStringLiteral("--ontop"), QStringLiteral("off")} << "html"
+                          << QByteArray();
+}
+
+void TestKvp::overzicht() {
+    QFETCH(QStringList, opties);
+    QFETCH(QString, extensie);
+    QFETCH(QByteArray, verwacht);
+    tstartplanning g;
+    tstarter* een = g.wortel->kinderen[0];
+    een->naam = "Een";
+    een->commentaar = tRVF{"<html><body><p>uitleg \xC3\xA9\xC3\xA9n</p></body></html>"};
+    tstarter* twee = g.nieuwItem();
+    twee->naam = "Twee";
+    twee->programmakeuze = soortExtraProgramma;
+    twee->extraProgramma = "p.exe";
+    twee->extraBestand = "data.txt";
+    een->kinderen.push_back(twee);
+    schrijf(pad("overzicht.kvp"), gidsAlsBytes(g));
+    const QString uit = pad("overzicht.") + extensie;
+    const Uitslag u =
+        voerKvpUit(QStringList{QStringLiteral("overview"), pad("overzicht.kvp"), uit} + opties);
+    QCOMPARE(u.code, 0);
+    QCOMPARE(u.fout, QByteArray());
+    const QByteArray inhoud = lees(uit);
+    if (extensie.compare(QLatin1String("txt"), Qt::CaseInsensitive) == 0)
+        QCOMPARE(inhoud, verwacht);
+    else if (!verwacht.isEmpty())
+        QVERIFY(inhoud.startsWith(verwacht));
+    else
+        QVERIFY(inhoud.contains("uitleg") && inhoud.contains("Twee"));
 }
 
 QTEST_GUILESS_MAIN(TestKvp)

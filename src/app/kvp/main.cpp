@@ -5,6 +5,8 @@
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
 //   kvp openmet PROGRAM FILE   opens FILE with PROGRAM as a registered file type does
+//   kvp overview GUIDE OUT [--comments on|off] [--files on|off] [--ontop on|off] [--linked on|off]
+//                        writes the guide's overview as HTML, PDF, ODF or text (by OUT's extension)
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" (and its
 // technical side as "detail: <text>") and exits 1.
 
@@ -14,8 +16,11 @@
 #include "platform/internet.h"
 
 #include <QCoreApplication>
+#include <QGuiApplication>
 #include <cstdio>
+#include <cstring>
 #include <exception>
+#include <memory>
 
 namespace {
 
@@ -35,10 +40,37 @@ int gebruik() {
     return 2;
 }
 
+/// The sub-command named by the first argument; none when there is no such one.
+const kvp::cli::Opdracht* zoekOpdracht(int argc, char* argv[]) {
+    if (argc < 2)
+        return nullptr;
+    for (const kvp::cli::Opdracht& o : kvp::cli::opdrachten())
+        if (std::strcmp(argv[1], o.naam) == 0)
+            return &o;
+    return nullptr;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
+    const kvp::cli::Opdracht* gevonden = zoekOpdracht(argc, argv);
+    // Laying out text needs fonts, which only a GUI application object gives; without a screen
+    // the offscreen platform serves.
+    std::unique_ptr<QCoreApplication> app;
+    if (gevonden && gevonden->lettertypen) {
+        if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+            qputenv("QT_QPA_PLATFORM", "offscreen");
+        // stderr carries only "warning:" and "error:" lines: the platform's own notes (a missing
+        // runtime folder, fonts) are not the tool's to print.
+        qInstallMessageHandler(
+            [](QtMsgType soort, const QMessageLogContext&, const QString& tekst) {
+                if (soort == QtCriticalMsg || soort == QtFatalMsg)
+                    std::fprintf(stderr, "%s\n", tekst.toLocal8Bit().constData());
+            });
+        app = std::make_unique<QGuiApplication>(argc, argv);
+    } else {
+        app = std::make_unique<QCoreApplication>(argc, argv);
+    }
     QStringList argumenten = QCoreApplication::arguments().mid(1);
     if (argumenten.isEmpty())
         return gebruik();

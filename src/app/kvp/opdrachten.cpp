@@ -10,12 +10,15 @@ namespace kvp::cli {
 
 const std::vector<Opdracht>& opdrachten() {
     static const std::vector<Opdracht> lijst = {
-        {"new", "FILE", 1, 1, opdrachtNieuw},
-        {"resave", "IN OUT", 2, 2, opdrachtOpnieuwBewaren},
-        {"dump", "FILE", 1, 1, opdrachtDump},
-        {"cmdline", "FILE [--programmamap DIR]", 1, 3, opdrachtCmdline},
-        {"open", "URL", 1, 1, opdrachtOpen},
-        {"openmet", "PROGRAM FILE", 2, 2, opdrachtOpenMet},
+        {"new", "FILE", 1, 1, opdrachtNieuw, false},
+        {"resave", "IN OUT", 2, 2, opdrachtOpnieuwBewaren, false},
+        {"dump", "FILE", 1, 1, opdrachtDump, false},
+        {"cmdline", "FILE [--programmamap DIR]", 1, 3, opdrachtCmdline, false},
+        {"open", "URL", 1, 1, opdrachtOpen, false},
+        {"openmet", "PROGRAM FILE", 2, 2, opdrachtOpenMet, false},
+        {"overview",
+         "GUIDE OUT [--comments on|off] [--files on|off] [--ontop on|off] [--linked on|off]", 2, 10,
+         opdrachtOverzicht, true},
     };
     return lijst;
 }

@@ -13,9 +13,12 @@ namespace kvp::cli {
 
 struct Opdracht {
     const char* naam;
-    const char* gebruik;     ///< the arguments, as shown in the usage text
-    int minimum, maximum;    ///< number of arguments
+    const char* gebruik;  ///< the arguments, as shown in the usage text
+    int minimum, maximum; ///< number of arguments
     int (*uitvoeren)(const QStringList& argumenten);
+    /// The sub-command lays out rich text (fonts, pages): it runs with a GUI application object
+    /// on the offscreen platform instead of a core one.
+    bool lettertypen;
 };
 
 /// Every sub-command, in the order the usage text lists them.
@@ -40,5 +43,6 @@ int opdrachtDump(const QStringList& argumenten);
 int opdrachtCmdline(const QStringList& argumenten);
 int opdrachtOpen(const QStringList& argumenten);
 int opdrachtOpenMet(const QStringList& argumenten);
+int opdrachtOverzicht(const QStringList& argumenten);
 
 } // namespace kvp::cli

@@ -95,6 +95,15 @@ void GidsCommandos::koppel() {
     verbind(Actie::Padenaanpassen1, &GidsCommandos::Padenaanpassen1Click);
     verbind(Actie::Tekstopdracht1, &GidsCommandos::Tekstopdracht1Click);
     verbind(Actie::Menutonen1, &GidsCommandos::Menutonen1Click);
+    verbind(Actie::Overzichtmaken1, &GidsCommandos::Overzichtmaken1Click);
+    verbind(Actie::Aanpassenfontenachtergrond1, &GidsCommandos::Aanpassenfontenachtergrond1Click);
+    connect(venster_.actie(Actie::Readonly1), &QAction::triggered, this, [this] { Readonly1Click(1); });
+    connect(venster_.actie(Actie::Nietreadonly1), &QAction::triggered, this, [this] { Readonly1Click(0); });
+    verbind(Actie::Eindatum1, &GidsCommandos::Eindatum1Click);
+    verbind(Actie::Commentaar1, &GidsCommandos::Commentaar1Click);
+    verbind(Actie::Kopieervanafanderekolverpad1, &GidsCommandos::Kopieervanafanderekolverpad1Click);
+    verbind(Actie::Logboek1, &GidsCommandos::Logboek1Click);
+    verbind(Actie::Logboek2, &GidsCommandos::Logboek2Click);
     verbind(Actie::Help2, &GidsCommandos::Help2Click);
     verbind(Actie::Info1, &GidsCommandos::Info1Click);
     verbind(Actie::Edit1, &GidsCommandos::Edit1Click);

@@ -80,6 +80,15 @@ public slots:
     // Menu "Opties"
     void Menutonen1Click();
     void Tekstopdracht1Click();
+    void Overzichtmaken1Click();
+    void Aanpassenfontenachtergrond1Click();
+    /// "Zet bestanden Read-only" (tag 1) and "Zet bestanden niet read only" (tag 0).
+    void Readonly1Click(int tag);
+    void Eindatum1Click();
+    void Commentaar1Click();
+    void Kopieervanafanderekolverpad1Click();
+    void Logboek1Click();
+    void Logboek2Click();
     // Menu "Help"
     void Help2Click();
     void Info1Click();

@@ -265,7 +265,10 @@ void ItemBoom::volgToevoeging(tstarter* item) {
     if (!ouder)
         return;
     const QSignalBlocker stil(this);
-    ouder->insertChild(plek, maakIngang(*item));
+    QTreeWidgetItem* ingang = maakIngang(*item);
+    ouder->insertChild(plek, ingang);
+    // An item copied from another guide brings its subtree.
+    maakknopen(*item, *this, ingang);
 }
 
 void ItemBoom::volgVerwijdering(tstarter* item) {

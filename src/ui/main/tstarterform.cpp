@@ -288,15 +288,15 @@ void TstarterForm::maakMenus() {
     later(maakActie(opties, Actie::Updates1, QStringLiteral("Update")));
     maakActie(opties, Actie::Snelkoppelingmaken1, QStringLiteral("Snelkoppeling maken"));
     later(maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken")));
-    later(maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only")));
-    later(maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only")));
-    later(maakActie(opties, Actie::Kopieervanafanderekolverpad1, QStringLiteral("Kopieer vanaf andere kolverpad")));
-    later(maakActie(opties, Actie::Overzichtmaken1, QStringLiteral("Overzicht maken")));
+    maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only"));
+    maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only"));
+    maakActie(opties, Actie::Kopieervanafanderekolverpad1, QStringLiteral("Kopieer vanaf andere kolverpad"));
+    maakActie(opties, Actie::Overzichtmaken1, QStringLiteral("Overzicht maken"));
     later(maakActie(opties, Actie::Updateadres1, QStringLiteral("Update adres")));
-    later(maakActie(opties, Actie::Eindatum1, QStringLiteral("Einddatum")));
-    later(maakActie(opties, Actie::Aanpassenfontenachtergrond1, QStringLiteral("Aanpassen font en achtergrond")));
+    maakActie(opties, Actie::Eindatum1, QStringLiteral("Einddatum"));
+    maakActie(opties, Actie::Aanpassenfontenachtergrond1, QStringLiteral("Aanpassen font en achtergrond"));
     later(maakActie(opties, Actie::Menutonen1, QStringLiteral("Menu kolverpad tonen")));
-    later(maakActie(opties, Actie::Commentaar1, QStringLiteral("Commentaar")));
+    maakActie(opties, Actie::Commentaar1, QStringLiteral("Commentaar"));
 
     QMenu* help = menu(Actie::Help1, QStringLiteral("Help"));
     maakActie(help, Actie::Help2, QStringLiteral("Help"));

@@ -1,0 +1,93 @@
+// The overview written into a rich-text document, and that document written to a file.
+
+#include "platform/fout.h"
+#include "richtext/tekstdocument.h"
+#include "tools/overzichtdocument.h"
+
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QtTest>
+
+using namespace kvp;
+
+class TestOverzichtDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void stijlenPerSoortAlinea();
+    void bestandsvormen_data();
+    void bestandsvormen();
+    void onbekendeExtensie();
+};
+
+void TestOverzichtDocument::stijlenPerSoortAlinea() {
+    QTextDocument doc;
+    OverzichtDocument doel(doc);
+    doel.voegAlineaToe("Item \xE9\xE9n", OverzichtStijl::naam);
+    doel.voegDocumentToe("<html><body><p><span style=\"color:#008000\">groen</span> commentaar</p>"
+                         "<p>tweede</p></body></html>");
+    doel.voegAlineaToe("RVF file C:\\a.rvf", OverzichtStijl::kop);
+    doel.voegAlineaToe("beschrijving", OverzichtStijl::normaal);
+
+    QCOMPARE(doc.toPlainText(),
+             QStringLiteral(
+                 "Item \u00e9\u00e9n\ngroen commentaar\ntweede\nRVF file C:\\a.rvf\nbeschrijving"));
+    auto kleurVan = [&doc](int blok) {
+        return doc.findBlockByNumber(blok).begin().fragment().charFormat().foreground().color();
+    };
+    QCOMPARE(kleurVan(0), QColor(0, 0, 255));   // names: blue
+    QCOMPARE(kleurVan(1), QColor(0, 128, 0));   // the comment keeps its own colours
+    QCOMPARE(kleurVan(3), QColor(255, 0, 255)); // headings of files: fuchsia
+    QCOMPARE(kleurVan(4), QColor(0, 0, 0));     // "Normal"
+    QCOMPARE(doc.findBlockByNumber(4).begin().fragment().charFormat().fontFamilies().toStringList(),
+             QStringList{QStringLiteral("Arial")});
+}
+
+void TestOverzichtDocument::bestandsvormen_data() {
+    QTest::addColumn<QString>("naam");
+    QTest::addColumn<QByteArray>("begin");
+    QTest::newRow("text") << "o.txt" << QByteArray("Naam\nregel twee\n");
+    QTest::newRow("html") << "o.html" << QByteArray();
+    QTest::newRow("htm upper case") << "O.HTM" << QByteArray();
+    QTest::newRow("pdf") << "o.pdf" << QByteArray("%PDF");
+    QTest::newRow("odf") << "o.odt" << QByteArray("PK");
+}
+
+void TestOverzichtDocument::bestandsvormen() {
+    QFETCH(QString, naam);
+    QFETCH(QByteArray, begin);
+    QTemporaryDir map;
+    QTextDocument doc;
+    OverzichtDocument doel(doc);
+    doel.voegAlineaToe("Naam", OverzichtStijl::naam);
+    doel.voegAlineaToe("regel twee", OverzichtStijl::normaal);
+    const QString pad = map.filePath(naam);
+    schrijfOverzichtBestand(doc, pad);
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    if (naam.endsWith(QLatin1String(".txt")))
+        QCOMPARE(inhoud, begin);
+    else if (!begin.isEmpty())
+        QVERIFY(inhoud.startsWith(begin));
+    else {
+        // HTML: the program's own format, which reads back to the same text.
+        QTextDocument terug;
+        QCOMPARE(laadDocument(inhoud, terug).formaat, DocumentFormaat::eigen);
+        QCOMPARE(terug.toPlainText(), doc.toPlainText());
+    }
+}
+
+void TestOverzichtDocument::onbekendeExtensie() {
+    QTemporaryDir map;
+    QTextDocument doc;
+    QVERIFY_THROWS_EXCEPTION(SchrijfFout,
+                             schrijfOverzichtBestand(doc, map.filePath(QStringLiteral("o.doc"))));
+    QVERIFY(!QFile::exists(map.filePath(QStringLiteral("o.doc"))));
+    QVERIFY_THROWS_EXCEPTION(
+        SchrijfFout, schrijfOverzichtBestand(doc, map.filePath(QStringLiteral("geen/map/o.txt"))));
+}
+
+QTEST_MAIN(TestOverzichtDocument)
+#include "tst_overzichtdocument.moc"
