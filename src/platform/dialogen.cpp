@@ -29,6 +29,18 @@ Dialogen* huidige = &stil;
 
 } // namespace
 
+bool Dialogen::langWerk(const QString&,
+                        const std::function<void(const std::atomic<bool>& stoppen)>& werk) {
+    const std::atomic<bool> nooit{false};
+    struct Cursor {
+        Dialogen& d;
+        ~Cursor() { d.wachtcursor(false); }
+    } cursor{*this};
+    wachtcursor(true);
+    werk(nooit);
+    return true;
+}
+
 Dialogen& dialogen() { return *huidige; }
 
 Dialogen* installeerDialogen(Dialogen* nieuw) {

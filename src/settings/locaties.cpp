@@ -13,7 +13,7 @@ namespace {
 bool vulVeld(std::string& veld, const char* naam) {
     if (!veld.empty() && fileExists(veld))
         return true;
-    std::string gevonden = zoekProgramma(naam, drempelDatum);
+    std::string gevonden = zoekProgrammaMetVoortgang(naam, drempelDatum);
     if (gevonden.empty())
         return false;
     veld = std::move(gevonden);
@@ -36,7 +36,7 @@ LocatieVelden locatieVeldenUitInstellingen() {
 }
 
 void automatischVullen(LocatieVelden& velden) {
-    Wachtcursor wacht;
+    // Each search shows its own progress (zoekProgrammaMetVoortgang).
     if (!vulVeld(velden.plotrix, "PXPLUS.EXE"))
         vulVeld(velden.plotrix, "PX.EXE");
     vulVeld(velden.tellox, "TELLOX.EXE");
