@@ -11,9 +11,11 @@
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
+#include "ui/editor/menubalktoetsen.h"
 #include "ui/editor/trichviewform.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
+#include "ui/main/hulpvenster.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/kopbalk.h"
@@ -289,6 +291,19 @@ void TstarterForm::maakMenus() {
     connect(maakActie(help, "Help2", QStringLiteral("Help")), &QAction::triggered, this, &TstarterForm::Help2Click);
     connect(maakActie(help, "Info1", QStringLiteral("Info")), &QAction::triggered, this, &TstarterForm::Info1Click);
 
+    // The desktop's standard keys for the file commands, and F10 / Alt for the menu bar; the
+    // captions stay as they are.
+    const std::pair<const char*, QKeySequence::StandardKey> toetsen[] = {
+        {"Nieuw1", QKeySequence::New},
+        {"Open1", QKeySequence::Open},
+        {"Bewaar1", QKeySequence::Save},
+        {"Bewaarals1", QKeySequence::SaveAs},
+        {"Printenlogboek1", QKeySequence::Print},
+        {"Hoofdmenu1", QKeySequence::Quit}};
+    for (const auto& [naam, toets] : toetsen)
+        actie(QLatin1String(naam))->setShortcuts(standaardToetsen(toets));
+    new MenubalkToetsen(this);
+
     // The rich-text font actions of the comment editor; the menu itself is never shown.
     QMenu* font = menu("Font1", QStringLiteral("&Font"));
     font->menuAction()->setVisible(false);
@@ -438,6 +453,7 @@ void TstarterForm::starteerstekeer() {
         break;
     }
     richtModusIn(besluit.maakModus);
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::richtModusIn(bool maakModus) {
@@ -506,6 +522,7 @@ void TstarterForm::vervangGids(std::unique_ptr<tstartplanning> nieuw) {
     leegBomen();
     // The whole chain goes: the new guide was not entered from any of them.
     gidsen_.clear();
+    bewaardeStand_.clear();
     gidsen_.push_back(std::move(nieuw));
     huidigeGids = gidsen_.back().get();
     zetNestingMenus();
@@ -533,6 +550,8 @@ void TstarterForm::ontkoppelLijsten() {
 // ---- New, Open, Save ------------------------------------------------------------------------------
 
 void TstarterForm::Nieuw1Click() {
+    if (!vraagWijzigingenOpslaan())
+        return;
     afsluitenstarter();
     notebook5_->setCurrentIndex(0);
     if (tabSet1_->currentIndex() != 0)
@@ -542,14 +561,19 @@ void TstarterForm::Nieuw1Click() {
     vultreeview(*treeView1_, gids());
     ontkoppelLijsten();
     prepareform();
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::Open1Click() {
+    if (!vraagWijzigingenOpslaan())
+        return;
     afsluitenstarter();
     Dialogen::BestandVraag vraag;
     vraag.titel = QStringLiteral("Openen");
     vraag.filter = QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP");
     vraag.standaardExtensie = QStringLiteral("KVP");
+    // The dialog starts in the folder of the guide that is open.
+    vraag.beginMap = fromAnsi(gids().gidsMap);
     const std::optional<QString> naam = dialogen().openBestand(vraag);
     if (!naam)
         return;
@@ -599,6 +623,7 @@ void TstarterForm::toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw) {
             toonstarter2();
     }
     paintagain();
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::Bewaar1Click() {
@@ -673,9 +698,46 @@ bool TstarterForm::planningbewaren() {
         toonFout(fout.melding());
     }
     ontkoppelLijsten();
-    if (gelukt)
+    if (gelukt) {
         werkTitelBij();
+        onthoudBewaardeStand();
+    }
     return gelukt;
+}
+
+QByteArray TstarterForm::huidigeStand() {
+    afsluitenstarter();
+    vulLijsten();
+    QByteArray stand = gidsAlsBytes(gids());
+    ontkoppelLijsten();
+    return stand;
+}
+
+void TstarterForm::onthoudBewaardeStand() {
+    if (maakModus_)
+        bewaardeStand_.insert(&gids(), huidigeStand());
+}
+
+bool TstarterForm::nietBewaard() {
+    if (!maakModus_)
+        return false;
+    const auto it = bewaardeStand_.constFind(&gids());
+    return it != bewaardeStand_.constEnd() && *it != huidigeStand();
+}
+
+bool TstarterForm::vraagWijzigingenOpslaan() {
+    if (!nietBewaard())
+        return true;
+    const int knop = dialogen().berichtVenster(
+        QStringLiteral("Wijzigingen opslaan?"), QString(), Dialogen::Soort::bevestiging,
+        Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
+    if (knop == Dialogen::knopNee)
+        return true;
+    if (knop != Dialogen::knopJa)
+        return false;
+    // Saved (also under a name asked for now) or nothing may be lost.
+    Bewaar1Click();
+    return !nietBewaard();
 }
 
 // ---- closing and nested guides ------------------------------------------------------------------------
@@ -683,6 +745,10 @@ bool TstarterForm::planningbewaren() {
 void TstarterForm::Hoofdmenu1Click() { close(); }
 
 void TstarterForm::closeEvent(QCloseEvent* event) {
+    if (!vraagWijzigingenOpslaan()) {
+        event->ignore();
+        return;
+    }
     // FormCloseQuery: a nested guide steps back to the guide it was entered from.
     if (keerTerugNaarOudergids()) {
         event->ignore();
@@ -695,6 +761,7 @@ bool TstarterForm::keerTerugNaarOudergids() {
     if (!gids().oudergids)
         return false;
     leegBomen();
+    bewaardeStand_.remove(gidsen_.back().get());
     gidsen_.pop_back();
     huidigeGids = gidsen_.back().get();
     zetNestingMenus();
@@ -729,6 +796,7 @@ void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
     ItemBoom* boom2 = student_->treeView2;
     if (boom2->topLevelItemCount() > 0)
         boom2->setCurrentItem(boom2->topLevelItem(0));
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::herstelNaMislukteGeneste() {
@@ -974,18 +1042,7 @@ void TstarterForm::Tekstopdracht1Click() {
 
 void TstarterForm::Help2Click() {
     afsluitenstarter();
-    // The manual travels inside the program; it is written out so the browser can show it.
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString pad = QDir(map).filePath(QStringLiteral("kolverpad-handleiding.html"));
-    QFile bron(QStringLiteral(":/kolverpad/help.html"));
-    QFile doel(pad);
-    if (map.isEmpty() || !QDir().mkpath(map) || !bron.open(QIODevice::ReadOnly) ||
-        !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(bron.readAll()) < 0) {
-        toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
-        return;
-    }
-    doel.close();
-    starter().shellOpen(windowsPath(pad));
+    toonHandleiding(this);
 }
 
 void TstarterForm::Info1Click() {

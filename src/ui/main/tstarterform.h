@@ -10,6 +10,8 @@
 
 #include "core/tstartplanning.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -100,6 +102,14 @@ public:
     void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
     /// Writes the current guide to its `volledigPad`; a failure is shown, false then.
     bool planningbewaren();
+    /// Author mode: whether the current guide differs from what was loaded, made or last saved.
+    /// Every edit counts (the panel, the tree and its moves, the look), apart from `gewijzigd`:
+    /// the guide's contents are compared with those at that moment.
+    bool nietBewaard();
+    /// Before New, Open and closing: with unsaved changes asks "Wijzigingen opslaan?" (Ja saves,
+    /// Nee drops them, Annuleer keeps everything). True when the command may go on. Student mode
+    /// never asks.
+    bool vraagWijzigingenOpslaan();
 
     // ---- nested guides ---------------------------------------------------------------------------------
     /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, the
@@ -228,6 +238,11 @@ private:
 
     // The guides: the first is the top guide, each next one was entered from the one before.
     std::vector<std::unique_ptr<tstartplanning>> gidsen_;
+    /// The contents of each open guide when it was loaded, made or last saved.
+    QHash<const tstartplanning*, QByteArray> bewaardeStand_;
+    /// The current guide's contents as they would be saved now (the panel committed).
+    QByteArray huidigeStand();
+    void onthoudBewaardeStand();
 
     // Window state.
     bool gestart_ = false;
