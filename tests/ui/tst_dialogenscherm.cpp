@@ -138,7 +138,7 @@ private slots:
         auto venster = maakVenster(true, schermMaat());
         auto g =
             maakGids({{QStringLiteral("Info")}, {QStringLiteral("Verslag"), {}, soortAssociatie}});
-        g->wortel->kinderen[1]->associatieBestand = "C:\\\\lessen\\\\verslag.doc";
+        g->wortel->kinderen[1]->associatieBestand = "C:\\lessen\\verslag.doc";
         venster->toonGeopendeGids(std::move(g));
         venster->tabSet1()->setCurrentIndex(1);
         ItemBoom* boom = venster->treeView2();
@@ -201,6 +201,7 @@ private slots:
         QRect scherm = QGuiApplication::primaryScreen()->availableGeometry();
         QTimer::singleShot(0, [&] {
             Trichviewform& v = tekstverwerker();
+            QVERIFY(QTest::qWaitForWindowExposed(&v));
             plek = v.frameGeometry();
             bewaarScherm(
                 venster.get(),
