@@ -741,10 +741,11 @@ private slots:
                         Actie::Font1})
             QVERIFY2(!venster->actie(a)->isVisible(), actieNaam(a));
         // Commands that belong to windows not built yet are there, but disabled.
-        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1, Actie::Overzichtmaken1,
-                        Actie::Eindatum1})
+        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1})
             QVERIFY2(!venster->actie(a)->isEnabled(), actieNaam(a));
-        QVERIFY(venster->actie(Actie::Origineleposities1)->isEnabled());
+        // The overview and the end date have their windows: they are enabled.
+        for (Actie a : {Actie::Origineleposities1, Actie::Overzichtmaken1, Actie::Eindatum1})
+            QVERIFY2(venster->actie(a)->isEnabled(), actieNaam(a));
     }
 };
 
