@@ -18,6 +18,7 @@
 #include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
 #include "ui/main/vensterdialogen.h"
+#include "ui/main/vertalingen.h"
 
 #include <QAction>
 #include <QApplication>
@@ -109,6 +110,7 @@ void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Kolverpad"));
+    kvp::laadQtVertalingen();
 
     kvp::VensterDialogen dialogen;
     kvp::installeerDialogen(&dialogen);

@@ -4,6 +4,7 @@
 
 #include "core/padregels.h"
 #include "launch/opdrachtregel.h"
+#include "platform/ansi.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "settings/instellingen.h"
@@ -11,7 +12,39 @@
 
 namespace kvp {
 
-StartGevolg starteItem(const tstarter& item) {
+QString meldingNietGestart(const std::string& regel) {
+    const std::vector<std::string> delen = splitCommandLine(regel);
+    const std::string naam = delen.empty() ? regel : delen.front();
+    const QString getoond = fromAnsi(naam);
+    const std::string programma = findProgram(naam);
+    if (programma.empty())
+        return QStringLiteral("Kan \u201c%1\u201d niet starten: het programma is niet gevonden.")
+            .arg(getoond);
+    if (isWindowsProgram(programma) && !wineBeschikbaar())
+        return QStringLiteral("Kan \u201c%1\u201d niet starten: Wine is niet gevonden.")
+            .arg(getoond);
+    return QStringLiteral("Kan \u201c%1\u201d niet starten.").arg(getoond);
+}
+
+QString meldingNietGeopend(const std::string& tekst) {
+    const bool tussenAanhalingstekens =
+        tekst.size() >= 2 && tekst.front() == '"' && tekst.back() == '"';
+    const std::string naam = tussenAanhalingstekens ? tekst.substr(1, tekst.size() - 2) : tekst;
+    const QString getoond = fromAnsi(naam);
+    if (naam.empty())
+        return QStringLiteral("Er is geen bestand om te openen.");
+    if (isWebadres(naam))
+        return QStringLiteral("Kan \u201c%1\u201d niet openen: er is geen webbrowser gevonden.")
+            .arg(getoond);
+    if (!fileExists(expandFileName(naam)) && !directoryExists(expandFileName(naam)))
+        return QStringLiteral("Kan \u201c%1\u201d niet openen: het bestand is niet gevonden.")
+            .arg(getoond);
+    return QStringLiteral(
+               "Kan \u201c%1\u201d niet openen: er is geen programma voor dit soort bestand.")
+        .arg(getoond);
+}
+
+StartGevolg starteItem(const tstarter& item, QString* melding) {
     switch (item.programmakeuze) {
     case soortGeen:
     case soortTellox:
@@ -23,13 +56,21 @@ StartGevolg starteItem(const tstarter& item) {
         const std::string regel = opdrachtregel(item);
         if (regel.empty())
             return StartGevolg::niets;
-        starter().winExec(regel);
-        return StartGevolg::gestart;
+        if (starter().winExec(regel))
+            return StartGevolg::gestart;
+        if (melding)
+            *melding = meldingNietGestart(regel);
+        return StartGevolg::mislukt;
     }
     case soortAssociatie:
-    case soortBeeldGeluid:
-        starter().shellOpen(opdrachtregel(item));
-        return StartGevolg::gestart;
+    case soortBeeldGeluid: {
+        const std::string naam = opdrachtregel(item);
+        if (starter().shellOpen(naam))
+            return StartGevolg::gestart;
+        if (melding)
+            *melding = meldingNietGeopend(naam);
+        return StartGevolg::mislukt;
+    }
     case soortKolverpad:
         return StartGevolg::genesteGids;
     case soortEinde:

@@ -2,10 +2,12 @@
 // Starting an item of the student tree, and opening the document of a file field of the
 // authoring panel, as far as they need no window. Everything starts through the platform's
 // replaceable Starter (winExec for a command line, shellOpen for a document, a picture or a web
-// page); what starts runs on its own and is never checked.
+// page); what starts runs on its own and is never checked. Only a start that did not happen at
+// all (nothing to start, or the system refused) is reported, with a text that names it.
 
 #include "core/gidsbestand.h"
 
+#include <QString>
 #include <optional>
 #include <string>
 
@@ -15,6 +17,7 @@ namespace kvp {
 enum class StartGevolg {
     niets,       ///< nothing started (kind 0, an empty command line, an unknown kind)
     gestart,     ///< a command line or a document was handed to the system
+    mislukt,     ///< the program or document does not exist, or the system refused the start
     genesteGids, ///< kind 6: the window opens the nested guide (openGenesteGids)
     einde,       ///< kind 100: the window leaves the guide
 };
@@ -22,7 +25,15 @@ enum class StartGevolg {
 /// Starts the item by its kind: kinds 0, 1, 2, 5, 7, 8 and 9 run the command line (winExec) when
 /// it is not empty; kinds 3 and 4 open the quoted document or media name through the shell. The
 /// caller makes the guide's folder the current folder first, so relative names resolve against it.
-StartGevolg starteItem(const tstarter& item);
+/// When the start did not happen (mislukt), `melding` gets a short text that names what could not
+/// be started.
+StartGevolg starteItem(const tstarter& item, QString* melding = nullptr);
+
+/// The short text for a command line that could not be started: names its program, or Wine when
+/// a Windows program was found but there is no Wine to run it.
+QString meldingNietGestart(const std::string& commandLine);
+/// The short text for a document, picture or web page that could not be opened.
+QString meldingNietGeopend(const std::string& naam);
 
 /// The nested guide of a kind-6 item: its `gidsBestand` resolved (volledigenaam); a web address
 /// that can be fetched is read from the web, an existing file from disk (its folder then becomes

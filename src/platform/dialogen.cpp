@@ -33,6 +33,18 @@ void Dialogen::foutMelding(const QString& tekst, const QString&) {
     berichtVenster(tekst, QString(), Soort::fout, knopOk);
 }
 
+bool Dialogen::langWerk(const QString&,
+                        const std::function<void(const std::atomic<bool>& stoppen)>& werk) {
+    const std::atomic<bool> nooit{false};
+    struct Cursor {
+        Dialogen& d;
+        ~Cursor() { d.wachtcursor(false); }
+    } cursor{*this};
+    wachtcursor(true);
+    werk(nooit);
+    return true;
+}
+
 Dialogen& dialogen() {
     return *huidige;
 }

@@ -10,6 +10,8 @@
 #include <QFont>
 #include <QString>
 #include <QStringList>
+#include <atomic>
+#include <functional>
 #include <optional>
 
 namespace kvp {
@@ -65,6 +67,13 @@ public:
     virtual void piep() = 0;
     /// Shows or takes away the wait cursor (nests).
     virtual void wachtcursor(bool aan) = 0;
+    /// Work that may take long (a search of whole drives), with progress the user can follow
+    /// and cancel. `werk` looks at the flag it is given now and then and stops when it turns
+    /// true. Returns false when the user cancelled. This form runs the work on the calling
+    /// thread under the wait cursor; the windows' object runs it off the interface thread
+    /// behind a progress dialog.
+    virtual bool langWerk(const QString& tekst,
+                          const std::function<void(const std::atomic<bool>& stoppen)>& werk);
 };
 
 /// The object in use (a silent one until something is installed).

@@ -59,13 +59,12 @@ bool aanvaard(const std::string& vol, const Kandidaat& k) {
     return !k.alleenUitvoerbaar || QFileInfo(hostPath(vol)).isExecutable();
 }
 
-void openAdres(const QUrl& adres) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        QDesktopServices::openUrl(adres);
-        return;
-    }
+bool openAdres(const QUrl& adres) {
+    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        return QDesktopServices::openUrl(adres);
     // Without a GUI application (the command-line tool) the desktop's opener is asked directly.
-    QProcess::startDetached(QStringLiteral("xdg-open"), {adres.toString(QUrl::FullyEncoded)});
+    return QProcess::startDetached(QStringLiteral("xdg-open"),
+                                   {adres.toString(QUrl::FullyEncoded)});
 }
 
 } // namespace
@@ -235,31 +234,33 @@ std::optional<StartPlan> planWinExec(const std::string& commandLine) {
     return plan;
 }
 
-void Starter::winExec(const std::string& commandLine) {
-    const auto plan = planWinExec(commandLine);
-    if (plan)
-        QProcess::startDetached(plan->program, plan->arguments, plan->workingFolder);
+bool wineBeschikbaar() {
+    return !wineProgramma().isEmpty();
 }
 
-void Starter::shellOpen(const std::string& text) {
+bool Starter::winExec(const std::string& commandLine) {
+    const auto plan = planWinExec(commandLine);
+    return plan && QProcess::startDetached(plan->program, plan->arguments, plan->workingFolder);
+}
+
+bool Starter::shellOpen(const std::string& text) {
     // As the system's shell does, a name between double quotes (the way a command line quotes a
     // name that holds a space) is opened without them.
     const bool tussenAanhalingstekens = text.size() >= 2 && text.front() == '"' && text.back() == '"';
     const std::string name = tussenAanhalingstekens ? text.substr(1, text.size() - 2) : text;
     if (name.empty())
-        return;
-    if (isWebadres(name)) {
-        openAdres(QUrl(fromAnsi(name), QUrl::TolerantMode));
-        return;
-    }
+        return false;
+    if (isWebadres(name))
+        return openAdres(QUrl(fromAnsi(name), QUrl::TolerantMode));
     const std::string vol = expandFileName(name);
-    if (fileExists(vol) && isWindowsProgram(vol)) {
-        winExec('"' + vol + '"');
-        return;
-    }
+    if (fileExists(vol) && isWindowsProgram(vol))
+        return winExec('"' + vol + '"');
     const QString host = hostPath(vol);
-    if (!host.isEmpty())
-        openAdres(QUrl::fromLocalFile(host));
+    // A document that is not there would only make the desktop's opener complain in a window
+    // of its own, or nowhere at all.
+    if (host.isEmpty() || !QFileInfo::exists(host))
+        return false;
+    return openAdres(QUrl::fromLocalFile(host));
 }
 
 QString wineProgramma() {

@@ -1,7 +1,9 @@
 #pragma once
 // Starting programs and opening documents. Every start of the program goes through one
 // replaceable object, so tests record exactly what would start. The built-in object starts for
-// real: detached, never through a shell, never waited for, its result never checked.
+// real: detached, never through a shell, never waited for. What the started program does is
+// never checked; the only answer is whether the start itself happened (the program or document
+// exists and the system accepted the start).
 //
 // winExec(commandLine): the first token (quoted or not) names the program, found as Windows
 // would (see findProgram). A Windows program (.exe, .com, .bat, or a file that starts with "MZ")
@@ -27,8 +29,11 @@ namespace kvp {
 class Starter {
 public:
     virtual ~Starter() = default;
-    virtual void winExec(const std::string& commandLine);
-    virtual void shellOpen(const std::string& name);
+    /// False when nothing could be started: the program was not found, a Windows program has no
+    /// Wine to run it, or the system refused the start.
+    virtual bool winExec(const std::string& commandLine);
+    /// False when the document or program does not exist or the desktop has nothing to open it.
+    virtual bool shellOpen(const std::string& name);
 };
 
 /// The object in use (the real one until something else is installed).
@@ -64,6 +69,9 @@ struct StartPlan {
     QStringList arguments;
     QString workingFolder;
 };
+/// Whether a Wine program is available ($KOLVERPAD_WINE, else "wine" on the search path).
+bool wineBeschikbaar();
+
 /// The plan for a command line; nothing when its program cannot be found (or, for a Windows
 /// program, no Wine is available).
 std::optional<StartPlan> planWinExec(const std::string& commandLine);

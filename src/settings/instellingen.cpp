@@ -155,11 +155,7 @@ void zetRuw(const RuweInstellingen& r) {
 
 /// Searches for a base program and stores what it finds; true when something was found.
 bool zoekEnBewaar(const char* naam, std::string& instelling) {
-    std::string gevonden;
-    {
-        Wachtcursor wacht;
-        gevonden = zoekProgramma(naam, drempelDatum);
-    }
+    const std::string gevonden = zoekProgrammaMetVoortgang(naam, drempelDatum);
     if (gevonden.empty())
         return false;
     wijzigInstellingen([&] { instelling = gevonden; });

@@ -10,10 +10,10 @@ namespace kvp {
 namespace {
 
 /// Searches for a field that is empty or names no existing file; true when the field is filled.
-bool vulVeld(std::string& veld, const char* naam) {
+bool vulVeld(std::string& veld, const char* naam, const std::atomic<bool>& stoppen) {
     if (!veld.empty() && fileExists(veld))
         return true;
-    std::string gevonden = zoekProgramma(naam, drempelDatum);
+    std::string gevonden = zoekProgramma(naam, drempelDatum, &stoppen);
     if (gevonden.empty())
         return false;
     veld = std::move(gevonden);
@@ -36,13 +36,21 @@ LocatieVelden locatieVeldenUitInstellingen() {
 }
 
 void automatischVullen(LocatieVelden& velden) {
-    Wachtcursor wacht;
-    if (!vulVeld(velden.plotrix, "PXPLUS.EXE"))
-        vulVeld(velden.plotrix, "PX.EXE");
-    vulVeld(velden.tellox, "TELLOX.EXE");
-    vulVeld(velden.mindmap, "BREINVELD.exe");
-    vulVeld(velden.kaart, "Streekkijker");
-    vulVeld(velden.lessen, "LESSEN");
+    // All searches as one long work with one progress dialog; a cancel leaves the fields as
+    // they were.
+    LocatieVelden nieuw = velden;
+    const bool klaar = dialogen().langWerk(
+        QStringLiteral("Kolverpad zoekt de basisprogramma's op de vaste schijven..."),
+        [&nieuw](const std::atomic<bool>& stoppen) {
+            if (!vulVeld(nieuw.plotrix, "PXPLUS.EXE", stoppen))
+                vulVeld(nieuw.plotrix, "PX.EXE", stoppen);
+            vulVeld(nieuw.tellox, "TELLOX.EXE", stoppen);
+            vulVeld(nieuw.mindmap, "BREINVELD.exe", stoppen);
+            vulVeld(nieuw.kaart, "Streekkijker", stoppen);
+            vulVeld(nieuw.lessen, "LESSEN", stoppen);
+        });
+    if (klaar)
+        velden = nieuw;
 }
 
 bool locatiesBevestigen(const LocatieVelden& velden, bool associaties, bool verwijderAssociaties,

@@ -1,6 +1,7 @@
 #include "settings/schijfzoeken.h"
 
 #include "platform/ansi.h"
+#include "platform/dialogen.h"
 #include "platform/paden.h"
 
 #include <algorithm>
@@ -28,7 +29,8 @@ const FolderEntry* zoekIngang(const std::vector<FolderEntry>& lijst, const std::
 
 std::string vasteSchijven() { return fixedDrives(); }
 
-std::string zoekInMap(const std::string& map, const std::string& naam, double datum) {
+std::string zoekInMap(const std::string& map, const std::string& naam, double datum,
+                      const std::atomic<bool>* stoppen) {
     // Each folder is listed once; its entries answer both whether folder + naam exists and which
     // sub-folders to search. The walk goes on the host form of the folder, which the listing
     // takes as it is, so each folder costs one listing and no lookup of every component of its
@@ -48,6 +50,8 @@ std::string zoekInMap(const std::string& map, const std::string& naam, double da
     // the sub-folders in listing order. A deep tree cannot exhaust the call stack.
     std::vector<Map> stapel{{begin, hostWortel}};
     while (!stapel.empty()) {
+        if (stoppen && stoppen->load())
+            return {};
         const Map folder = std::move(stapel.back());
         stapel.pop_back();
         const std::vector<FolderEntry> lijst = listFolder(folder.host, false);
@@ -66,15 +70,25 @@ std::string zoekInMap(const std::string& map, const std::string& naam, double da
     return {};
 }
 
-std::string zoekProgramma(const std::string& naam, double datum) {
+std::string zoekProgramma(const std::string& naam, double datum, const std::atomic<bool>* stoppen) {
     if (naam.empty())
         return {};
     for (const char letter : vasteSchijven()) {
-        std::string gevonden = zoekInMap(std::string{letter, ':', '\\'}, naam, datum);
+        std::string gevonden = zoekInMap(std::string{letter, ':', '\\'}, naam, datum, stoppen);
         if (!gevonden.empty())
             return gevonden;
     }
     return {};
+}
+
+std::string zoekProgrammaMetVoortgang(const std::string& naam, double datum) {
+    if (naam.empty())
+        return {};
+    std::string gevonden;
+    const bool klaar = dialogen().langWerk(
+        QStringLiteral("Kolverpad zoekt %1 op de vaste schijven...").arg(fromAnsi(naam)),
+        [&](const std::atomic<bool>& stoppen) { gevonden = zoekProgramma(naam, datum, &stoppen); });
+    return klaar ? gevonden : std::string();
 }
 
 } // namespace kvp

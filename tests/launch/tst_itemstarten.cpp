@@ -28,6 +28,9 @@ private slots:
     void starten_data();
     void starten();
     void tweedeStartMetTijdscontrole();
+    void nietGestart_data();
+    void nietGestart();
+    void echteStarterMeldtWatOntbreekt();
     void genesteGids();
     void bestandvragenDoel_data();
     void bestandvragenDoel();
@@ -127,6 +130,74 @@ void TstItemstarten::tweedeStartMetTijdscontrole() {
              (QStringList{QStringLiteral("winExec C:\\Kolverpad\\TELLOX.EXE       L23 W40 T15 H35"),
                           QStringLiteral("winExec C:\\Kolverpad\\TELLOX.EXE       TIJDSCONTROLE "
                                          "L23 W40 T15 H35")}));
+}
+
+void TstItemstarten::nietGestart_data() {
+    QTest::addColumn<int>("soort");
+    QTest::addColumn<QString>("naam"); // the item's program or document
+    QTest::addColumn<QString>("wine"); // $KOLVERPAD_WINE: "-" none, "echt" an existing program
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("programma ontbreekt")
+        << 5 << QStringLiteral("weg.exe") << QStringLiteral("-")
+        << QStringLiteral("Kan \u201cweg.exe\u201d niet starten: het programma is niet gevonden.");
+    QTest::newRow("geen wine")
+        << 1 << QString() << QStringLiteral("-")
+        << QStringLiteral(
+               "Kan \u201cC:\\Kolverpad\\TELLOX.EXE\u201d niet starten: Wine is niet gevonden.");
+    QTest::newRow("start geweigerd")
+        << 1 << QString() << QStringLiteral("echt")
+        << QStringLiteral("Kan \u201cC:\\Kolverpad\\TELLOX.EXE\u201d niet starten.");
+    QTest::newRow("document ontbreekt")
+        << 3 << QStringLiteral("mijn verslag.doc") << QStringLiteral("-")
+        << QStringLiteral(
+               "Kan \u201cmijn verslag.doc\u201d niet openen: het bestand is niet gevonden.");
+    QTest::newRow("geen programma voor het document")
+        << 3 << QStringLiteral("a.tlx") << QStringLiteral("-")
+        << QStringLiteral(
+               "Kan \u201ca.tlx\u201d niet openen: er is geen programma voor dit soort bestand.");
+    QTest::newRow("geen browser") << 4 << QStringLiteral("http://school.nl/a.html")
+                                  << QStringLiteral("-")
+                                  << QStringLiteral("Kan \u201chttp://school.nl/a.html\u201d niet "
+                                                    "openen: er is geen webbrowser gevonden.");
+}
+
+void TstItemstarten::nietGestart() {
+    QFETCH(int, soort);
+    QFETCH(QString, naam);
+    QFETCH(QString, wine);
+    QFETCH(QString, melding);
+    const QByteArray vorigeWine = qgetenv("KOLVERPAD_WINE");
+    qputenv("KOLVERPAD_WINE", wine == QLatin1String("echt") ? QByteArray("/bin/true")
+                                                            : QByteArray("/bestaat/niet/wine"));
+    opname->gelukt = false;
+    tstarter* it = gids->nieuwItem();
+    it->programmakeuze = soort;
+    it->extraProgramma = naam.toStdString();
+    it->associatieBestand = naam.toStdString();
+    it->beeldGeluidBestand = naam.toStdString();
+    QString uit;
+    const StartGevolg gevolg = starteItem(*it, &uit);
+    qputenv("KOLVERPAD_WINE", vorigeWine);
+    QCOMPARE(int(gevolg), int(StartGevolg::mislukt));
+    QCOMPARE(opname->starts.size(), std::size_t(1)); // the start was tried
+    QCOMPARE(uit, melding);
+}
+
+void TstItemstarten::echteStarterMeldtWatOntbreekt() {
+    // The real starter: what does not exist is not started and says so; nothing is left running.
+    opname.reset();
+    tstarter* it = gids->nieuwItem();
+    it->programmakeuze = soortExtraProgramma;
+    it->extraProgramma = "weg.exe";
+    QCOMPARE(int(starteItem(*it)), int(StartGevolg::mislukt));
+    it->programmakeuze = soortAssociatie;
+    it->associatieBestand = "weg.doc";
+    QString melding;
+    QCOMPARE(int(starteItem(*it, &melding)), int(StartGevolg::mislukt));
+    QVERIFY(melding.contains(QStringLiteral("weg.doc")));
+    // An empty document name is nothing to open.
+    QVERIFY(!starter().shellOpen(""));
+    QVERIFY(!starter().shellOpen("\"\""));
 }
 
 void TstItemstarten::genesteGids() {

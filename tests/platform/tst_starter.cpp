@@ -282,7 +282,10 @@ void TstStarter::openenGaatNaarDeDesktop() {
         QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &adressen, "open");
     struct AlleenWinExec : Starter {
         std::vector<std::string> regels;
-        void winExec(const std::string& regel) override { regels.push_back(regel); }
+        bool winExec(const std::string& regel) override {
+            regels.push_back(regel);
+            return true;
+        }
     } s;
     schijven->maakBestand('C', QStringLiteral("Werk/Les 1.PDF"));
 

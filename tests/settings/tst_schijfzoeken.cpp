@@ -4,6 +4,7 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "settings/schijfzoeken.h"
+#include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QDateTime>
@@ -59,6 +60,7 @@ private slots:
     void naarTeOudeVerderZoeken();
     void nietsGevonden();
     void zoekInMapAlleenDaaronder();
+    void gestoptZoekenVindtNiets();
 
 private:
     std::unique_ptr<TijdelijkeSchijven> schijven;
@@ -178,6 +180,28 @@ void TstSchijfzoeken::zoekInMapAlleenDaaronder() {
     QCOMPARE(zoekInMap("C:\\hier\\", "LESSEN", drempelDatum), std::string("C:\\hier\\sub\\LESSEN"));
     QCOMPARE(zoekInMap("C:\\hier", "LESSEN", drempelDatum), std::string("C:\\hier\\sub\\LESSEN"));
     QCOMPARE(zoekInMap("C:\\nergens\\", "LESSEN", drempelDatum), std::string());
+}
+
+void TstSchijfzoeken::gestoptZoekenVindtNiets() {
+    schijven->maakBestand('D', QStringLiteral("Basis/TELLOX.EXE"));
+    std::atomic<bool> stoppen{true};
+    QCOMPARE(zoekProgramma("TELLOX.EXE", drempelDatum, &stoppen), std::string());
+    QCOMPARE(zoekInMap("D:\\", "TELLOX.EXE", drempelDatum, &stoppen), std::string());
+    stoppen = false;
+    QCOMPARE(zoekProgramma("TELLOX.EXE", drempelDatum, &stoppen),
+             std::string("D:\\Basis\\TELLOX.EXE"));
+
+    // Behind the dialog object's progress: the text names the program; a cancel is not found.
+    ScriptDialogen dialogen;
+    dialogen.langWerkAfbreken = true;
+    QCOMPARE(zoekProgrammaMetVoortgang("TELLOX.EXE", drempelDatum), std::string());
+    QCOMPARE(dialogen.langWerken.size(), 1);
+    QVERIFY(dialogen.langWerken[0].contains(QStringLiteral("TELLOX.EXE")));
+    dialogen.langWerkAfbreken = false;
+    QCOMPARE(zoekProgrammaMetVoortgang("TELLOX.EXE", drempelDatum),
+             std::string("D:\\Basis\\TELLOX.EXE"));
+    QCOMPARE(dialogen.wachtDiepte, 0);
+    QVERIFY(dialogen.vragen.isEmpty());
 }
 
 QTEST_GUILESS_MAIN(TstSchijfzoeken)

@@ -5,12 +5,14 @@
 
 namespace kvp::test {
 
-void OpnameStarter::winExec(const std::string& commandLine) {
+bool OpnameStarter::winExec(const std::string& commandLine) {
     starts.push_back({Start::Soort::winExec, commandLine, currentFolder()});
+    return gelukt;
 }
 
-void OpnameStarter::shellOpen(const std::string& name) {
+bool OpnameStarter::shellOpen(const std::string& name) {
     starts.push_back({Start::Soort::shellOpen, name, currentFolder()});
+    return gelukt;
 }
 
 QStringList OpnameStarter::regels() const {

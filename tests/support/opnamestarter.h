@@ -24,10 +24,12 @@ public:
     OpnameStarter(const OpnameStarter&) = delete;
     OpnameStarter& operator=(const OpnameStarter&) = delete;
 
-    void winExec(const std::string& commandLine) override;
-    void shellOpen(const std::string& name) override;
+    bool winExec(const std::string& commandLine) override;
+    bool shellOpen(const std::string& name) override;
 
     std::vector<Start> starts;
+    /// What every call answers: false plays a start that the system refused.
+    bool gelukt = true;
     /// The calls as lines "winExec <text>" / "shellOpen <text>" (Windows-1252 decoded), for
     /// comparing in one go.
     QStringList regels() const;

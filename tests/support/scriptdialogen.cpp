@@ -6,6 +6,16 @@ QVariant ScriptDialogen::volgende() {
     return antwoorden_.isEmpty() ? QVariant() : antwoorden_.takeFirst();
 }
 
+bool ScriptDialogen::langWerk(const QString& tekst,
+                              const std::function<void(const std::atomic<bool>& stoppen)>& werk) {
+    langWerken << tekst;
+    if (!langWerkAfbreken)
+        return Dialogen::langWerk(tekst, werk);
+    const std::atomic<bool> gestopt{true};
+    werk(gestopt);
+    return false;
+}
+
 QStringList ScriptDialogen::berichten() const {
     QStringList uit;
     for (const Vraag& v : vragen)

@@ -47,6 +47,14 @@ public:
     std::optional<QDate> kiesDatum(const QDate& begin) override;
     void piep() override { ++piepjes; }
     void wachtcursor(bool aan) override { wachtDiepte += aan ? 1 : -1; }
+    /// Records the text and runs the work as the plain form does (under the wait cursor); with
+    /// langWerkAfbreken the user cancels at once: the work sees its stop flag set.
+    bool langWerk(const QString& tekst,
+                  const std::function<void(const std::atomic<bool>& stoppen)>& werk) override;
+
+    /// The texts of the long work run, in order (not among vragen: it asks nothing).
+    QStringList langWerken;
+    bool langWerkAfbreken = false;
 
 private:
     QVariant volgende();

@@ -7,6 +7,7 @@
 #include "ui/editor/invoegen.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/liniaal.h"
+#include "ui/editor/menubalktoetsen.h"
 #include "ui/editor/paginadialoog.h"
 #include "ui/editor/paragraafdialoog.h"
 #include "ui/editor/editorpaden.h"
@@ -30,6 +31,7 @@
 #include <QTextFrame>
 #include <QTimer>
 #include <QToolBar>
+#include <QVBoxLayout>
 
 using namespace kvp;
 using A = RichViewActies;
@@ -51,6 +53,12 @@ private slots:
     void sluitcontrole_data();
     void sluitcontrole();
     void lettertypeNaamInAndereLetterkastWordtGekozen();
+    void lettertypeNaamGetyptInHetVakMetEnter();
+    void geslotenVensterLaatDeActiesLos();
+    void sneltoetsenVanHetVenster_data();
+    void sneltoetsenVanHetVenster();
+    void ctrlTabVerlaatDeEditor();
+    void f10EnAltOpenenDeMenubalk();
     void onbekendeLettertypeNaamPiept();
     void grootte_data();
     void grootte();
@@ -161,6 +169,184 @@ void TstEditorVenster::lettertypeNaamInAndereLetterkastWordtGekozen() {
     QCOMPARE(c.charFormat().fontFamilies().toStringList(), QStringList{familie});
     c.movePosition(QTextCursor::End);
     QCOMPARE(c.charFormat().fontFamilies().toStringList(), QStringList{familie});
+}
+
+void TstEditorVenster::lettertypeNaamGetyptInHetVakMetEnter() {
+    // As a user types: the keys go to the control with the focus, which for an editable combo
+    // box is the box itself (its text field is only a proxy).
+    test::ScriptDialogen dialogen;
+    Trichviewform venster;
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    QFontComboBox* cmbFont = venster.werkbalken().cmbFont;
+    const QString familie = QStringLiteral("Liberation Serif");
+    QVERIFY2(cmbFont->findText(familie) >= 0, "Liberation fonts are installed by setup.sh");
+    typ(venster.editor(), QStringLiteral("Een zin"));
+    venster.editor()->selectAll();
+
+    cmbFont->setFocus();
+    cmbFont->lineEdit()->selectAll();
+    QWidget* focus = QApplication::focusWidget();
+    QVERIFY(focus == cmbFont || focus == cmbFont->lineEdit());
+    QTest::keyClicks(focus, QStringLiteral("liberation serif"));
+    QCOMPARE(cmbFont->currentText(), QStringLiteral("liberation serif"));
+    QTest::keyClick(focus, Qt::Key_Return);
+
+    QCOMPARE(dialogen.piepjes, 0);
+    QCOMPARE(cmbFont->currentText(), familie);
+    QTextCursor c(venster.editor()->document());
+    c.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
+    QCOMPARE(c.charFormat().fontFamilies().toStringList(), QStringList{familie});
+    // The focus goes back to the text.
+    QCOMPARE(QApplication::focusWidget(), venster.editor());
+}
+
+void TstEditorVenster::geslotenVensterLaatDeActiesLos() {
+    // The main window holds an editor of its own (the comment editor) and a line edit.
+    test::ScriptDialogen dialogen;
+    QWidget hoofd;
+    auto* laag = new QVBoxLayout(&hoofd);
+    auto* commentaar = new RvEditor(&hoofd);
+    auto* veld = new QLineEdit(&hoofd);
+    laag->addWidget(commentaar);
+    laag->addWidget(veld);
+    richViewActies().registreer(commentaar);
+    hoofd.show();
+    commentaar->setFocus();
+    richViewActies().zetDoel(commentaar);
+    commentaar->setPlainText(QStringLiteral("commentaar"));
+    commentaar->document()->clearUndoRedoStacks();
+
+    {
+        Trichviewform venster(Trichviewform::Gebruik::tekstverwerker, &hoofd);
+        venster.show();
+        QCOMPARE(richViewActies().doel(), venster.editor());
+        typ(venster.editor(), QStringLiteral("in het venster"));
+        venster.editor()->selectAll();
+        richViewActies().actie(A::vet)->trigger();
+        QVERIFY(richViewActies().actie(A::ongedaanMaken)->isEnabled());
+
+        // Closed without saving: the window stays (the text editor keeps its document), but
+        // the actions let go of it.
+        dialogen.antwoord(int(Dialogen::knopNee));
+        venster.close();
+        QVERIFY(!venster.isVisible());
+        QCOMPARE(richViewActies().doel(), commentaar);
+        QVERIFY(!richViewActies().actie(A::ongedaanMaken)->isEnabled());
+
+        // Also when the comment editor loses the focus to another control.
+        veld->setFocus();
+        QCOMPARE(richViewActies().doel(), commentaar);
+        commentaar->selectAll();
+        richViewActies().actie(A::knippen)->trigger();
+        QVERIFY(commentaar->toPlainText().isEmpty());
+        QCOMPARE(venster.editor()->toPlainText(), QStringLiteral("in het venster"));
+        richViewActies().actie(A::nieuw)->trigger();
+        QCOMPARE(venster.editor()->toPlainText(), QStringLiteral("in het venster"));
+
+        // Shown again, the window is the one the actions serve.
+        venster.show();
+        QCOMPARE(richViewActies().doel(), venster.editor());
+        QVERIFY(richViewActies().actie(A::ongedaanMaken)->isEnabled());
+        venster.editor()->document()->setModified(false);
+    }
+    // A page with the comment editor that is left lets go of it as well: no target at all.
+    hoofd.hide();
+    QCOMPARE(richViewActies().doel(), nullptr);
+    QVERIFY(!richViewActies().actie(A::plakken)->isEnabled());
+    hoofd.show();
+    QCOMPARE(richViewActies().doel(), commentaar);
+    richViewActies().afmelden(commentaar);
+}
+
+void TstEditorVenster::sneltoetsenVanHetVenster_data() {
+    QTest::addColumn<int>("toets");
+    QTest::addColumn<QString>("vraag"); // what the scripted dialogs are asked
+    QTest::newRow("zoeken") << int(QKeySequence::Find) << QStringLiteral("zoek");
+    QTest::newRow("vervangen") << int(QKeySequence::Replace) << QStringLiteral("zoek");
+    QTest::newRow("openen") << int(QKeySequence::Open) << QStringLiteral("open");
+    QTest::newRow("opslaan als") << int(QKeySequence::SaveAs) << QStringLiteral("bewaar");
+    QTest::newRow("opslaan zonder naam") << int(QKeySequence::Save) << QStringLiteral("bewaar");
+}
+
+void TstEditorVenster::sneltoetsenVanHetVenster() {
+    QFETCH(int, toets);
+    QFETCH(QString, vraag);
+    test::ScriptDialogen dialogen;
+    Trichviewform venster;
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    typ(venster.editor(), QStringLiteral("tekst"));
+    // The editor's own search dialog is recorded instead of shown.
+    QStringList eigenDialogen;
+    const DialoogUitvoerder vorige = installeerDialoogUitvoerder([&](QDialog& d) {
+        eigenDialogen << QString::fromLatin1(d.metaObject()->className());
+        return false;
+    });
+    // A document without changes: opening asks nothing else first.
+    venster.editor()->document()->setModified(false);
+    const QList<QKeySequence> reeksen = standaardToetsen(QKeySequence::StandardKey(toets));
+    QVERIFY(!reeksen.isEmpty());
+    const QKeySequence reeks = reeksen.first();
+    QTest::keySequence(QApplication::focusWidget(), reeks);
+    installeerDialoogUitvoerder(vorige);
+    if (vraag == QLatin1String("zoek")) {
+        QCOMPARE(eigenDialogen, QStringList{QStringLiteral("kvp::ZoekDialoog")});
+    } else {
+        QCOMPARE(dialogen.vragen.size(), 1);
+        QCOMPARE(dialogen.vragen[0].wat, vraag);
+    }
+    venster.editor()->document()->setModified(false);
+}
+
+void TstEditorVenster::ctrlTabVerlaatDeEditor() {
+    Trichviewform venster;
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    venster.editor()->setFocus();
+    QTest::keyClick(venster.editor(), Qt::Key_Tab);
+    QCOMPARE(venster.editor()->toPlainText(), QStringLiteral("\t"));
+    QCOMPARE(QApplication::focusWidget(), venster.editor());
+    // Ctrl+Tab leads to the font boxes; from there Tab goes on as usual.
+    QTest::keyClick(venster.editor(), Qt::Key_Tab, Qt::ControlModifier);
+    QVERIFY(QApplication::focusWidget() != venster.editor());
+    QVERIFY(venster.werkbalken().ToolBar3->isAncestorOf(QApplication::focusWidget()));
+    venster.editor()->setFocus();
+    QTest::keyClick(venster.editor(), Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QVERIFY(QApplication::focusWidget() != venster.editor());
+    QCOMPARE(venster.editor()->toPlainText(), QStringLiteral("\t"));
+    venster.editor()->document()->setModified(false);
+}
+
+void TstEditorVenster::f10EnAltOpenenDeMenubalk() {
+    Trichviewform venster;
+    venster.show();
+    QVERIFY(QTest::qWaitForWindowActive(&venster));
+    venster.editor()->setFocus();
+    QMenuBar* balk = venster.menuBar();
+    QTest::keyClick(venster.editor(), Qt::Key_F10);
+    QVERIFY(balk->activeAction());
+    QCOMPARE(balk->activeAction()->text(), QStringLiteral("&Bestand"));
+    QTest::keyClick(QApplication::activePopupWidget() ? QApplication::activePopupWidget() : balk,
+                    Qt::Key_Escape);
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    balk->setActiveAction(nullptr);
+    venster.editor()->setFocus();
+    QVERIFY(!balk->activeAction());
+    // Alt on its own, pressed and released.
+    QTest::keyPress(venster.editor(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(venster.editor(), Qt::Key_Alt);
+    QVERIFY(balk->activeAction());
+    if (QApplication::activePopupWidget())
+        QApplication::activePopupWidget()->close();
+    // Alt used with another key (Alt+F) opens nothing by itself.
+    balk->setActiveAction(nullptr);
+    venster.editor()->setFocus();
+    QTest::keyPress(venster.editor(), Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyClick(venster.editor(), Qt::Key_X, Qt::AltModifier);
+    QTest::keyRelease(venster.editor(), Qt::Key_Alt);
+    QVERIFY(!balk->activeAction());
 }
 
 void TstEditorVenster::onbekendeLettertypeNaamPiept() {

@@ -7,6 +7,7 @@
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkbureaublad.h"
 #include "support/tijdelijkeschijven.h"
+#include "ui/editor/menubalktoetsen.h"
 #include "vensterhulp.h"
 #include "ui/main/gidscommandos.h"
 
@@ -15,6 +16,7 @@
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "settings/instellingen.h"
+#include "ui/main/hulpvenster.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/studentpagina.h"
 #include "ui/main/voorpagina.h"
@@ -26,6 +28,7 @@
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QSet>
+#include <QTextBrowser>
 #include <QtTest>
 
 using namespace kvp;
@@ -115,6 +118,130 @@ private slots:
         QCOMPARE(tweede->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
         QCOMPARE(tweede->treeView1()->currentItem()->text(0), QStringLiteral("A"));
         QVERIFY(lijstenVolgenBoom(*tweede->treeView1(), tweede->gids()));
+    }
+
+    void wijzigingenOpslaanVraag_data() {
+        QTest::addColumn<QString>("opdracht"); // "nieuw", "open" or "sluiten"
+        QTest::addColumn<int>("antwoord");
+        QTest::addColumn<bool>("verder"); // the command went on
+        const int ja = Dialogen::knopJa, nee = Dialogen::knopNee, annuleer = Dialogen::knopAnnuleer;
+        QTest::newRow("nieuw, annuleer") << "nieuw" << annuleer << false;
+        QTest::newRow("nieuw, nee") << "nieuw" << nee << true;
+        QTest::newRow("nieuw, ja") << "nieuw" << ja << true;
+        QTest::newRow("open, annuleer") << "open" << annuleer << false;
+        QTest::newRow("open, ja") << "open" << ja << true;
+        QTest::newRow("sluiten, annuleer") << "sluiten" << annuleer << false;
+        QTest::newRow("sluiten, nee") << "sluiten" << nee << true;
+    }
+    void wijzigingenOpslaanVraag() {
+        QFETCH(QString, opdracht);
+        QFETCH(int, antwoord);
+        QFETCH(bool, verder);
+        TijdelijkeSchijven schijven;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        QVERIFY(!venster->nietBewaard());
+        // A move in the tree is an edit.
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("B")));
+        venster->commandos().SpeedButton2Click();
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("B(B1),A(A1,A2),C"));
+        QVERIFY(venster->nietBewaard());
+
+        ScriptDialogen d;
+        d.antwoord(antwoord);
+        if (antwoord == Dialogen::knopJa)
+            d.antwoord(QStringLiteral("C:\\bewaard.kvp")); // the name "Ja" saves under
+        bool gesloten = false;
+        if (opdracht == QLatin1String("nieuw"))
+            venster->actie(Actie::Nieuw1)->trigger();
+        else if (opdracht == QLatin1String("open"))
+            venster->actie(Actie::Open1)->trigger();
+        else
+            gesloten = venster->close();
+
+        QVERIFY(!d.vragen.isEmpty());
+        QCOMPARE(d.vragen[0].wat, QStringLiteral("bericht"));
+        QCOMPARE(d.vragen[0].tekst, QStringLiteral("Wijzigingen opslaan?"));
+        QCOMPARE(d.vragen[0].knoppen,
+                 int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
+        if (antwoord == Dialogen::knopJa) {
+            QVERIFY(QFile::exists(schijven.schijf('C') + QStringLiteral("/bewaard.kvp")));
+            QCOMPARE(d.vragen[1].wat, QStringLiteral("bewaar"));
+        }
+        if (!verder) {
+            // Everything as it was: the moved tree, no further dialog, the window open.
+            QCOMPARE(d.vragen.size(), 1);
+            QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("B(B1),A(A1,A2),C"));
+            QVERIFY(venster->nietBewaard());
+            QVERIFY(!gesloten);
+        } else if (opdracht == QLatin1String("nieuw")) {
+            QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
+            QVERIFY(!venster->nietBewaard());
+        } else if (opdracht == QLatin1String("open")) {
+            QCOMPARE(d.vragen.last().wat, QStringLiteral("open"));
+        } else {
+            QVERIFY(gesloten);
+        }
+    }
+
+    void geenVraagZonderWijziging() {
+        TijdelijkeSchijven schijven;
+        ScriptDialogen d;
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        venster->actie(Actie::Nieuw1)->trigger();
+        QVERIFY(d.vragen.isEmpty());
+        // A look command changes the guide as well.
+        venster->commandos().Origineleposities1Click();
+        QVERIFY(venster->nietBewaard());
+        // Saved: nothing left to ask about.
+        d.antwoord(QStringLiteral("C:\\kijk.kvp"));
+        venster->actie(Actie::Bewaar1)->trigger();
+        QVERIFY(!venster->nietBewaard());
+        d.vragen.clear();
+        QVERIFY(venster->close());
+        QVERIFY(d.vragen.isEmpty());
+    }
+
+    void leerlingmodusVraagtNooit() {
+        ScriptDialogen d;
+        auto venster = maakVenster(false);
+        venster->gids().titel = "veranderd";
+        QVERIFY(!venster->nietBewaard());
+        QVERIFY(venster->close());
+        QVERIFY(d.berichten().isEmpty());
+    }
+
+    void sneltoetsenVanHetBestandsmenu() {
+        auto venster = maakVenster();
+        const std::pair<Actie, QKeySequence::StandardKey> toetsen[] = {
+            {Actie::Nieuw1, QKeySequence::New},
+            {Actie::Open1, QKeySequence::Open},
+            {Actie::Bewaar1, QKeySequence::Save},
+            {Actie::Bewaarals1, QKeySequence::SaveAs},
+            {Actie::Printenlogboek1, QKeySequence::Print},
+            {Actie::Hoofdmenu1, QKeySequence::Quit}};
+        for (const auto& [naam, toets] : toetsen) {
+            QAction* a = venster->actie(naam);
+            QVERIFY2(!a->shortcut().isEmpty(), qPrintable(QString::number(int(naam))));
+            QCOMPARE(a->shortcuts(), standaardToetsen(toets));
+        }
+        // The captions stay as they are.
+        QCOMPARE(venster->actie(Actie::Bewaarals1)->text(),
+                 QStringLiteral("Bewaar als"));
+        // Ctrl+S reaches "Bewaar" from the tree.
+        ScriptDialogen d;
+        venster->treeView1()->setFocus();
+        QTest::keySequence(venster->treeView1(),
+                           venster->actie(Actie::Bewaar1)->shortcut());
+        QCOMPARE(d.vragen.size(), 1);
+        QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
+        // F10 opens the menu bar.
+        QTest::keyClick(venster->treeView1(), Qt::Key_F10);
+        QVERIFY(venster->menuBar()->activeAction());
+        QCOMPARE(venster->menuBar()->activeAction()->text(), QStringLiteral("Bestand"));
+        if (QApplication::activePopupWidget())
+            QApplication::activePopupWidget()->close();
     }
 
     void bewaarAlsGeannuleerd() {
@@ -527,17 +654,24 @@ private slots:
         QVERIFY(!menu->isEnabled());
     }
 
-    void helpOpentDeHandleiding() {
-        OpnameStarter opname;
+    void helpToontDeHandleidingInEenEigenVenster() {
+        // The manual shows in the program's own window, so no browser or opener is needed.
+        test::OpnameStarter opname;
         auto venster = maakVenster();
         venster->actie(Actie::Help2)->trigger();
-        QCOMPARE(opname.starts.size(), size_t(1));
-        QCOMPARE(opname.starts[0].soort, OpnameStarter::Start::Soort::shellOpen);
-        QFile handleiding(hostPath(opname.starts[0].tekst));
-        QVERIFY(handleiding.open(QIODevice::ReadOnly));
-        const QByteArray inhoud = handleiding.readAll();
-        QVERIFY(inhoud.contains("<html"));
-        QVERIFY(inhoud.contains("Nieuw sub item"));
+        QVERIFY(opname.starts.empty());
+        auto* hulp = venster->findChild<HulpVenster*>();
+        QVERIFY(hulp);
+        QVERIFY(hulp->isVisible());
+        QVERIFY(!hulp->isModal());
+        const QString tekst = hulp->browser()->toPlainText();
+        QVERIFY(tekst.contains(QStringLiteral("Nieuw sub item")));
+        QVERIFY(tekst.contains(QStringLiteral("Wijzigingen opslaan?")));
+        // Asking again brings the same window back.
+        hulp->close();
+        venster->actie(Actie::Help2)->trigger();
+        QCOMPARE(venster->findChildren<HulpVenster*>().size(), 1);
+        QVERIFY(hulp->isVisible());
     }
 
     void snelkoppelingUitBeideMenus_data() {
@@ -607,10 +741,11 @@ private slots:
                         Actie::Font1})
             QVERIFY2(!venster->actie(a)->isVisible(), actieNaam(a));
         // Commands that belong to windows not built yet are there, but disabled.
-        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1, Actie::Overzichtmaken1,
-                        Actie::Eindatum1})
+        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1})
             QVERIFY2(!venster->actie(a)->isEnabled(), actieNaam(a));
-        QVERIFY(venster->actie(Actie::Origineleposities1)->isEnabled());
+        // The overview and the end date have their windows: they are enabled.
+        for (Actie a : {Actie::Origineleposities1, Actie::Overzichtmaken1, Actie::Eindatum1})
+            QVERIFY2(venster->actie(a)->isEnabled(), actieNaam(a));
     }
 };
 

@@ -12,6 +12,7 @@
 #include "ui/main/commentaareditor.h"
 #include "ui/main/itempaneel.h"
 
+#include <QAbstractItemView>
 #include <QComboBox>
 #include <QDir>
 #include <QGroupBox>
@@ -20,6 +21,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStackedWidget>
+#include <QStyleOptionComboBox>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
@@ -118,6 +120,11 @@ QString afdrukMap() {
                                                             : QStringLiteral(KVP_BINARY_DIR);
 }
 
+bool beeldOpslaan(QWidget* w, const QString& naam) {
+    QDir().mkpath(afdrukMap());
+    return w->grab().save(QDir(afdrukMap()).filePath(naam + QStringLiteral(".png")));
+}
+
 } // namespace
 
 class TstItemPaneelScherm : public QObject {
@@ -189,6 +196,53 @@ private slots:
             // Even on the small screen a few lines of the comment can be seen.
             QVERIFY(paneel->commentaarEditor()->editor()->height() > 4 * paneel->fontMetrics().lineSpacing());
         }
+        // With the window as large as the screen, the comment shows more than a handful of
+        // lines of its default font (10 points) also at 800x600.
+        venster->resize(breedte, hoogte - 40);
+        venster->FormResize();
+        QApplication::processEvents();
+        const QFontMetrics regel(paneel->commentaarEditor()->editor()->document()->defaultFont());
+        const int regels =
+            paneel->commentaarEditor()->editor()->viewport()->height() / regel.lineSpacing();
+        QVERIFY2(
+            regels >= 5,
+            qPrintable(QStringLiteral("%1 lines at %2x%3").arg(regels).arg(breedte).arg(hoogte)));
+        QVERIFY(beeldOpslaan(venster.get(),
+                             QStringLiteral("commentaar-%1x%2").arg(breedte).arg(hoogte)));
+    }
+
+    void keuzelijstenPassen() {
+        auto gids = maakGids({{QStringLiteral("Tellox"), {}, soortTellox}});
+        auto venster = maakVenster(true, {800, 600});
+        venster->toonGeopendeGids(std::move(gids));
+        ItemPaneel* paneel = venster->itemPaneel();
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("Tellox")));
+        QApplication::processEvents();
+        // The kind box shows its longest entry in full.
+        QComboBox* soort = paneel->comboBox4();
+        const QString langste = QStringLiteral("Associaties (starten via file)");
+        soort->setCurrentIndex(soort->findText(langste));
+        QStyleOptionComboBox optie;
+        optie.initFrom(soort);
+        const QRect tekstvak = soort->style()->subControlRect(QStyle::CC_ComboBox, &optie,
+                                                              QStyle::SC_ComboBoxEditField, soort);
+        QVERIFY2(tekstvak.width() >= soort->fontMetrics().horizontalAdvance(langste),
+                 qPrintable(QStringLiteral("%1 < %2")
+                                .arg(tekstvak.width())
+                                .arg(soort->fontMetrics().horizontalAdvance(langste))));
+        QVERIFY(rectIn(soort, venster.get()).right() <
+                rectIn(paneel->notebook2(), venster.get()).left());
+        // The start-module list drops down with a limited number of rows and a scroll bar.
+        auto* modules = paneel->findChild<QComboBox*>(QStringLiteral("ComboBox2"));
+        QVERIFY(modules && modules->count() > 15);
+        modules->showPopup();
+        QWidget* lijst = modules->view()->window();
+        QVERIFY(lijst->isVisible());
+        QVERIFY2(lijst->height() < 20 * modules->view()->sizeHintForRow(0),
+                 qPrintable(QString::number(lijst->height())));
+        QVERIFY(lijst->height() <= venster->screen()->availableGeometry().height() / 2 + 20);
+        QVERIFY(beeldOpslaan(lijst, QStringLiteral("startmodules-lijst")));
+        modules->hidePopup();
     }
 };
 

@@ -10,6 +10,7 @@
 #include "platform/datumtijd.h"
 #include "platform/starter.h"
 #include "ui/main/kopbalk.h"
+#include "ui/main/startmelding.h"
 #include "ui/main/studentpagina.h"
 
 #include <QBuffer>
@@ -383,6 +384,36 @@ private slots:
         QVERIFY(opname.regels()[0].contains(QStringLiteral("uitleg.doc")));
         // The view state of the student tree was recorded in the items.
         QVERIFY(ItemBoom::itemVan(zoek(*boom, QStringLiteral("Uitleg")))->geselecteerd);
+    }
+
+    void mislukteStartToontEenMelding() {
+        // The real starter: the document does not exist, so nothing starts.
+        auto venster = maakVenster();
+        auto g = maakGids({{QStringLiteral("Info")}, {QStringLiteral("Weg"), {}, soortAssociatie}});
+        g->wortel->kinderen[1]->associatieBestand = "C:\\lessen\\bestaat-niet.doc";
+        venster->toonGeopendeGids(std::move(g));
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* boom = venster->treeView2();
+        ScriptDialogen d;
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("Weg")));
+        QTest::keyClick(boom, Qt::Key_Enter);
+        // A notice on the page, not a question: nothing modal was asked.
+        QVERIFY(d.vragen.isEmpty());
+        QVERIFY(!QApplication::activeModalWidget());
+        auto* melding = venster->studentPagina()->findChild<StartMelding*>();
+        QVERIFY(melding);
+        QVERIFY(melding->isVisible());
+        QVERIFY(melding->text().contains(QStringLiteral("bestaat-niet.doc")));
+        QVERIFY(melding->text().contains(QStringLiteral("niet gevonden")));
+        QVERIFY(venster->studentPagina()->rect().contains(melding->geometry()));
+        // The student goes on working: a click on the notice takes it away.
+        QTest::mouseClick(melding, Qt::LeftButton);
+        QVERIFY(!melding->isVisible());
+        // A start that works shows nothing.
+        OpnameStarter opname;
+        QTest::keyClick(boom, Qt::Key_Enter);
+        QCOMPARE(opname.starts.size(), size_t(1));
+        QVERIFY(!melding->isVisible());
     }
 
     void kopregelsGecentreerd_data() {

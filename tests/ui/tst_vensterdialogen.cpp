@@ -126,6 +126,10 @@ private slots:
                                        << QStringList{QStringLiteral("Word(*.doc;*.txt) (*.doc *.txt)")};
         QTest::newRow("geen naam") << "|*.les" << QStringList{QStringLiteral("*.les (*.les)")};
         QTest::newRow("leeg") << "" << QStringList{};
+        // "*.*" is every file, also one without a dot in its name.
+        QTest::newRow("alle bestanden")
+            << "All files(*.*)|*.*|Word(*.doc)|*.doc"
+            << QStringList{QStringLiteral("All files(*.*) (*)"), QStringLiteral("Word(*.doc)")};
     }
     void filters() {
         QFETCH(QString, windows);

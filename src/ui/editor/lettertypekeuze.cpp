@@ -27,11 +27,15 @@ LettertypeKeuze::LettertypeKeuze(QFontComboBox* cmbFont, QComboBox* cmbFontSize,
       acties_(acties) {
     // A choice from the list arrives as activated; Enter in the text is taken here, before the
     // box sees it (it would otherwise report the same Enter twice, or not at all for a name
-    // that is not in its list).
+    // that is not in its list). The keys a user types go to the box itself, which has the
+    // focus and hands them to its text field directly, past that field's filters: both are
+    // watched.
     connect(cmbFont, &QComboBox::activated, this, &LettertypeKeuze::lettertypeGekozen);
     connect(cmbFontSize, &QComboBox::activated, this, &LettertypeKeuze::grootteGekozen);
-    cmbFont->lineEdit()->installEventFilter(this);
-    cmbFontSize->lineEdit()->installEventFilter(this);
+    for (QComboBox* box : {static_cast<QComboBox*>(cmbFont), cmbFontSize}) {
+        box->installEventFilter(this);
+        box->lineEdit()->installEventFilter(this);
+    }
     connect(editor, &QTextEdit::currentCharFormatChanged, this, &LettertypeKeuze::toonHuidigeStijl);
 }
 
@@ -39,11 +43,11 @@ bool LettertypeKeuze::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         const int toets = static_cast<QKeyEvent*>(e)->key();
         if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
-            if (cmbFont_ && o == cmbFont_->lineEdit()) {
+            if (cmbFont_ && (o == cmbFont_ || o == cmbFont_->lineEdit())) {
                 lettertypeGekozen();
                 return true;
             }
-            if (cmbFontSize_ && o == cmbFontSize_->lineEdit()) {
+            if (cmbFontSize_ && (o == cmbFontSize_ || o == cmbFontSize_->lineEdit())) {
                 grootteGekozen();
                 return true;
             }
@@ -84,10 +88,15 @@ void LettertypeKeuze::toonHuidigeStijl() {
     {
         const QSignalBlocker stil(cmbFont_);
         const int i = cmbFont_->findText(familie, Qt::MatchFixedString);
-        if (i >= 0)
+        if (i >= 0) {
             cmbFont_->setCurrentIndex(i);
-        else
+        } else {
+            // A font that is not installed (Arial, drawn by its substitute) is shown by its own
+            // name, and no entry stays chosen: an index left from an earlier text would later be
+            // taken for the font in use.
+            cmbFont_->setCurrentIndex(-1);
             cmbFont_->setEditText(familie);
+        }
     }
     lettertypeGekozen();
     const qreal grootte = f.fontPointSize() > 0 ? f.fontPointSize() : standaard.pointSizeF();

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QApplication>
+#include <QEvent>
 #include <QPrinter>
 #include <QTextBlock>
 #include <QTextEdit>
@@ -170,15 +171,17 @@ void RichViewActies::registreer(QTextEdit* editor) {
     if (!editor || editors_.contains(editor))
         return;
     editors_.append(editor);
+    focusVolgorde_.append(editor);
     documenten_.insert(editor, Document{});
+    editor->installEventFilter(this);
     // While destroyed() is emitted the editor is no longer a QTextEdit: only its address is
     // used to take it out of the set.
     connect(editor, &QObject::destroyed, this, [this, editor] {
         editors_.removeAll(editor);
+        focusVolgorde_.removeAll(editor);
+        verborgen_.remove(editor);
         documenten_.remove(editor);
         stijlbladen_.remove(editor);
-        if (laatste_ == editor)
-            laatste_ = nullptr;
         werkStatusBij();
     });
     QPointer<QTextEdit> p(editor);
@@ -199,8 +202,6 @@ void RichViewActies::registreer(QTextEdit* editor) {
         rv->zetRasterTonen(rasterZichtbaar());
         rv->zetHoverKleur(stijlblad(editor).hoverKleur);
     }
-    if (!laatste_)
-        laatste_ = editor;
     werkStatusBij();
 }
 
@@ -209,12 +210,32 @@ void RichViewActies::afmelden(QTextEdit* editor) {
         return;
     disconnect(editor, nullptr, this, nullptr);
     disconnect(editor->document(), nullptr, this, nullptr);
+    editor->removeEventFilter(this);
     editors_.removeAll(editor);
+    focusVolgorde_.removeAll(editor);
+    verborgen_.remove(editor);
     documenten_.remove(editor);
     stijlbladen_.remove(editor);
-    if (laatste_ == editor)
-        laatste_ = editors_.isEmpty() ? nullptr : editors_.last();
     werkStatusBij();
+}
+
+bool RichViewActies::eventFilter(QObject* o, QEvent* e) {
+    // Hide arrives when the editor's window closes or its page is left, Show when it is back.
+    if (e->type() == QEvent::Hide || e->type() == QEvent::Show) {
+        if (auto* editor = qobject_cast<QTextEdit*>(o); editor && editors_.contains(editor)) {
+            if (e->type() == QEvent::Hide)
+                verborgen_.insert(editor);
+            else
+                verborgen_.remove(editor);
+            werkStatusBij();
+        }
+    }
+    return QObject::eventFilter(o, e);
+}
+
+bool RichViewActies::bruikbaar(const QTextEdit* editor) const {
+    return editor && editors_.contains(const_cast<QTextEdit*>(editor)) &&
+           !verborgen_.contains(editor);
 }
 
 QTextEdit* RichViewActies::editorVan(QWidget* w) const {
@@ -225,23 +246,27 @@ QTextEdit* RichViewActies::editorVan(QWidget* w) const {
 }
 
 void RichViewActies::volgFocus(QWidget* nu) {
-    if (QTextEdit* e = editorVan(nu); e && e != laatste_) {
-        laatste_ = e;
-        werkStatusBij();
-    }
+    QTextEdit* e = editorVan(nu);
+    if (!e || focusVolgorde_.value(0) == e)
+        return;
+    focusVolgorde_.removeAll(e);
+    focusVolgorde_.prepend(e);
+    werkStatusBij();
 }
 
 QTextEdit* RichViewActies::doel() const {
-    if (QTextEdit* e = editorVan(QApplication::focusWidget()))
+    if (QTextEdit* e = editorVan(QApplication::focusWidget()); bruikbaar(e))
         return e;
-    if (laatste_)
-        return laatste_;
-    return editors_.isEmpty() ? nullptr : editors_.last();
+    for (QTextEdit* e : focusVolgorde_)
+        if (bruikbaar(e))
+            return e;
+    return nullptr;
 }
 
 void RichViewActies::zetDoel(QTextEdit* editor) {
     if (editor && editors_.contains(editor)) {
-        laatste_ = editor;
+        focusVolgorde_.removeAll(editor);
+        focusVolgorde_.prepend(editor);
         werkStatusBij();
     }
 }

@@ -2,15 +2,17 @@
 // The rich-text action set shared by the whole program: one QAction per command of the editors
 // (document, editing, paragraph, font, view, insert and table commands). Every editor that wants
 // the commands registers itself; a command acts on the registered editor that has (or last had)
-// the keyboard focus. The set keeps each editor's file name and reports a change of file name
-// or modified state through documentBestandGewijzigd. Windows hook themselves to the set's
-// signals; Qt drops those connections when a window is destroyed, so no hook outlives the window
-// that installed it.
+// the keyboard focus among the ones on screen: an editor whose window is closed or whose page is
+// hidden is let go of until it is shown again, so no command reaches a document out of sight. The
+// set keeps each editor's file name and reports a change of file name or modified state through
+// documentBestandGewijzigd. Windows hook themselves to the set's signals; Qt drops those
+// connections when a window is destroyed, so no hook outlives the window that installed it.
 
 #include <QColor>
 #include <QHash>
 #include <QObject>
 #include <QPointer>
+#include <QSet>
 #include <QString>
 #include <QTextCharFormat>
 #include <array>
@@ -71,7 +73,8 @@ public:
     void registreer(QTextEdit* editor);
     void afmelden(QTextEdit* editor);
     /// The editor the commands act on: the registered editor with the focus, else the one that
-    /// had it last, else the last one registered.
+    /// had it last, else the last one registered; an editor that was shown and is hidden again
+    /// (its window closed) is passed over. nullptr when there is none.
     QTextEdit* doel() const;
     /// Makes an editor the one the commands act on (a window does this when it is activated).
     void zetDoel(QTextEdit* editor);
@@ -155,6 +158,10 @@ private:
     void maakActies();
     void werkStatusBij();
     void volgFocus(QWidget* nu);
+    /// Whether commands may act on the editor: it is registered and not hidden after being shown.
+    bool bruikbaar(const QTextEdit* editor) const;
+    /// Keeps verborgen_ up to date: an editor leaves the screen or comes back.
+    bool eventFilter(QObject* o, QEvent* e) override;
     QTextEdit* editorVan(QWidget* w) const;
     bool schrijfbaar(QTextEdit* editor) const;
 
@@ -257,7 +264,10 @@ private:
     QActionGroup* uitlijning_ = nullptr;
     /// Registered editors; an editor leaves the list when it is destroyed (see registreer).
     QList<QTextEdit*> editors_;
-    QTextEdit* laatste_ = nullptr;
+    /// Editors that were on screen and are now hidden (their window closed, their page left).
+    QSet<const QTextEdit*> verborgen_;
+    /// Registered editors, the one that had the focus most recently first.
+    QList<QTextEdit*> focusVolgorde_;
     QHash<const QTextEdit*, Document> documenten_;
     QHash<const QTextEdit*, Stijlblad> stijlbladen_;
     QColor standaardAchtergrond_ = Qt::white;

@@ -90,6 +90,21 @@ void RvEditor::mouseMoveEvent(QMouseEvent* e) {
     QTextEdit::mouseMoveEvent(e);
 }
 
+bool RvEditor::event(QEvent* e) {
+    if (e->type() == QEvent::KeyPress) {
+        auto* toets = static_cast<QKeyEvent*>(e);
+        const bool tab = toets->key() == Qt::Key_Tab || toets->key() == Qt::Key_Backtab;
+        if (tab && (toets->modifiers() & Qt::ControlModifier)) {
+            const bool terug =
+                toets->key() == Qt::Key_Backtab || (toets->modifiers() & Qt::ShiftModifier);
+            // QTextEdit's own version keeps the focus in an editable text.
+            QWidget::focusNextPrevChild(!terug);
+            return true;
+        }
+    }
+    return QTextEdit::event(e);
+}
+
 void RvEditor::keyPressEvent(QKeyEvent* e) {
     QTextEdit::keyPressEvent(e);
     if (e->key() == Qt::Key_Control)

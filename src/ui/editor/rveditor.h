@@ -2,7 +2,8 @@
 // The rich-text editor widget of the editor window and the comment editor: QTextEdit that
 // pastes and accepts drops of files, pictures, RTF, HTML and text, follows a hyperlink on
 // Ctrl+click (and colours it in the style sheet's hover colour while the mouse is over it), and
-// marks page breaks and the grid lines of tables without borders on screen.
+// marks page breaks and the grid lines of tables without borders on screen. Tab types a tab;
+// Ctrl+Tab and Ctrl+Shift+Tab move the focus to the next and the previous control.
 
 #include <QTextEdit>
 
@@ -25,6 +26,7 @@ signals:
     void linkGevolgd(const QString& doel);
 
 protected:
+    bool event(QEvent* e) override;
     bool canInsertFromMimeData(const QMimeData* bron) const override;
     void insertFromMimeData(const QMimeData* bron) override;
     void mousePressEvent(QMouseEvent* e) override;

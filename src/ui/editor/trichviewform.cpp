@@ -3,6 +3,7 @@
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/lettertypekeuze.h"
 #include "ui/editor/liniaal.h"
+#include "ui/editor/menubalktoetsen.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/editor/rveditor.h"
 
@@ -12,10 +13,12 @@
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMenuBar>
+#include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace kvp {
 
@@ -167,19 +170,32 @@ void Trichviewform::maakSneltoetsen() {
     // The document and search commands get their keys in this window only: the shared actions
     // also sit on the main window, whose own commands use these keys.
     using A = RichViewActies;
-    const std::pair<QKeySequence, A::Actie> toetsen[] = {
-        {QKeySequence::New, A::nieuw},        {QKeySequence::Open, A::openen},
-        {QKeySequence::Save, A::opslaan},     {QKeySequence::Print, A::afdrukken},
-        {QKeySequence::Find, A::zoeken},      {QKeySequence::FindNext, A::zoekVolgende},
+    const std::pair<QKeySequence::StandardKey, A::Actie> toetsen[] = {
+        {QKeySequence::New, A::nieuw},
+        {QKeySequence::Open, A::openen},
+        {QKeySequence::Save, A::opslaan},
+        {QKeySequence::SaveAs, A::opslaanAls},
+        {QKeySequence::Print, A::afdrukken},
+        {QKeySequence::Find, A::zoeken},
+        {QKeySequence::FindNext, A::zoekVolgende},
         {QKeySequence::Replace, A::vervangen}};
     for (const auto& [toets, actie] : toetsen) {
-        auto* s = new QShortcut(toets, this);
-        QAction* a = acties_.actie(actie);
-        connect(s, &QShortcut::activated, a, [a] {
-            if (a->isEnabled())
-                a->trigger();
-        });
+        // A standard key may have more than one binding on this desktop (F3 and Ctrl+G).
+        for (const QKeySequence& binding : standaardToetsen(toets)) {
+            auto* s = new QShortcut(binding, this);
+            QAction* a = acties_.actie(actie);
+            connect(s, &QShortcut::activated, a, [this, a] {
+                // The window's own document, also when the focus is in a font box.
+                acties_.zetDoel(editor_);
+                if (a->isEnabled())
+                    a->trigger();
+            });
+        }
     }
+    // "Afsluiten" closes the window, as the desktop's close key does.
+    if (QAction* afsluiten = findChild<QAction*>(QStringLiteral("mitExit")))
+        afsluiten->setShortcuts(standaardToetsen(QKeySequence::Close));
+    new MenubalkToetsen(this);
 }
 
 void Trichviewform::titelBijwerken(QTextEdit* editor, const QString& bestandsnaam, bool gewijzigd) {
@@ -250,7 +266,30 @@ void Trichviewform::closeEvent(QCloseEvent* e) {
     emit gesloten();
 }
 
+void Trichviewform::plaatsBijEigenaar() {
+    // Not larger than the screen leaves room for, centred on the window it was opened from.
+    const QWidget* eigenaar = parentWidget() ? parentWidget()->window() : nullptr;
+    const QScreen* scherm = eigenaar ? eigenaar->screen() : screen();
+    if (!scherm)
+        return;
+    const QRect ruimte = scherm->availableGeometry();
+    const QSize rand = frameGeometry().size() - size();
+    resize(size().boundedTo(ruimte.size() - rand));
+    QRect doel(QPoint(), frameGeometry().size());
+    doel.moveCenter(eigenaar ? eigenaar->frameGeometry().center() : ruimte.center());
+    // Kept on the screen as a whole.
+    doel.moveLeft(std::clamp(doel.left(), ruimte.left(),
+                             std::max(ruimte.left(), ruimte.right() - doel.width() + 1)));
+    doel.moveTop(std::clamp(doel.top(), ruimte.top(),
+                            std::max(ruimte.top(), ruimte.bottom() - doel.height() + 1)));
+    move(doel.topLeft());
+}
+
 void Trichviewform::showEvent(QShowEvent* e) {
+    if (!geplaatst_ && !e->spontaneous()) {
+        geplaatst_ = true;
+        plaatsBijEigenaar();
+    }
     QMainWindow::showEvent(e);
     acties_.zetDoel(editor_);
     editor_->setFocus();

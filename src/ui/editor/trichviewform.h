@@ -71,6 +71,8 @@ protected:
 private:
     void maakMenus();
     void maakSneltoetsen();
+    /// The first showing: the window fits the screen and lies centred on its owner.
+    void plaatsBijEigenaar();
     /// The save action's document-file-change notification: file name and modified state.
     void titelBijwerken(QTextEdit* editor, const QString& bestandsnaam, bool gewijzigd);
 
@@ -81,6 +83,7 @@ private:
     Werkbalken balken_;
     LettertypeKeuze* keuze_ = nullptr;
     bool eersteActivering_ = true;
+    bool geplaatst_ = false;
     QList<QMetaObject::Connection> haken_;
 };
 

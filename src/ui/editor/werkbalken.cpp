@@ -161,7 +161,8 @@ Werkbalken maakWerkbalken(RichViewActies& acties, QWidget* ouder) {
         c->setInsertPolicy(QComboBox::NoInsert);
         c->setCompleter(nullptr);
         c->setMaxVisibleItems(20);
-        c->setFocusPolicy(Qt::ClickFocus);
+        // Reachable from the keyboard too: Ctrl+Tab leads from the text to the font boxes.
+        c->setFocusPolicy(Qt::StrongFocus);
     }
     uit.cmbFontSize->setMinimumContentsLength(3);
     uit.cmbFontSize->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);

@@ -33,6 +33,9 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
     for (QToolBar* band : {balken_.ToolBar1, balken_.ToolBar2, balken_.ToolBar3}) {
         // Smaller buttons than in the editor window: the page holds the panel above them.
         band->setIconSize(QSize(16, 16));
+        // Close together: on a small screen every pixel the bands take is a line of text less.
+        band->setStyleSheet(
+            QStringLiteral("QToolBar { border: 0px; padding: 0px; spacing: 1px; }"));
         band->setMovable(false);
         band->setFloatable(false);
         banden->addWidget(band);
@@ -72,6 +75,15 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
 }
 
 CommentaarEditor::~CommentaarEditor() { acties_.afmelden(editor_); }
+
+void CommentaarEditor::resizeEvent(QResizeEvent* e) {
+    // On a short screen (800x600) the ruler gives its room to the text, which would otherwise
+    // show only about three lines.
+    const bool kort = height() < kortHoogte;
+    if (liniaal_->isHidden() != kort)
+        liniaal_->setVisible(!kort);
+    DokPaneel::resizeEvent(e);
+}
 
 void CommentaarEditor::maakPopup() {
     using A = RichViewActies;

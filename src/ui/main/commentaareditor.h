@@ -33,6 +33,8 @@ public:
     /// Margins and default tab width of the ruler, in centimetres.
     static constexpr double marge = 2.54;
     static constexpr double tabbreedte = 1.27;
+    /// Below this height the ruler is hidden so the editor keeps room for text.
+    static constexpr int kortHoogte = 250;
 
     // ---- the document ----------------------------------------------------------------------------
     /// Empties the editor and loads the comment (none: stays empty). The modified mark is cleared.
@@ -75,6 +77,9 @@ public:
     Liniaal* RVRuler1() const { return liniaal_; }
     QMenu* RVAPopupMenu1() const { return popup_; }
     const Werkbalken& werkbalken() const { return balken_; }
+
+protected:
+    void resizeEvent(QResizeEvent* e) override;
 
 private:
     void maakPopup();

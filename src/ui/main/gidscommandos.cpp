@@ -13,6 +13,7 @@
 #include "settings/padcommandos.h"
 #include "tools/bestandsassociaties.h"
 #include "ui/editor/trichviewform.h"
+#include "ui/main/hulpvenster.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/taboutbox.h"
@@ -159,17 +160,38 @@ bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Na
 // ---- New, Open, Save
 // ------------------------------------------------------------------------------
 
+bool GidsCommandos::vraagWijzigingenOpslaan() {
+    if (!venster_.nietBewaard())
+        return true;
+    const int knop = dialogen().berichtVenster(
+        QStringLiteral("Wijzigingen opslaan?"), QString(), Dialogen::Soort::bevestiging,
+        Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
+    if (knop == Dialogen::knopNee)
+        return true;
+    if (knop != Dialogen::knopJa)
+        return false;
+    // Saved (also under a name asked for now) or nothing may be lost.
+    Bewaar1Click();
+    return !venster_.nietBewaard();
+}
+
 void GidsCommandos::Nieuw1Click() {
     document_.legVast();
+    if (!vraagWijzigingenOpslaan())
+        return;
     venster_.toonNieuweGids();
 }
 
 void GidsCommandos::Open1Click() {
     document_.legVast();
+    if (!vraagWijzigingenOpslaan())
+        return;
     Dialogen::BestandVraag vraag;
     vraag.titel = QStringLiteral("Openen");
     vraag.filter = QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP");
     vraag.standaardExtensie = QStringLiteral("KVP");
+    // The dialog starts in the folder of the guide that is open.
+    vraag.beginMap = fromAnsi(document_.gids().gidsMap);
     const std::optional<QString> naam = dialogen().openBestand(vraag);
     if (!naam)
         return;
@@ -195,7 +217,7 @@ void GidsCommandos::Bewaarals1Click() {
     if (!naam)
         return;
     const std::string nieuweNaam = toAnsi(*naam);
-    voerUit(
+    const bool gelukt = voerUit(
         [&](tstartplanning& gids) {
             if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
                 venster_.afsluitenstarter2();
@@ -207,6 +229,8 @@ void GidsCommandos::Bewaarals1Click() {
         },
         Na::niets, Map::blijft);
     venster_.werkTitelBij();
+    if (gelukt)
+        venster_.onthoudBewaardeStand();
 }
 
 bool GidsCommandos::planningbewaren() {
@@ -224,8 +248,10 @@ bool GidsCommandos::planningbewaren() {
             document_.bewaar();
         },
         Na::niets, Map::blijft);
-    if (gelukt)
+    if (gelukt) {
         venster_.werkTitelBij();
+        venster_.onthoudBewaardeStand();
+    }
     return gelukt;
 }
 
@@ -367,18 +393,7 @@ void GidsCommandos::Tekstopdracht1Click() {
 
 void GidsCommandos::Help2Click() {
     document_.legVast();
-    // The manual travels inside the program; it is written out so the browser can show it.
-    const QString map = QStandardPaths::writableLocation(QStandardPaths::CacheLocation);
-    const QString pad = QDir(map).filePath(QStringLiteral("kolverpad-handleiding.html"));
-    QFile bron(QStringLiteral(":/kolverpad/help.html"));
-    QFile doel(pad);
-    if (map.isEmpty() || !QDir().mkpath(map) || !bron.open(QIODevice::ReadOnly) ||
-        !doel.open(QIODevice::WriteOnly | QIODevice::Truncate) || doel.write(bron.readAll()) < 0) {
-        toonFout(QStringLiteral("De handleiding kan niet worden geopend."));
-        return;
-    }
-    doel.close();
-    starter().shellOpen(windowsPath(pad));
+    toonHandleiding(&venster_);
 }
 
 void GidsCommandos::Info1Click() {

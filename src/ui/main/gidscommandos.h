@@ -63,6 +63,11 @@ public:
     /// shown, false then.
     bool planningbewaren();
 
+    /// Before New, Open and closing: with unsaved changes (author mode) asks "Wijzigingen
+    /// opslaan?" (Ja saves, Nee drops them, Annuleer keeps everything). True when the command may
+    /// go on.
+    bool vraagWijzigingenOpslaan();
+
 public slots:
     // Menu "Bestand"
     void Nieuw1Click();

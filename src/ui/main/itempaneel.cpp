@@ -53,6 +53,8 @@ ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPa
     dok(commentaar_, Dok::vullen);
     maakPanel12();
     maakPaginas();
+    // Panel12 is as wide as the kind box needs, never narrower than its design width.
+    panel8_->zetMaat(panel12_, std::max(panel12Breedte, panel12_->sizeHint().width()));
 }
 
 DokPaneel* ItemPaneel::panel9() const { return commentaar_; }

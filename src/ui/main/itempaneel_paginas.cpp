@@ -113,9 +113,17 @@ QPushButton* knop(const char* naam, const QString& tekst, QWidget* ouder) {
     return b;
 }
 
+/// A drop-down list of at most `regels` rows with a scroll bar, also in styles whose list
+/// otherwise opens over the box at its full length (and then covers the whole screen).
+void beperkLijst(QComboBox* combo, int regels) {
+    combo->setMaxVisibleItems(regels);
+    combo->setStyleSheet(QStringLiteral("QComboBox { combobox-popup: 0; }"));
+}
+
 void vulModules(QComboBox* combo, std::span<const StartModule> modules) {
     for (const StartModule& m : modules)
         combo->addItem(fromAnsi(m.bijschrift), m.code);
+    beperkLijst(combo, 15);
     // The box may be narrower than its longest entry; the list shows every entry in full.
     combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     combo->setMinimumContentsLength(12);
@@ -173,7 +181,10 @@ void ItemPaneel::maakPanel12() {
     comboBox4_->setObjectName(QStringLiteral("ComboBox4"));
     for (const char* s : soorten)
         comboBox4_->addItem(QLatin1String(s));
-    comboBox4_->setMaxVisibleItems(12);
+    beperkLijst(comboBox4_, 12);
+    // The box shows the longest kind, "Associaties (starten via file)", in full (Panel12 takes
+    // its width from it).
+    comboBox4_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     // The list is wider than the narrow box, so its entries can be read in full.
     comboBox4_->view()->setMinimumWidth(comboBox4_->view()->sizeHintForColumn(0) + 24);
     connect(comboBox4_, &QComboBox::currentTextChanged, comboBox4_, &QWidget::setToolTip);

@@ -13,6 +13,7 @@
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
+#include "ui/editor/menubalktoetsen.h"
 #include "ui/main/analoogklok.h"
 #include "ui/main/dokpaneel.h"
 #include "ui/main/gidscommandos.h"
@@ -302,6 +303,19 @@ void TstarterForm::maakMenus() {
     maakActie(help, Actie::Help2, QStringLiteral("Help"));
     maakActie(help, Actie::Info1, QStringLiteral("Info"));
 
+    // The desktop's standard keys for the file commands, and F10 / Alt for the menu bar; the
+    // captions stay as they are.
+    const std::pair<Actie, QKeySequence::StandardKey> toetsen[] = {
+        {Actie::Nieuw1, QKeySequence::New},
+        {Actie::Open1, QKeySequence::Open},
+        {Actie::Bewaar1, QKeySequence::Save},
+        {Actie::Bewaarals1, QKeySequence::SaveAs},
+        {Actie::Printenlogboek1, QKeySequence::Print},
+        {Actie::Hoofdmenu1, QKeySequence::Quit}};
+    for (const auto& [a, toets] : toetsen)
+        actie(a)->setShortcuts(standaardToetsen(toets));
+    new MenubalkToetsen(this);
+
     // The rich-text font actions of the comment editor; the menu itself is never shown.
     QMenu* font = menu(Actie::Font1, QStringLiteral("&Font"));
     font->menuAction()->setVisible(false);
@@ -451,6 +465,7 @@ void TstarterForm::starteerstekeer() {
         break;
     }
     richtModusIn(besluit.maakModus);
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::richtModusIn(bool maakModus) {
@@ -525,12 +540,14 @@ void TstarterForm::zetLogboekVinkjes() {
 // ---- New, Open ------------------------------------------------------------------------------------
 
 void TstarterForm::toonNieuweGids() {
+    bewaardeStand_.clear();
     notebook5_->setCurrentIndex(0);
     if (tabSet1_->currentIndex() != 0)
         tabSet1_->setCurrentIndex(0);
     document_->nieuw();
     zetNestingMenus();
     prepareform();
+    onthoudBewaardeStand();
 }
 
 bool TstarterForm::openGidsBestand(const QString& naam) {
@@ -586,11 +603,35 @@ void TstarterForm::naNieuweGids() {
             toonstarter2();
     }
     paintagain();
+    // The guide replaced the whole chain.
+    bewaardeStand_.clear();
+    onthoudBewaardeStand();
+}
+
+QByteArray TstarterForm::huidigeStand() {
+    document_->legVast();
+    return gidsAlsBytes(gids());
+}
+
+void TstarterForm::onthoudBewaardeStand() {
+    if (maakModus_)
+        bewaardeStand_.insert(&gids(), huidigeStand());
+}
+
+bool TstarterForm::nietBewaard() {
+    if (!maakModus_)
+        return false;
+    const auto it = bewaardeStand_.constFind(&gids());
+    return it != bewaardeStand_.constEnd() && *it != huidigeStand();
 }
 
 // ---- closing and nested guides ------------------------------------------------------------------------
 
 void TstarterForm::closeEvent(QCloseEvent* event) {
+    if (!commandos_->vraagWijzigingenOpslaan()) {
+        event->ignore();
+        return;
+    }
     // FormCloseQuery: a nested guide steps back to the guide it was entered from.
     if (keerTerugNaarOudergids()) {
         event->ignore();
@@ -600,8 +641,10 @@ void TstarterForm::closeEvent(QCloseEvent* event) {
 }
 
 bool TstarterForm::keerTerugNaarOudergids() {
+    const tstartplanning* verlaten = &gids();
     if (!document_->keerTerug())
         return false;
+    bewaardeStand_.remove(verlaten);
     zetNestingMenus();
     vulStudentBoom();
     prepareform();
@@ -624,6 +667,7 @@ void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
     ItemBoom* boom2 = student_->treeView2;
     if (boom2->topLevelItemCount() > 0)
         boom2->setCurrentItem(boom2->topLevelItem(0));
+    onthoudBewaardeStand();
 }
 
 void TstarterForm::herstelNaMislukteGeneste() {
@@ -665,6 +709,7 @@ void TstarterForm::verlaatGids() {
                                       Dialogen::knopOk);
         return;
     }
+    bewaardeStand_.remove(&gids());
     document_->keerTerug();
     zetNestingMenus();
     vulStudentBoom();

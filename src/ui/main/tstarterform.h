@@ -14,6 +14,8 @@
 #include "core/tstartplanning.h"
 #include "ui/main/acties.h"
 
+#include <QByteArray>
+#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -112,6 +114,12 @@ public:
     void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
     /// New: a new guide on the authoring page.
     void toonNieuweGids();
+    /// Author mode: whether the current guide differs from what was loaded, made or last saved.
+    /// Every edit counts (the panel, the tree and its moves, the look), apart from `gewijzigd`:
+    /// the guide's contents are compared with those at that moment.
+    bool nietBewaard();
+    /// Remembers the current guide's contents as saved (after loading, making or saving it).
+    void onthoudBewaardeStand();
 
     // ---- nested guides ---------------------------------------------------------------------------------
     /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, and in
@@ -199,6 +207,10 @@ private:
     std::unique_ptr<GidsDocument> document_;
     std::unique_ptr<GidsCommandos> commandos_;
     ActieRegister acties_;
+    /// The contents of each open guide when it was loaded, made or last saved.
+    QHash<const tstartplanning*, QByteArray> bewaardeStand_;
+    /// The current guide's contents as they would be saved now (pending edits put in).
+    QByteArray huidigeStand();
 
     // Window state.
     bool gestart_ = false;

@@ -13,6 +13,7 @@
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
+#include "ui/main/startmelding.h"
 #include "ui/main/studentpagina.h"
 
 #include <QFile>
@@ -249,7 +250,8 @@ void TstarterForm::Richedit5Jump(const QString& doel) {
     if (std::abs(moment - laatsteSprong_) < 1.0 / 86400)
         return;
     laatsteSprong_ = moment;
-    starter().shellOpen(toAnsi(doel));
+    if (!starter().shellOpen(toAnsi(doel)))
+        startMelding(student_).toon(meldingNietGeopend(toAnsi(doel)));
 }
 
 void TstarterForm::Richedit5ReadHyperlink(const QString& doel) { emit hyperlinkGelezen(doel); }
@@ -271,7 +273,8 @@ void TstarterForm::TreeView2DblClick() {
             afsluitenstarter2();
         bewaarBoomstand(boom);
         if (item) {
-            switch (starteItem(*item)) {
+            QString melding;
+            switch (starteItem(*item, &melding)) {
             case StartGevolg::genesteGids:
                 openGenesteGids(*item);
                 break;
@@ -281,6 +284,9 @@ void TstarterForm::TreeView2DblClick() {
                     return;
                 }
                 verlaatGids();
+                break;
+            case StartGevolg::mislukt:
+                startMelding(student_).toon(melding);
                 break;
             case StartGevolg::gestart:
             case StartGevolg::niets:

@@ -7,6 +7,7 @@
 #include <QCalendarWidget>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
@@ -14,9 +15,14 @@
 #include <QHash>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QThread>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <exception>
+#include <limits>
 
 namespace kvp {
 
@@ -90,8 +96,12 @@ QStringList naarQtFilter(const QString& windowsFilter) {
     for (int i = 0; i + 1 < delen.size(); i += 2) {
         const QString naam = delen[i].trimmed();
         QStringList patronen = delen[i + 1].split(QLatin1Char(';'), Qt::SkipEmptyParts);
-        for (QString& p : patronen)
+        for (QString& p : patronen) {
             p = p.trimmed();
+            // On Windows "*.*" matches every name; here it would hide names without a dot.
+            if (p == QLatin1String("*.*"))
+                p = QStringLiteral("*");
+        }
         const QString lijst = patronen.join(QLatin1Char(' '));
         // Qt takes the patterns from the last bracketed part of the entry.
         uit << (naam.endsWith(QLatin1Char(')')) && naam.contains(QLatin1Char('(') + lijst + QLatin1Char(')'))
@@ -300,6 +310,50 @@ void VensterDialogen::wachtcursor(bool aan) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+bool VensterDialogen::langWerk(const QString& tekst,
+                               const std::function<void(const std::atomic<bool>& stoppen)>& werk) {
+    std::atomic<bool> stoppen{false};
+    QProgressDialog venster(tekst, QStringLiteral("Annuleren"), 0, 0, QApplication::activeWindow());
+    venster.setObjectName(QStringLiteral("Voortgang"));
+    venster.setWindowTitle(QStringLiteral("Kolverpad"));
+    venster.setWindowModality(Qt::ApplicationModal);
+    venster.setAutoClose(false);
+    venster.setAutoReset(false);
+    // Shown only when the work takes a noticeable time, so a quick search does not flash.
+    venster.setMinimumDuration(std::numeric_limits<int>::max());
+    QEventLoop lus;
+    QObject::connect(&venster, &QProgressDialog::canceled, &lus, [&] {
+        stoppen = true;
+        venster.setLabelText(QStringLiteral("Het zoeken wordt gestopt..."));
+    });
+    QTimer::singleShot(400, &venster, [&venster, &stoppen] {
+        if (!stoppen)
+            venster.show();
+    });
+    // The worker's end arrives as a queued call, also when it ends before the loop runs.
+    // An error of the work is carried over to this thread and raised here, as if the work
+    // had run on it.
+    std::exception_ptr fout;
+    std::unique_ptr<QThread> draad(QThread::create([&werk, &stoppen, &fout] {
+        try {
+            werk(stoppen);
+        } catch (...) {
+            fout = std::current_exception();
+        }
+    }));
+    QObject::connect(draad.get(), &QThread::finished, &lus, &QEventLoop::quit,
+                     Qt::QueuedConnection);
+    // An arrow over the dialog: the cancel button must look clickable under a wait cursor.
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    draad->start();
+    lus.exec();
+    draad->wait();
+    QApplication::restoreOverrideCursor();
+    if (fout)
+        std::rethrow_exception(fout);
+    return !stoppen;
 }
 
 } // namespace kvp

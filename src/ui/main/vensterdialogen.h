@@ -61,6 +61,10 @@ public:
     std::optional<QDate> kiesDatum(const QDate& begin) override;
     void piep() override;
     void wachtcursor(bool aan) override;
+    /// The work runs on a thread of its own while a modal progress dialog with "Annuleren"
+    /// keeps the window painted; cancelling sets the stop flag and waits for the work to stop.
+    bool langWerk(const QString& tekst,
+                  const std::function<void(const std::atomic<bool>& stoppen)>& werk) override;
 
 private:
     std::optional<QString> bestandsDialoog(const BestandVraag& vraag, bool bewaren);
