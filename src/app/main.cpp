@@ -8,7 +8,7 @@
 // "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen").
 
 #include "ui/editor/richviewacties.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"

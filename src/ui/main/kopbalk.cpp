@@ -2,7 +2,7 @@
 
 #include "core/tstartplanning.h"
 #include "platform/ansi.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 #include "ui/main/uiterlijk.h"
 
 #include <QLabel>

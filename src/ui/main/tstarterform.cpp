@@ -12,7 +12,7 @@
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
 #include "ui/editor/trichviewform.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 #include "ui/main/dokpaneel.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
