@@ -5,6 +5,7 @@
 #include "platform/dialogen.h"
 #include "platform/fout.h"
 #include "ui/look/analoogklok.h"
+#include "ui/look/beperkingen.h"
 #include "ui/look/omzetten.h"
 
 #include <QCheckBox>
@@ -24,24 +25,6 @@
 namespace kvp {
 
 namespace {
-
-/// Which restriction flag governs which control of the dialog (by the control's name). The
-/// expiry date is governed by none.
-struct Beperking {
-    int index;
-    const char* controls[6];
-};
-const Beperking beperkingen[] = {
-    {0, {"BitBtn1", "Button1", "SpeedButton7", "Button2", "SpeedButton8", "Button3"}},
-    {0, {"CheckBox2", "BitBtn6", "BitBtn7", "BitBtn8"}},
-    {1, {"BitBtn2", "SpeedButton1", "SpeedButton2", "SpeedButton3", "CheckBox1"}},
-    {2, {"Edit1", "Edit2", "Edit6"}},
-    {3, {"Edit5"}},
-    {4, {"SpeedButton5", "SpeedButton4", "BitBtn4", "BitBtn3", "SpeedButton9"}},
-    {5, {"Edit4", "Edit3"}},
-    {6, {"BitBtn5", "Button4"}},
-    {7, {"SpeedButton6"}},
-};
 
 /// The background preview: the working copy stretched over the whole box, pure blue when empty.
 class Achtergrondvoorbeeld : public QWidget {
@@ -397,11 +380,10 @@ void TForm2::vulUit(const tstartplanning& g) {
 }
 
 void TForm2::verwerkrechten(const std::array<bool, 17>& rechten) {
-    for (const Beperking& b : beperkingen)
-        for (const char* naam : b.controls)
-            if (naam)
-                if (auto* w = findChild<QWidget*>(QLatin1String(naam)))
-                    w->setEnabled(rechten[std::size_t(b.index)]);
+    for (const Beperking& b : beperkingen())
+        if (b.bereik == Bereik::titelsEnVormgeving)
+            if (auto* w = findChild<QWidget*>(QLatin1String(b.naam)))
+                w->setEnabled(mag(rechten, b.recht));
 }
 
 void TForm2::schrijfTerug(tstartplanning& g) const {

@@ -75,6 +75,7 @@ TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
     maakVenster();
     maakMenus();
     maakPopups();
+    koppelVormgeving();
     zetMenuKeuzeBewaarder([](bool tonen) { zetMenuTonen(tonen); });
     FormCreate();
 }
@@ -514,8 +515,13 @@ void TstarterForm::vervangGids(std::unique_ptr<tstartplanning> nieuw) {
 void TstarterForm::zetNestingMenus() {
     const bool bovenste = gids().oudergids == nullptr;
     actie(QStringLiteral("Open1"))->setEnabled(bovenste);
-    if (maakModus_)
+    if (maakModus_) {
         tabSet1_->setEnabled(bovenste);
+        // The look of a nested guide is its own author's; it is not edited from here.
+        actie(QStringLiteral("Plek1"))->setEnabled(bovenste);
+        if (auto* knop = panel1_->findChild<QPushButton*>(QStringLiteral("BitBtn3")))
+            knop->setEnabled(bovenste);
+    }
 }
 
 void TstarterForm::zetLogboekVinkjes() {
@@ -720,7 +726,7 @@ void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
     leegBomen();
     gidsen_.push_back(std::move(genest));
     huidigeGids = gidsen_.back().get();
-    actie(QStringLiteral("Open1"))->setEnabled(false);
+    zetNestingMenus();
     vultreeview(*treeView1_, gids());
     vulStudentBoom();
     zetLogboekVinkjes();

@@ -32,6 +32,7 @@ class ItemBoom;
 class ItemPaneel;
 class KopBalk;
 class StudentPagina;
+class TForm2;
 class TForm3;
 class Voorpagina;
 
@@ -73,6 +74,9 @@ public:
     void werkTitelBij();
     void toonkop();
     void toonklok();
+    /// The look applied again after a look command: check marks, header, titles, tree colours
+    /// and fonts, background, and the re-centring of a resize.
+    void pasVormgevingToe();
 
     // ---- the panel, the trees and the student page ----------------------------------------------------
     /// Commits the property panel into the selected authoring item (authoring page only).
@@ -129,6 +133,14 @@ public:
     /// registering the base software's file types, and removing the statistics program's key.
     void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
 
+    // ---- look and restrictions -------------------------------------------------------------------------
+    /// "Titels en Vormgeving", made with the window and reused.
+    TForm2& form2() const { return *form2_; }
+    /// Sets the enabled and read-only states of the governed controls from the guide's flags.
+    void toonrechten();
+    /// Enables every governed control and makes the comment editor and TreeView1 writable.
+    void rechtenuit();
+
     // ---- controls (found by name as well) ----------------------------------------------------------------
     ItemBoom* treeView1() const { return treeView1_; }
     ItemBoom* treeView2() const;
@@ -156,8 +168,37 @@ public slots:
     void Bewaar1Click();
     void Bewaarals1Click();
     void Hoofdmenu1Click();
-    // Menu "Vormgeving"
+    // Menu "Vormgeving" and the button "Titels / Vormgeving"
+    void Plek1Click();
     void Origineleposities1Click();
+    // Menu "Beperkingen"
+    void Beperkingwijzigmogelijkheden1Click();
+    void Beperkingenactief1Click();
+    // Pop-up of the header
+    void Kleurkop1Click();
+    void BeeldLinks1Click();
+    void BeeldMidden1Click();
+    void BeeldRechts1Click();
+    void toonklok1Click();
+    void Kleururenwijzer2Click();
+    void Kleururenwijzer1Click();
+    void kleursecondenwijzer1Click();
+    void teksteersteregel1Click();
+    void teksttweederegel1Click();
+    void tekstderderegel1Click();
+    void Fonteersteregel1Click();
+    void Fonttweederegel1Click();
+    void Fontderderegel1Click();
+    void tekstencentreren1Click();
+    // Pop-up of the authoring page's titles
+    void Achtergrondkleur1Click();
+    void eksttitel1Click();
+    void ekstsubtitel1Click();
+    void Fonttitel1Click();
+    void Fontsubtitel1Click();
+    // Pop-up of both trees
+    void Font10Click();
+    void Kleur1Click();
     // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")
     void Inifile1Click();
     void Verandermappen1Click();
@@ -206,6 +247,11 @@ protected:
 
 private:
     void FormCreate();
+    void koppelVormgeving();
+    void kiesKopbeeld(std::optional<tbitmap>& bmp, std::optional<tjpegplaatje>& jpg, QSize doel);
+    void vraagKopregel(std::string& tekst, const QString& titel, int regel);
+    void kiesKopfont(tlettertype& font);
+    void kiesKlokkleur(tkleur& kleur);
     void maakVenster();
     void maakMenus();
     void maakPopups();
@@ -247,6 +293,7 @@ private:
     QStringList argumenten_;
     std::function<void(bool)> menuKeuzeBewaarder_;
     QPointer<TForm3> form3_;
+    TForm2* form2_ = nullptr;
     std::function<void()> registreerAssociaties_;
     std::function<void()> verwijderAssociaties_;
 

@@ -11,6 +11,7 @@
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "launch/itemstarten.h"
+#include "ui/look/tpictureform.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -337,35 +338,17 @@ void TstarterForm::Origineleposities1Click() {
 }
 
 void TstarterForm::Achtergrondbitmap2Click() {
-    // A file chooser stands in for the picture editor: the file becomes the background as it is.
-    Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Achtergrond bitmap");
-    vraag.filter = QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG");
-    const std::optional<QString> naam = dialogen().openBestand(vraag);
-    if (!naam)
-        return;
-    const std::string windowsNaam = toAnsi(*naam);
-    QFile bestand(hostPath(windowsNaam));
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        dialogen().berichtVenster(QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(*naam),
-                                  QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-        return;
-    }
-    const QByteArray bytes = bestand.readAll();
-    const bool bmp = upperCase(extractFileExt(windowsNaam)) == ".BMP";
-    if (QImage::fromData(bytes, bmp ? "BMP" : "JPG").isNull()) {
-        dialogen().berichtVenster(
-            QStringLiteral("Het bestand %1 is geen %2-plaatje.").arg(*naam, bmp ? QStringLiteral("BMP") : QStringLiteral("JPEG")),
-            QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-        return;
-    }
     tstartplanning& g = gids();
-    g.achtergrondBmp.reset();
-    g.achtergrondJpg.reset();
-    if (bmp)
-        g.achtergrondBmp = tbitmap{bytes};
+    Beeld huidig;
+    if (g.achtergrondBmp)
+        huidig.bmp = g.achtergrondBmp;
     else
-        g.achtergrondJpg = tjpegplaatje{bytes};
+        huidig.jpg = g.achtergrondJpg;
+    const std::optional<Beeld> gekozen = bewerkBeeld(this, huidig, notebook1_->size());
+    if (!gekozen)
+        return;
+    g.achtergrondBmp = gekozen->bmp;
+    g.achtergrondJpg = gekozen->jpg;
     prepareform();
 }
 
