@@ -504,9 +504,10 @@ private slots:
         for (const char* naam : {"Printenlogboek1", "Logboek1", "Logboek2", "Beperkingen1", "Font1"})
             QVERIFY2(!venster->actie(QLatin1String(naam))->isVisible(), naam);
         // Commands that belong to windows not built yet are there, but disabled.
-        for (const char* naam : {"Plek1", "Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
+        for (const char* naam : {"Test1", "Zipbestandmaken1", "Overzichtmaken1", "Eindatum1"})
             QVERIFY2(!venster->actie(QLatin1String(naam))->isEnabled(), naam);
         QVERIFY(venster->actie(QStringLiteral("Origineleposities1"))->isEnabled());
+        QVERIFY(venster->actie(QStringLiteral("Plek1"))->isEnabled());
     }
 };
 
