@@ -1,17 +1,24 @@
 // The look dialogs as the author sees them, at the two screen sizes the program is made for:
 // "Titels en Vormgeving" on both tabs, the picture editor with a wide and with a tall picture, and
-// "Beperking wijzigingsmogelijkheden". Each must fit the screen, and no caption may be cut off:
-// every button, check box and label is at least as large as its text needs and lies inside its
-// window. The pictures are written to $KVP_SCREENSHOT_DIR (else the build folder) to look at.
+// "Beperking wijzigingsmogelijkheden", and the main window's header after its colour, two pictures
+// and the clock's hands were changed through the header's pop-up. Each must fit the screen, and no
+// caption may be cut off: every button, check box and label is at least as large as its text needs
+// and lies inside its window. The pictures are written to $KVP_SCREENSHOT_DIR (else the build
+// folder) to look at.
 
+#include "support/modaaldialoog.h"
+#include "support/scriptdialogen.h"
 #include "support/voorbeeldgids.h"
+#include "vensterhulp.h"
 
 #include "ui/look/analoogklok.h"
 #include "ui/look/tform2.h"
 #include "ui/look/tpictureform.h"
+#include "ui/main/kopbalk.h"
 #include "ui/main/trechtenform.h"
 #include "ui/main/uiterlijk.h"
 
+#include <QAction>
 #include <QBuffer>
 #include <QCheckBox>
 #include <QDir>
@@ -176,6 +183,49 @@ private slots:
         bewaar(f, wat + QStringLiteral(".png"));
         geenAfgesnedenTekst(f, wat);
         QVERIFY(f.panel2()->rect().contains(f.paintBox1()->geometry()));
+    }
+
+    // The header after "Kleur kop", "Beeld Links", "Beeld Rechts" and a hand colour: the lines,
+    // the pictures and the clock lie whole inside the header.
+    void kop_data() { schermen(); }
+    void kop() {
+        QFETCH(QSize, scherm);
+        ScriptDialogen d;
+        auto v = maakVenster(true, scherm - QSize(16, 64));
+        v->kopBalk()->klok()->zetVasteTijd(QTime(10, 9, 30));
+        d.antwoord(QColor(255, 230, 150)); // Kleur kop
+        d.antwoord(QColor(0, 120, 0));     // Kleur urenwijzer
+        v->actie(QStringLiteral("Kleurkop1"))->trigger();
+        for (const char* commando : {"BeeldLinks1", "BeeldRechts1"}) {
+            const QColor kleur = commando[5] == 'L' ? QColor(200, 80, 40) : QColor(40, 80, 200);
+            BijModaal<Tpictureform> bij([&](Tpictureform& f) {
+                f.zetBeeld(Beeld{tbitmap{plaatje({188, 111}, kleur)}, std::nullopt});
+                f.accept();
+            });
+            v->actie(QLatin1String(commando))->trigger();
+            QVERIFY(bij.gezien);
+        }
+        v->actie(QStringLiteral("Kleururenwijzer2"))->trigger();
+        v->FormResize();
+        QApplication::processEvents();
+        const QString wat = QStringLiteral("kop-%1x%2").arg(scherm.width()).arg(scherm.height());
+        bewaar(*v, wat + QStringLiteral(".png"));
+
+        KopBalk* kop = v->kopBalk();
+        const QRect binnen = kop->panel7()->rect();
+        QList<QWidget*> delen{kop->image1(), kop->image3(), kop->notebook3()};
+        for (int i = 0; i < 3; ++i)
+            delen << kop->regel(i);
+        for (QWidget* w : delen) {
+            QVERIFY2(!w->isHidden(), qPrintable(w->objectName()));
+            QVERIFY2(binnen.contains(w->geometry()),
+                     qPrintable(wat + QLatin1Char(' ') + w->objectName()));
+        }
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(kop->regel(i)->width() >= kop->regel(i)->sizeHint().width());
+        // The pictures and the clock do not cover each other.
+        QVERIFY(!kop->image1()->geometry().intersects(kop->image3()->geometry()));
+        QVERIFY(!kop->image3()->geometry().intersects(kop->notebook3()->geometry()));
     }
 
     void rechtenform_data() { schermen(); }
