@@ -38,6 +38,7 @@ class ItemBoom;
 class ItemPaneel;
 class KopBalk;
 class StudentPagina;
+class TForm2;
 class TForm3;
 class Voorpagina;
 
@@ -47,7 +48,8 @@ public:
     explicit TstarterForm(QWidget* ouder = nullptr);
     ~TstarterForm() override;
 
-    // ---- the guides ------------------------------------------------------------------------------
+    // ---- the guides
+    // ------------------------------------------------------------------------------
     GidsDocument& document() const { return *document_; }
     /// The menu and button commands.
     GidsCommandos& commandos() const { return *commandos_; }
@@ -74,7 +76,8 @@ public:
     void toonVoorpagina();
     bool gestart() const { return gestart_; }
 
-    // ---- applying the guide ------------------------------------------------------------------------
+    // ---- applying the guide
+    // ------------------------------------------------------------------------
     void prepareform();
     void prepform();
     void FormResize();
@@ -86,8 +89,12 @@ public:
     tindeling leesIndeling() const;
     /// Applies the guide's layout to the student page and the authoring tree's column.
     void zetIndeling(const tindeling& indeling);
+    /// The look applied again after a look command: check marks, header, titles, tree colours
+    /// and fonts, background, and the re-centring of a resize.
+    void pasVormgevingToe();
 
-    // ---- the panel, the trees and the student page ----------------------------------------------------
+    // ---- the panel, the trees and the student page
+    // ----------------------------------------------------
     /// Commits the property panel into the selected authoring item (authoring page only); the
     /// answer to the document's request for pending edits.
     void afsluitenstarter();
@@ -103,7 +110,8 @@ public:
     /// Whether the student page (not the authoring page) is showing.
     bool studentpaginaToont() const;
 
-    // ---- documents -----------------------------------------------------------------------------------
+    // ---- documents
+    // -----------------------------------------------------------------------------------
     /// Opens a guide file in place of the current one (the Open command after its dialog). A file
     /// that cannot be read, or is refused (newer version, not a guide), leaves everything as it
     /// was and shows why; false then.
@@ -113,7 +121,8 @@ public:
     /// New: a new guide on the authoring page.
     void toonNieuweGids();
 
-    // ---- nested guides ---------------------------------------------------------------------------------
+    // ---- nested guides
+    // ---------------------------------------------------------------------------------
     /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, and in
     /// author mode the tab strip is disabled.
     void voorbereidGeneste(tstarter* item);
@@ -129,7 +138,20 @@ public:
     /// Back one level when closing (true when a calling guide took over).
     bool keerTerugNaarOudergids();
 
-    // ---- controls ----------------------------------------------------------------------------------------
+    // ---- look and restrictions
+    // -------------------------------------------------------------------------
+    /// "Titels en Vormgeving", made with the window and reused.
+    TForm2& form2() const { return *form2_; }
+    /// Sets the enabled and read-only states of the governed controls from the guide's flags.
+    void toonrechten();
+    /// Enables every governed control and makes the comment editor and TreeView1 writable.
+    void rechtenuit();
+    /// The labels of the titles over the authoring tree.
+    QLabel* label21() const { return label21_; }
+    QLabel* label1() const { return label1_; }
+
+    // ---- controls
+    // ----------------------------------------------------------------------------------------
     ItemBoom* treeView1() const { return treeView1_; }
     ItemBoom* treeView2() const;
     StudentPagina* studentPagina() const { return student_; }
@@ -193,6 +215,8 @@ private:
     /// After another guide replaced the chain: the window shows it.
     void naNieuweGids();
     void zetNestingMenus();
+    /// "Titels en vormgeving" from the menu and the authoring page's button.
+    void zetVormgevingBewerkbaar(bool bewerkbaar);
     void zetLogboekVinkjes();
     void naSplitter();
 
@@ -216,6 +240,7 @@ private:
     QImage achtergrondBron_;
     QByteArray achtergrondBytes_;
     QStringList argumenten_;
+    TForm2* form2_ = nullptr;
 
     // Controls.
     QStackedWidget* notebook5_ = nullptr;
