@@ -11,6 +11,7 @@ packages=(
   fonts-liberation fonts-dejavu-core
   xvfb xauth imagemagick
   python3
+  unzip zip curl
 )
 
 missing=()

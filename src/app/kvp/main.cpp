@@ -4,6 +4,9 @@
 //   kvp dump FILE        prints the guide as JSON
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
+//   kvp check GUIDE [--programmamap DIR]   the file check's report, exit 1 when it has lines
+//   kvp zip GUIDE [--programmamap DIR]     checks, then packs the guide into the zip beside it
+//   kvp update GUIDE     updates the guide from its update address
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" and exits 1.
 
 #include "opdrachten.h"
