@@ -167,9 +167,9 @@ QWidget* TstarterForm::maakMaakpagina() {
     auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
     auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {4, 102, 84, 40});
     connect(b2, &QPushButton::clicked, this, &TstarterForm::Tekstopdracht1Click);
-    // Their commands come with the file check and the look dialog.
-    for (QPushButton* p : {test, b3})
-        p->setEnabled(false);
+    connect(test, &QPushButton::clicked, this, &TstarterForm::Test1Click);
+    // Its command comes with the look dialog.
+    b3->setEnabled(false);
     panel1_->dok(panel11, Dok::onder, 168);
 
     connect(b1, &QPushButton::clicked, this, &TstarterForm::BitBtn1Click);
@@ -242,8 +242,8 @@ void TstarterForm::maakMenus() {
     QMenu* opties1 = menu("Opties1", QStringLiteral("Opties"));
     connect(maakActie(opties1, "Inifile2", QStringLiteral("Plek basis programma's ")), &QAction::triggered, this, &TstarterForm::Inifile1Click);
     later(maakActie(opties1, "Logboek1", QStringLiteral("Logboek")))->setCheckable(true);
-    later(maakActie(opties1, "Test2", QStringLiteral("Test")));
-    later(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")));
+    connect(maakActie(opties1, "Test2", QStringLiteral("Test")), &QAction::triggered, this, &TstarterForm::Test1Click);
+    connect(maakActie(opties1, "Updates2", QStringLiteral("Controleer updates")), &QAction::triggered, this, &TstarterForm::Updates1Click);
     later(maakActie(opties1, "Snelkoppelingmaken2", QStringLiteral("Snelkoppeling maken")));
     opties1->menuAction()->setVisible(false);
 
@@ -257,7 +257,7 @@ void TstarterForm::maakMenus() {
     connect(maakActie(paden, "Padenaanpassen1", QStringLiteral("Paden aanpassen")), &QAction::triggered, this, &TstarterForm::Padenaanpassen1Click);
 
     QMenu* controle = menu("Controle1", QStringLiteral("Controle"));
-    later(maakActie(controle, "Test1", QStringLiteral("Test files")));
+    connect(maakActie(controle, "Test1", QStringLiteral("Test files")), &QAction::triggered, this, &TstarterForm::Test1Click);
 
     QMenu* beperkingen = menu("Beperkingen1", QStringLiteral("Beperkingen"));
     later(maakActie(beperkingen, "Beperkingwijzigmogelijkheden1", QStringLiteral("Beperking mogelijkheden")));
@@ -271,14 +271,14 @@ void TstarterForm::maakMenus() {
     logboek2->setCheckable(true);
     logboek2->setVisible(false);
     connect(maakActie(opties, "Tekstopdracht1", QStringLiteral("RVF Tekstverwerker")), &QAction::triggered, this, &TstarterForm::Tekstopdracht1Click);
-    later(maakActie(opties, "Updates1", QStringLiteral("Update")));
+    connect(maakActie(opties, "Updates1", QStringLiteral("Update")), &QAction::triggered, this, &TstarterForm::Updates1Click);
     later(maakActie(opties, "Snelkoppelingmaken1", QStringLiteral("Snelkoppeling maken")));
-    later(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")));
+    connect(maakActie(opties, "Zipbestandmaken1", QStringLiteral("Zipbestand maken")), &QAction::triggered, this, &TstarterForm::Zipbestandmaken1Click);
     later(maakActie(opties, "Readonly1", QStringLiteral("Zet bestanden Read-only")));
     later(maakActie(opties, "Nietreadonly1", QStringLiteral("Zet bestanden niet read only")));
     later(maakActie(opties, "Kopieervanafanderekolverpad1", QStringLiteral("Kopieer vanaf andere kolverpad")));
     later(maakActie(opties, "Overzichtmaken1", QStringLiteral("Overzicht maken")));
-    later(maakActie(opties, "Updateadres1", QStringLiteral("Update adres")));
+    connect(maakActie(opties, "Updateadres1", QStringLiteral("Update adres")), &QAction::triggered, this, &TstarterForm::Updateadres1Click);
     later(maakActie(opties, "Eindatum1", QStringLiteral("Einddatum")));
     later(maakActie(opties, "Aanpassenfontenachtergrond1", QStringLiteral("Aanpassen font en achtergrond")));
     QAction* menuTonen = later(maakActie(opties, "Menutonen1", QStringLiteral("Menu kolverpad tonen")));

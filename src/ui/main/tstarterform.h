@@ -33,6 +33,7 @@ class ItemPaneel;
 class KopBalk;
 class StudentPagina;
 class TForm3;
+class TForm5;
 class Voorpagina;
 
 class TstarterForm : public QMainWindow {
@@ -125,6 +126,10 @@ public:
     /// the window makes its own on first use.
     void zetLocatieDialoog(TForm3* dialoog);
     TForm3& locatieDialoog();
+    /// The results window of the file check (made on first use and kept).
+    TForm5& resultatenVenster();
+    /// Whether the last file check reported anything (or was cancelled).
+    bool testFouten() const { return testFouten_; }
     /// What OK in the locations dialog runs when its association check boxes are checked:
     /// registering the base software's file types, and removing the statistics program's key.
     void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
@@ -164,6 +169,13 @@ public slots:
     void Padenaanpassen1Click();
     // Menu "Opties"
     void Menutonen1Click();
+    /// The file check, from "Test files", "Test" and the authoring page's button; only these say
+    /// "Geen fouten gevonden" when nothing is missing.
+    void Test1Click();
+    void Zipbestandmaken1Click();
+    /// "Update" and "Controleer updates".
+    void Updates1Click();
+    void Updateadres1Click();
     void Tekstopdracht1Click();
     // Menu "Help"
     void Help2Click();
@@ -206,6 +218,10 @@ protected:
 
 private:
     void FormCreate();
+    /// The file check; `melden`: say so when nothing is missing.
+    void controleerBestanden(bool melden);
+    /// A guide read again after an update takes the place of the current one in the chain.
+    void neemBijgewerkteGidsAan(std::unique_ptr<tstartplanning> nieuw);
     void maakVenster();
     void maakMenus();
     void maakPopups();
@@ -234,6 +250,7 @@ private:
     bool maakModus_ = true;
     bool boomOpbouw_ = false;
     bool netNogDicht_ = true;
+    bool testFouten_ = false;
     double laatsteSprong_ = 0;
     int schuifbalkBreedte_ = 16;
     QImage schermachtergrond_;
@@ -247,6 +264,7 @@ private:
     QStringList argumenten_;
     std::function<void(bool)> menuKeuzeBewaarder_;
     QPointer<TForm3> form3_;
+    QPointer<TForm5> form5_;
     std::function<void()> registreerAssociaties_;
     std::function<void()> verwijderAssociaties_;
 
