@@ -113,23 +113,35 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
         wekker.start(stilteMs);
         neemInhoud();
     });
-    if (ontvanger.doel && ontvanger.voortgang && *ontvanger.voortgang)
-        QObject::connect(
-            antwoord, &QNetworkReply::downloadProgress, &wekker,
-            [&](qint64 ontvangen, qint64 totaal) {
-                if (uit.afgebroken || uit.schrijfFout ||
-                    !isSucces(antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
-                    return;
-                if (!(*ontvanger.voortgang)(ontvangen, totaal)) {
-                    uit.afgebroken = true;
-                    antwoord->abort();
-                }
-            });
+    // The progress hears of every block, and is asked again while the server is silent, so a
+    // cancel takes effect at once on a stalled download too.
+    qint64 ontvangen = 0, aangekondigd = -1;
+    auto meld = [&] {
+        if (uit.afgebroken || uit.schrijfFout ||
+            !isSucces(antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+            return;
+        if (!(*ontvanger.voortgang)(ontvangen, aangekondigd)) {
+            uit.afgebroken = true;
+            antwoord->abort();
+        }
+    };
+    QTimer peiler;
+    if (ontvanger.doel && ontvanger.voortgang && *ontvanger.voortgang) {
+        QObject::connect(antwoord, &QNetworkReply::downloadProgress, &wekker,
+                         [&](qint64 nu, qint64 totaal) {
+                             ontvangen = nu;
+                             aangekondigd = totaal;
+                             meld();
+                         });
+        QObject::connect(&peiler, &QTimer::timeout, &wekker, meld);
+        peiler.start(200);
+    }
     QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
     wekker.start(verbindMs);
     if (!antwoord->isFinished())
         lus.exec(QEventLoop::ExcludeUserInputEvents);
     wekker.stop();
+    peiler.stop();
     if (!antwoord->isFinished())
         antwoord->abort();
     if (antwoord->isOpen() && !uit.afgebroken && !uit.schrijfFout)

@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProgressDialog>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -54,6 +55,12 @@ private:
     QTimer timer_;
 };
 
+/// With $KVP_SCREENSHOT_DIR set, a picture of the widget is saved there to look at.
+void afdruk(QWidget& w, const QString& naam) {
+    if (qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR"))
+        w.grab().save(QDir(qEnvironmentVariable("KVP_SCREENSHOT_DIR")).filePath(naam));
+}
+
 void klik(QWidget& dialoog, const char* naam) {
     auto* knop = dialoog.findChild<QPushButton*>(QLatin1String(naam));
     QVERIFY(knop);
@@ -76,6 +83,7 @@ private slots:
     void zipStoptBijFouten();
     void updateLaadtNieuweGids();
     void updateNietBeschikbaar();
+    void updateAfgebrokenTijdensDownload();
     void updateAdres();
 
 private:
@@ -149,6 +157,7 @@ void TstGereedschap::testToontResultaten() {
     Bij<TForm5> bij([&](TForm5& f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Resultaten controle"));
         getoond = f.memo1()->toPlainText().split(QLatin1Char('\n'));
+        afdruk(f, QStringLiteral("resultaten-controle.png"));
         klik(f, "OKBtn");
     });
     venster->actie(QStringLiteral("Test1"))->trigger();
@@ -179,6 +188,7 @@ void TstGereedschap::zipMaakt() {
                          (rij->checkState(0) == Qt::Checked ? QStringLiteral("aan")
                                                             : QStringLiteral("uit"));
         }
+        afdruk(f, QStringLiteral("zip-bestand-maken.png"));
         // Unticking a row leaves that file out.
         lijst->topLevelItem(1)->setCheckState(0, Qt::Unchecked);
         klik(f, "OKBtn");
@@ -239,6 +249,44 @@ void TstGereedschap::updateNietBeschikbaar() {
     venster->actie(QStringLiteral("Updates1"))->trigger();
     QCOMPARE(d.berichten(), QStringList{meldingGeenUpdate()});
     QCOMPARE(&venster->gids(), voor);
+}
+
+void TstGereedschap::updateAfgebrokenTijdensDownload() {
+    ProefServer server;
+    auto venster = maakVenster();
+    openGids(*venster, true, server.adres("/up"));
+    // Half of the package arrives, then the server stays silent: the user cancels.
+    const QByteArray pakket = QByteArray(2 << 20, 'p');
+    server.zet("/up/gids.zip", ProefServer::Gedrag::zwijgen,
+               "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(pakket.size()) +
+                   "\r\n\r\n" + pakket.left(pakket.size() / 2));
+    const auto voor = mapInhoud(tmp->path());
+    tstartplanning* gids = &venster->gids();
+    ScriptDialogen d;
+    QString tekst;
+    // Once the bytes that came are shown, the user presses "Annuleren".
+    bool gezien = false;
+    QTimer kijker;
+    kijker.setInterval(5);
+    connect(&kijker, &QTimer::timeout, [&] {
+        auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+        if (!p || !p->isVisible() || p->value() <= 0)
+            return;
+        kijker.stop();
+        gezien = true;
+        tekst = p->labelText();
+        afdruk(*p, QStringLiteral("update-downloaden.png"));
+        p->cancel();
+    });
+    kijker.start();
+    venster->actie(QStringLiteral("Updates1"))->trigger();
+    QVERIFY(gezien);
+    QVERIFY2(tekst.contains(QStringLiteral("van 2,0 MB")) ||
+                 tekst.contains(QStringLiteral("van 2.0 MB")),
+             qPrintable(tekst));
+    QVERIFY(d.berichten().isEmpty());
+    QCOMPARE(&venster->gids(), gids);
+    QCOMPARE(mapInhoud(tmp->path()), voor);
 }
 
 void TstGereedschap::updateAdres() {

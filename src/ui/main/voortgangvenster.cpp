@@ -1,5 +1,6 @@
 #include "ui/main/voortgangvenster.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 namespace kvp {
@@ -29,15 +30,19 @@ VoortgangVenster::VoortgangVenster(QWidget* ouder, const QString& titel, const Q
 
 Voortgang VoortgangVenster::voortgang() {
     return [this](qint64 gedaan, qint64 totaal) {
-        if (totaal > 0) {
-            dialoog_.setMaximum(schaal);
-            dialoog_.setValue(int(std::min<qint64>(schaal, gedaan * schaal / totaal)));
-        } else {
-            dialoog_.setMaximum(0); // an amount not known beforehand: a busy bar
-            dialoog_.setValue(0);
-        }
+        // An amount not known beforehand shows a busy bar.
+        const int maximum = totaal > 0 ? schaal : 0;
+        const int waarde = totaal > 0 ? int(std::min<qint64>(schaal, gedaan * schaal / totaal)) : 0;
         if (eenheid_)
             dialoog_.setLabelText(tekst_ + QLatin1Char('\n') + eenheid_(gedaan, totaal));
+        if (dialoog_.maximum() != maximum)
+            dialoog_.setMaximum(maximum);
+        // setValue lets the window paint and its cancel button answer; the same value again would
+        // restart the dialog's wait before it appears, so then the events are handled here.
+        if (waarde != dialoog_.value())
+            dialoog_.setValue(waarde);
+        else
+            QCoreApplication::processEvents();
         return !dialoog_.wasCanceled();
     };
 }
