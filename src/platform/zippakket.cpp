@@ -77,6 +77,21 @@ int magDoorgaan(zip_t*, void* staat) {
     return static_cast<SchrijfVoortgang*>(staat)->afgebroken ? 1 : 0;
 }
 
+/// Files whose contents are already compressed: deflating them again costs time and gains
+/// nothing, so they are stored as they are (as Info-ZIP's -n list does).
+bool isAlGecomprimeerd(const QString& host) {
+    static const QStringList soorten = {
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("gif"),  QStringLiteral("zip"),  QStringLiteral("gz"),
+        QStringLiteral("bz2"),  QStringLiteral("xz"),   QStringLiteral("7z"),
+        QStringLiteral("rar"),  QStringLiteral("mp3"),  QStringLiteral("mp4"),
+        QStringLiteral("m4a"),  QStringLiteral("ogg"),  QStringLiteral("avi"),
+        QStringLiteral("mov"),  QStringLiteral("wmv"),  QStringLiteral("wma"),
+        QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"),
+        QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("odp")};
+    return soorten.contains(QFileInfo(host).suffix(), Qt::CaseInsensitive);
+}
+
 bool isBestandNaarLink(const QString& host) {
     return QFileInfo(host).isSymLink();
 }
@@ -268,9 +283,10 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
             throw SchrijfFout(QStringLiteral("%1 kan niet in het zip bestand worden gezet: %2")
                                   .arg(fromAnsi(b.naam), archiefFout(za.get())));
         }
-        // The better of deflate (zlib's default level, 6) and storing: pictures and other
-        // compressed data are stored as they are.
-        zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFAULT, 0);
+        // Already compressed data is stored; everything else gets the better of deflate (zlib's
+        // default level, 6) and storing.
+        zip_set_file_compression(za.get(), zip_uint64_t(index),
+                                 isAlGecomprimeerd(bron) ? ZIP_CM_STORE : ZIP_CM_DEFAULT, 0);
         ++aantal;
     }
 

@@ -27,10 +27,12 @@ bool isVeiligeZipNaam(const std::string& naam);
 /// Packs the files into the package (Windows name), which is made when it does not exist and
 /// otherwise updated: an entry of the same name (compared without regard to case) is replaced, a
 /// new one is added, every other entry stays. Files are deflated at level 6 unless that does not
-/// make them smaller. The package is written to a temporary file that replaces the old one only
-/// when complete, so a failure or cancel leaves it as it was. Returns the number of files packed.
-/// Throws BestandFout for a file that cannot be read or an unsafe entry name, SchrijfFout when the
-/// package cannot be written, AfgebrokenFout when the progress answers false.
+/// make them smaller; pictures, sound, video and archives of the usual compressed formats (by
+/// their extension) are stored as they are. The package is written to a temporary file that
+/// replaces the old one only when complete, so a failure or cancel leaves it as it was. Returns the
+/// number of files packed. Throws BestandFout for a file that cannot be read or an unsafe entry
+/// name, SchrijfFout when the package cannot be written, AfgebrokenFout when the progress answers
+/// false.
 int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
           const Voortgang& voortgang = {});
 
