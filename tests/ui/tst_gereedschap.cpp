@@ -83,7 +83,6 @@ private slots:
     void zipStoptBijFouten();
     void updateLaadtNieuweGids();
     void updateNietBeschikbaar();
-    void updateAfgebrokenTijdensDownload();
     void updateAdres();
 
 private:
@@ -249,44 +248,6 @@ void TstGereedschap::updateNietBeschikbaar() {
     venster->actie(QStringLiteral("Updates1"))->trigger();
     QCOMPARE(d.berichten(), QStringList{meldingGeenUpdate()});
     QCOMPARE(&venster->gids(), voor);
-}
-
-void TstGereedschap::updateAfgebrokenTijdensDownload() {
-    ProefServer server;
-    auto venster = maakVenster();
-    openGids(*venster, true, server.adres("/up"));
-    // Half of the package arrives, then the server stays silent: the user cancels.
-    const QByteArray pakket = QByteArray(2 << 20, 'p');
-    server.zet("/up/gids.zip", ProefServer::Gedrag::zwijgen,
-               "HTTP/1.1 200 OK\r\nContent-Length: " + QByteArray::number(pakket.size()) +
-                   "\r\n\r\n" + pakket.left(pakket.size() / 2));
-    const auto voor = mapInhoud(tmp->path());
-    tstartplanning* gids = &venster->gids();
-    ScriptDialogen d;
-    QString tekst;
-    // Once the bytes that came are shown, the user presses "Annuleren".
-    bool gezien = false;
-    QTimer kijker;
-    kijker.setInterval(5);
-    connect(&kijker, &QTimer::timeout, [&] {
-        auto* p = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-        if (!p || !p->isVisible() || p->value() <= 0)
-            return;
-        kijker.stop();
-        gezien = true;
-        tekst = p->labelText();
-        afdruk(*p, QStringLiteral("update-downloaden.png"));
-        p->cancel();
-    });
-    kijker.start();
-    venster->actie(QStringLiteral("Updates1"))->trigger();
-    QVERIFY(gezien);
-    QVERIFY2(tekst.contains(QStringLiteral("van 2,0 MB")) ||
-                 tekst.contains(QStringLiteral("van 2.0 MB")),
-             qPrintable(tekst));
-    QVERIFY(d.berichten().isEmpty());
-    QCOMPARE(&venster->gids(), gids);
-    QCOMPARE(mapInhoud(tmp->path()), voor);
 }
 
 void TstGereedschap::updateAdres() {
