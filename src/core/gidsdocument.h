@@ -79,6 +79,9 @@ public:
     /// Save as: the guide takes the new name and is written; when writing fails it keeps the name
     /// it had and the error is thrown on.
     void bewaarAls(const std::string& bestandsnaam);
+    /// The current guide read again (an update) takes its place in the chain, so "Einde" still
+    /// returns to the guide it was entered from.
+    void vervangHuidige(std::unique_ptr<tstartplanning> nieuw);
     /// A nested guide becomes current with the current one as its `oudergids`.
     void betreed(std::unique_ptr<tstartplanning> genest);
     /// Back to the calling guide; false (nothing changed) in the top guide.
@@ -109,7 +112,8 @@ public:
     /// above) calls this afterwards, so the document forgets what it knew about the tree.
     void boomGewijzigd() { ouders_.clear(); }
 
-    // ---- finding items in the current guide --------------------------------------------------------
+    // ---- finding items in the current guide
+    // --------------------------------------------------------
     /// The parent of an item (the root for a top-level item); none for the root or an item outside
     /// the tree. Kept in an index, so an edit does not walk the whole tree.
     tstarter* ouderVan(const tstarter* item);

@@ -5,6 +5,9 @@
 //   kvp cmdline FILE [--programmamap DIR]   the command line of every item, in tree order
 //   kvp open URL         prints the guide at a web address as JSON
 //   kvp openmet PROGRAM FILE   opens FILE with PROGRAM as a registered file type does
+//   kvp check GUIDE [--programmamap DIR]   the file check's report, exit 1 when it has lines
+//   kvp zip GUIDE [--programmamap DIR]     checks, then packs the guide into the zip beside it
+//   kvp update GUIDE     updates the guide from its update address
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" (and its
 // technical side as "detail: <text>") and exits 1.
 

@@ -38,7 +38,9 @@ void toonFout(const QString& tekst) {
 }
 
 /// An error with its technical side behind the box's details.
-void toonFout(const Fout& fout) { dialogen().foutMelding(fout.melding(), fout.details()); }
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
 
 // The locations dialog's two association check boxes: a registry that cannot be written is
 // reported and does not stop the locations from being saved.
@@ -101,6 +103,12 @@ void GidsCommandos::koppel() {
     verbind(Actie::Achtergrondbitmap2, &GidsCommandos::Achtergrondbitmap2Click);
     verbind(Actie::Snelkoppelingmaken1, &GidsCommandos::Snelkoppelingmaken1Click);
     verbind(Actie::Snelkoppelingmaken2, &GidsCommandos::Snelkoppelingmaken1Click);
+    verbind(Actie::Test1, &GidsCommandos::Test1Click);
+    verbind(Actie::Test2, &GidsCommandos::Test1Click);
+    verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click);
+    verbind(Actie::Updates1, &GidsCommandos::Updates1Click);
+    verbind(Actie::Updates2, &GidsCommandos::Updates1Click);
+    verbind(Actie::Updateadres1, &GidsCommandos::Updateadres1Click);
 
     verbindKnop("BitBtn1", &GidsCommandos::BitBtn1Click);
     verbindKnop("BitBtn4", &GidsCommandos::BitBtn4Click);
@@ -112,6 +120,7 @@ void GidsCommandos::koppel() {
     verbindKnop("Button4", &GidsCommandos::Button4Click);
     verbindKnop("Button5", &GidsCommandos::Button5Click);
     verbindKnop("BitBtn2", &GidsCommandos::Tekstopdracht1Click);
+    verbindKnop("Button1", &GidsCommandos::Test1Click);
 
     zetMenuKeuzeBewaarder(menuKeuzeBewaarder_);
 }

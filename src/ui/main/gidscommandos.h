@@ -22,6 +22,7 @@ namespace kvp {
 
 class GidsDocument;
 class TForm3;
+class TForm5;
 class TstarterForm;
 class tstarter;
 class tstartplanning;
@@ -59,6 +60,11 @@ public:
     /// registering the base software's file types, and removing the statistics program's key.
     void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
 
+    /// The results window of the file check (made on first use and kept).
+    TForm5& resultatenVenster();
+    /// Whether the last file check reported anything (or was cancelled).
+    bool testFouten() const { return testFouten_; }
+
     /// Writes the current guide to its `volledigPad` with the window's layout; a failure is
     /// shown, false then.
     bool planningbewaren();
@@ -80,6 +86,13 @@ public slots:
     // Menu "Opties"
     void Menutonen1Click();
     void Tekstopdracht1Click();
+    /// The file check, from "Test files", "Test" and the authoring page's button; only these say
+    /// "Geen fouten gevonden" when nothing is missing.
+    void Test1Click();
+    void Zipbestandmaken1Click();
+    /// "Update" and "Controleer updates".
+    void Updates1Click();
+    void Updateadres1Click();
     // Menu "Help"
     void Help2Click();
     void Info1Click();
@@ -101,6 +114,9 @@ public slots:
 private:
     void verbind(Actie actie, void (GidsCommandos::*handler)());
     void verbindKnop(const char* naam, void (GidsCommandos::*handler)());
+    /// The file check; `melden`: say so when nothing is missing. False when it found something
+    /// or was cancelled.
+    bool controleerBestanden(bool melden);
     /// A move of the selected authoring item; the item stays selected and visible.
     void verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*));
 
@@ -108,6 +124,8 @@ private:
     GidsDocument& document_;
     std::function<void(bool)> menuKeuzeBewaarder_;
     QPointer<TForm3> form3_;
+    QPointer<TForm5> form5_;
+    bool testFouten_ = false;
     std::function<void()> registreerAssociaties_;
     std::function<void()> verwijderAssociaties_;
 };
