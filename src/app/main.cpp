@@ -12,7 +12,7 @@
 
 #include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 #include "ui/main/gidscommandos.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/tform3.h"

@@ -10,14 +10,15 @@
 #include "ui/editor/menubalktoetsen.h"
 #include "vensterhulp.h"
 #include "ui/main/gidscommandos.h"
+#include "vensterhulp.h"
 
 #include "core/gidsbestand.h"
-#include "ui/main/rechtentabel.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "settings/instellingen.h"
 #include "ui/main/hulpvenster.h"
 #include "ui/main/itempaneel.h"
+#include "ui/main/rechtentabel.h"
 #include "ui/main/studentpagina.h"
 #include "ui/main/voorpagina.h"
 
@@ -25,6 +26,7 @@
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QSet>
@@ -67,10 +69,11 @@ private slots:
         const QStringList vragen = onverwacht->berichten();
         const qsizetype aantal = onverwacht->vragen.size();
         onverwacht.reset();
-        QVERIFY2(aantal == 0,
-                 qPrintable(QStringLiteral("unexpected question: ") +
-                            (vragen.isEmpty() ? QStringLiteral("(a file, colour, font or date dialog)")
-                                              : vragen.join(QStringLiteral(" / ")))));
+        QVERIFY2(
+            aantal == 0,
+            qPrintable(QStringLiteral("unexpected question: ") +
+                       (vragen.isEmpty() ? QStringLiteral("(a file, colour, font or date dialog)")
+                                         : vragen.join(QStringLiteral(" / ")))));
     }
 
     void nieuweGidsEnTitel() {
@@ -272,7 +275,8 @@ private slots:
         QTest::addColumn<bool>("bestaat");
         QByteArray rommel("\x29\0\0\0", 4);
         const double geldig = 50000.0;
-        rommel += QByteArray(reinterpret_cast<const char*>(&geldig), sizeof geldig) + QByteArray(40, '\xEE');
+        rommel += QByteArray(reinterpret_cast<const char*>(&geldig), sizeof geldig) +
+                  QByteArray(40, '\xEE');
         QTest::newRow("rommel na versie") << rommel << true;
         QTest::newRow("versie nul") << QByteArray(16, '\0') << true;
         QTest::newRow("leeg") << QByteArray() << true;
@@ -338,7 +342,8 @@ private slots:
         QTest::addColumn<QByteArray>("inhoud");
         QTest::newRow("nieuwere versie") << QByteArray("\x2A\0\0\0", 4) + QByteArray(64, 'x');
         // A text file reads as a version number far above this program's.
-        QTest::newRow("tekstbestand") << QByteArray("Beste ouders,\r\nVolgende week is de les in lokaal 4.\r\n");
+        QTest::newRow("tekstbestand")
+            << QByteArray("Beste ouders,\r\nVolgende week is de les in lokaal 4.\r\n");
     }
     void geweigerdBestandLaatGidsStaan() {
         // The reader refuses the file with a warning; the open guide, with its unsaved edits, its
@@ -372,7 +377,8 @@ private slots:
         TijdelijkeSchijven schijven;
         schijven.maakBestand('C', QStringLiteral("brief.kvp"), QByteArray("Beste ouders,\r\n"));
         auto venster = maakVenster(false);
-        auto een = maakGids({{QStringLiteral("Naar brief"), {}, soortKolverpad}, {QStringLiteral("Info")}});
+        auto een = maakGids(
+            {{QStringLiteral("Naar brief"), {}, soortKolverpad}, {QStringLiteral("Info")}});
         een->wortel->kinderen[0]->gidsBestand = "C:\\brief.kvp";
         venster->toonGeopendeGids(std::move(een));
         tstartplanning* voor = &venster->gids();
@@ -482,20 +488,23 @@ private slots:
 
     void genesteGidsenTweeNiveausTerugBijSluiten() {
         auto venster = maakVenster();
-        venster->toonGeopendeGids(maakGids({{QStringLiteral("Inleiding")},
-                                            {QStringLiteral("Naar twee"), {}, soortKolverpad}}));
+        venster->toonGeopendeGids(maakGids(
+            {{QStringLiteral("Inleiding")}, {QStringLiteral("Naar twee"), {}, soortKolverpad}}));
         tstartplanning* een = &venster->gids();
-        tstarter* naarTwee = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar twee")));
+        tstarter* naarTwee =
+            ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar twee")));
 
         venster->voorbereidGeneste(naarTwee);
         QVERIFY(!venster->tabSet1()->isEnabled());
-        venster->neemGenesteGidsAan(maakGids({{QStringLiteral("Twee a")},
-                                              {QStringLiteral("Naar drie"), {}, soortKolverpad}}));
+        venster->neemGenesteGidsAan(maakGids(
+            {{QStringLiteral("Twee a")}, {QStringLiteral("Naar drie"), {}, soortKolverpad}}));
         tstartplanning* twee = &venster->gids();
         QCOMPARE(twee->oudergids, een);
         QVERIFY(!venster->actie(Actie::Open1)->isEnabled());
-        tstarter* naarDrie = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
-        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
+        tstarter* naarDrie =
+            ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
+        venster->treeView1()->setCurrentItem(
+            zoek(*venster->treeView1(), QStringLiteral("Naar drie")));
         venster->voorbereidGeneste(naarDrie);
         venster->neemGenesteGidsAan(maakGids({{QStringLiteral("Drie")}}));
         QCOMPARE(venster->gidsDiepte(), 3);
@@ -600,8 +609,8 @@ private slots:
         QVERIFY(!venster->actie(Actie::Nieuw1)->isVisible());
         for (Splitter* s : venster->studentPagina()->splitters())
             QVERIFY2(s->isHidden(), qPrintable(s->objectName()));
-        for (Actie menu : {Actie::Plekprogrammas1, Actie::Paden1, Actie::Vormgeving1, Actie::Controle1,
-                           Actie::Inifile1})
+        for (Actie menu : {Actie::Plekprogrammas1, Actie::Paden1, Actie::Vormgeving1,
+                           Actie::Controle1, Actie::Inifile1})
             QVERIFY2(!venster->actie(menu)->isVisible(), actieNaam(menu));
         QVERIFY(venster->actie(Actie::Opties1)->isVisible());
         QVERIFY(venster->actie(Actie::Logboek2)->isChecked());
@@ -649,7 +658,8 @@ private slots:
         QCOMPARE(bewaard, (QList<bool>{false, true}));
         QCOMPARE(d.vragen[0].tekst, QStringLiteral("Menu kolverpad tonen"));
         QCOMPARE(d.vragen[0].soort, Dialogen::Soort::informatie);
-        QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
+        QCOMPARE(d.vragen[0].knoppen,
+                 int(Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer));
         venster->commandos().zetMenuKeuzeBewaarder({});
         QVERIFY(!menu->isEnabled());
     }
@@ -709,12 +719,12 @@ private slots:
         for (QAction* a : venster->menuBar()->actions())
             menus << a->text();
         QCOMPARE(menus, lijst({"Bestand", "Opties", "Vormgeving", "Paden", "Controle",
-                                     "Beperkingen", "Opties", "Help", "&Font"}));
+                               "Beperkingen", "Opties", "Help", "&Font"}));
         QStringList bestand;
         for (QAction* a : venster->menuBar()->actions().first()->menu()->actions())
             bestand << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek",
-                                       "-", "Sluiten"}));
+        QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek", "-",
+                                 "Sluiten"}));
         // The items of every other menu, in order.
         const std::pair<const char*, QStringList> menuItems[] = {
             {"Opties1", lijst({"Plek basis programma's ", "Logboek", "Test", "Controleer updates",
@@ -724,10 +734,11 @@ private slots:
             {"Controle1", lijst({"Test files"})},
             {"Beperkingen1", lijst({"Beperking mogelijkheden", "Beperkingen actief"})},
             {"Plekprogrammas1",
-             lijst({"Logboek", "RVF Tekstverwerker", "Update", "Snelkoppeling maken", "Zipbestand maken",
-                    "Zet bestanden Read-only", "Zet bestanden niet read only",
-                    "Kopieer vanaf andere kolverpad", "Overzicht maken", "Update adres", "Einddatum",
-                    "Aanpassen font en achtergrond", "Menu kolverpad tonen", "Commentaar"})},
+             lijst({"Logboek", "RVF Tekstverwerker", "Update", "Snelkoppeling maken",
+                    "Zipbestand maken", "Zet bestanden Read-only", "Zet bestanden niet read only",
+                    "Kopieer vanaf andere kolverpad", "Overzicht maken", "Update adres",
+                    "Einddatum", "Aanpassen font en achtergrond", "Menu kolverpad tonen",
+                    "Commentaar"})},
             {"Help1", lijst({"Help", "Info"})},
         };
         for (const auto& [naam, verwacht] : menuItems) {
@@ -737,14 +748,15 @@ private slots:
             QCOMPARE(items, verwacht);
         }
         // The logbook items, "Printen logboek" and two menus are never shown.
-        for (Actie a : {Actie::Printenlogboek1, Actie::Logboek1, Actie::Logboek2, Actie::Beperkingen1,
-                        Actie::Font1})
+        for (Actie a : {Actie::Printenlogboek1, Actie::Logboek1, Actie::Logboek2,
+                        Actie::Beperkingen1, Actie::Font1})
             QVERIFY2(!venster->actie(a)->isVisible(), actieNaam(a));
         // Commands that belong to windows not built yet are there, but disabled.
-        for (Actie a : {Actie::Plek1, Actie::Test1, Actie::Zipbestandmaken1})
+        for (Actie a : {Actie::Test1, Actie::Zipbestandmaken1})
             QVERIFY2(!venster->actie(a)->isEnabled(), actieNaam(a));
-        // The overview and the end date have their windows: they are enabled.
-        for (Actie a : {Actie::Origineleposities1, Actie::Overzichtmaken1, Actie::Eindatum1})
+        // The look dialog, the overview and the end date have their windows: they are enabled.
+        for (Actie a : {Actie::Origineleposities1, Actie::Plek1, Actie::Overzichtmaken1,
+                        Actie::Eindatum1})
             QVERIFY2(venster->actie(a)->isEnabled(), actieNaam(a));
     }
 };

@@ -39,7 +39,9 @@ void toonFout(const QString& tekst) {
 }
 
 /// An error with its technical side behind the box's details.
-void toonFout(const Fout& fout) { dialogen().foutMelding(fout.melding(), fout.details()); }
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
 
 // The locations dialog's two association check boxes: a registry that cannot be written is
 // reported and does not stop the locations from being saved.
@@ -122,6 +124,7 @@ void GidsCommandos::koppel() {
     verbindKnop("Button4", &GidsCommandos::Button4Click);
     verbindKnop("Button5", &GidsCommandos::Button5Click);
     verbindKnop("BitBtn2", &GidsCommandos::Tekstopdracht1Click);
+    koppelVormgeving();
 
     zetMenuKeuzeBewaarder(menuKeuzeBewaarder_);
 }
@@ -259,7 +262,7 @@ void GidsCommandos::Hoofdmenu1Click() {
     venster_.close();
 }
 
-// ---- reset positions and the background picture
+// ---- reset positions
 // ---------------------------------------------------------
 
 void GidsCommandos::Origineleposities1Click() {
@@ -272,37 +275,6 @@ void GidsCommandos::Origineleposities1Click() {
                 zetOriginelePosities(*item);
         },
         Na::venster, Map::blijft);
-}
-
-void GidsCommandos::Achtergrondbitmap2Click() {
-    // A file chooser stands in for the picture editor: the file becomes the background as it is.
-    Dialogen::BestandVraag vraag;
-    vraag.titel = QStringLiteral("Achtergrond bitmap");
-    vraag.filter = QStringLiteral("BMP bestanden|*.BMP|JPEG bestanden|*.JPG");
-    const std::optional<QString> naam = dialogen().openBestand(vraag);
-    if (!naam)
-        return;
-    const std::string windowsNaam = toAnsi(*naam);
-    QFile bestand(hostPath(windowsNaam));
-    if (!bestand.open(QIODevice::ReadOnly)) {
-        toonFout(QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(*naam));
-        return;
-    }
-    const QByteArray bytes = bestand.readAll();
-    const bool bmp = upperCase(extractFileExt(windowsNaam)) == ".BMP";
-    if (QImage::fromData(bytes, bmp ? "BMP" : "JPG").isNull()) {
-        toonFout(QStringLiteral("Het bestand %1 is geen %2-plaatje.")
-                     .arg(*naam, bmp ? QStringLiteral("BMP") : QStringLiteral("JPEG")));
-        return;
-    }
-    tstartplanning& g = document_.gids();
-    g.achtergrondBmp.reset();
-    g.achtergrondJpg.reset();
-    if (bmp)
-        g.achtergrondBmp = tbitmap{bytes};
-    else
-        g.achtergrondJpg = tjpegplaatje{bytes};
-    venster_.prepareform();
 }
 
 // ---- paths

@@ -12,11 +12,16 @@
 //
 // plus `verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click)` in `koppel`.
 
+#include "core/tlettertype.h"
+#include "core/trvf.h"
 #include "ui/main/acties.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QSize>
 #include <functional>
+#include <optional>
+#include <string>
 
 namespace kvp {
 
@@ -109,12 +114,48 @@ public slots:
     void Button5Click();
     void Edit1Click();
     void maakopdracht(int sub);
-    // The student page's pop-up
+    // Menu "Vormgeving" and the authoring page's button "Titels / Vormgeving"
+    void Plek1Click();
+    // Menu "Beperkingen"
+    void Beperkingwijzigmogelijkheden1Click();
+    void Beperkingenactief1Click();
+    // Pop-up of the header
+    void Kleurkop1Click();
+    void BeeldLinks1Click();
+    void BeeldMidden1Click();
+    void BeeldRechts1Click();
+    void toonklok1Click();
+    void Kleururenwijzer2Click();
+    void Kleururenwijzer1Click();
+    void kleursecondenwijzer1Click();
+    void teksteersteregel1Click();
+    void teksttweederegel1Click();
+    void tekstderderegel1Click();
+    void Fonteersteregel1Click();
+    void Fonttweederegel1Click();
+    void Fontderderegel1Click();
+    void tekstencentreren1Click();
+    // Pop-up of the authoring page's titles
+    void Achtergrondkleur1Click();
+    void eksttitel1Click();
+    void ekstsubtitel1Click();
+    void Fonttitel1Click();
+    void Fontsubtitel1Click();
+    // Pop-up of both trees
+    void Font10Click();
+    void Kleur1Click();
+    // The student page's pop-up: the background through the picture editor
     void Achtergrondbitmap2Click();
 
 private:
     void verbind(Actie actie, void (GidsCommandos::*handler)());
     void verbindKnop(const char* naam, void (GidsCommandos::*handler)());
+    /// The look commands (gidscommandos_vormgeving.cpp); they start enabled.
+    void koppelVormgeving();
+    void kiesKopbeeld(std::optional<tbitmap>& bmp, std::optional<tjpegplaatje>& jpg, QSize doel);
+    void vraagKopregel(std::string& tekst, const QString& titel, int regel);
+    void kiesKopfont(tlettertype& font);
+    void kiesKlokkleur(tkleur& kleur);
     /// A move of the selected authoring item; the item stays selected and visible.
     void verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*));
 

@@ -2,7 +2,7 @@
 
 #include "core/tstartplanning.h"
 #include "platform/ansi.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 #include "ui/main/uiterlijk.h"
 
 #include <QLabel>
@@ -90,6 +90,9 @@ KopBalk::KopBalk(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("Panel6")) {
     klok_->move(0, (beeldHoogte - AnaloogKlok::hoogte) / 2);
 
     image3_ = maakBeeld(QStringLiteral("Image3"), panel7_);
+    // Hidden until it holds a picture, it still has its size: the picture editor shows it as the
+    // size the picture is meant for.
+    image3_->resize(beeldBreedte, beeldHoogte);
     image1_ = maakBeeld(QStringLiteral("Image1"), panel7_);
     vlak->links = image1_;
 

@@ -1,10 +1,11 @@
 #include "ui/main/tstarterform.h"
 
 #include "core/boomwandelingen.h"
-#include "core/gidsdocument.h"
-#include "core/rechten.h"
 #include "core/gidsbestand.h"
+#include "core/gidsdocument.h"
 #include "core/padregels.h"
+#include "core/rechten.h"
+#include "launch/itemstarten.h"
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
@@ -14,7 +15,8 @@
 #include "settings/opstart.h"
 #include "launch/itemstarten.h"
 #include "ui/editor/menubalktoetsen.h"
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
+#include "ui/look/tform2.h"
 #include "ui/main/dokpaneel.h"
 #include "ui/main/gidscommandos.h"
 #include "ui/main/itemboom.h"
@@ -70,7 +72,8 @@ QPushButton* maakKnop(const QString& naam, const QString& tekst, QWidget* ouder,
 
 } // namespace
 
-// ---- creating the window ------------------------------------------------------------------------------
+// ---- creating the window
+// ------------------------------------------------------------------------------
 
 TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
     laadHulpbronnen();
@@ -88,12 +91,17 @@ TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
 
     // The window answers the document: the panel commits on request, the trees and the panel let
     // go of a guide before it goes, and the panel of a removed item is forgotten.
-    connect(document_.get(), &GidsDocument::vastleggenGevraagd, this, &TstarterForm::afsluitenstarter);
+    connect(document_.get(), &GidsDocument::vastleggenGevraagd, this,
+            &TstarterForm::afsluitenstarter);
     connect(document_.get(), &GidsDocument::gidsWordtVervangen, this, &TstarterForm::leegBomen);
-    connect(document_.get(), &GidsDocument::itemVerwijderd, this, [this] { paneelItem_ = nullptr; });
+    connect(document_.get(), &GidsDocument::itemVerwijderd, this,
+            [this] { paneelItem_ = nullptr; });
     treeView1_->volg(*document_, ItemBoom::Volgen::alles);
     student_->treeView2->volg(*document_, ItemBoom::Volgen::alleenVerwijderen);
     connect(student_->treeView2, &ItemBoom::geleegd, this, [this] { hintItem_ = nullptr; });
+
+    form2_ = new TForm2(this);
+    form2_->zetHelp([this] { commandos_->Help2Click(); });
     FormCreate();
 }
 
@@ -107,9 +115,13 @@ TstarterForm::~TstarterForm() {
     document_.reset();
 }
 
-tstartplanning& TstarterForm::gids() const { return document_->gids(); }
+tstartplanning& TstarterForm::gids() const {
+    return document_->gids();
+}
 
-int TstarterForm::gidsDiepte() const { return document_->diepte(); }
+int TstarterForm::gidsDiepte() const {
+    return document_->diepte();
+}
 
 void TstarterForm::maakVenster() {
     notebook5_ = new QStackedWidget(this);
@@ -165,19 +177,26 @@ QWidget* TstarterForm::maakMaakpagina() {
 
     // Left column: item buttons, the arrow cross, collapse and expand; Panel11 at its foot.
     panel1_ = new DokPaneel(pagina, QStringLiteral("Panel1"));
-    auto* b1 = maakKnop(QStringLiteral("BitBtn1"), QStringLiteral("Nieuw \nitem"), panel1_, {4, 6, 84, 36});
+    auto* b1 = maakKnop(QStringLiteral("BitBtn1"), QStringLiteral("Nieuw \nitem"), panel1_,
+                        {4, 6, 84, 36});
     b1->setProperty("tag", 0);
-    auto* b4 = maakKnop(QStringLiteral("BitBtn4"), QStringLiteral("Nieuw \nsub item"), panel1_, {4, 46, 84, 36});
+    auto* b4 = maakKnop(QStringLiteral("BitBtn4"), QStringLiteral("Nieuw \nsub item"), panel1_,
+                        {4, 46, 84, 36});
     b4->setProperty("tag", 1);
-    maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_, {4, 86, 84, 36});
+    maakKnop(QStringLiteral("BitBtn7"), QStringLiteral("Item\nVerwijderen"), panel1_,
+             {4, 86, 84, 36});
     // The arrows form a cross: up above, left and right beside, down below.
-    auto* omhoog = maakKnop(QStringLiteral("SpeedButton2"), QString(QChar(0x2191)), panel1_, {35, 128, 23, 22});
+    auto* omhoog = maakKnop(QStringLiteral("SpeedButton2"), QString(QChar(0x2191)), panel1_,
+                            {35, 128, 23, 22});
     omhoog->setToolTip(QStringLiteral("Item omhoog"));
-    auto* links = maakKnop(QStringLiteral("SpeedButton1"), QString(QChar(0x2190)), panel1_, {12, 150, 23, 22});
+    auto* links = maakKnop(QStringLiteral("SpeedButton1"), QString(QChar(0x2190)), panel1_,
+                           {12, 150, 23, 22});
     links->setToolTip(QStringLiteral("Item naar links"));
-    auto* rechts = maakKnop(QStringLiteral("SpeedButton4"), QString(QChar(0x2192)), panel1_, {58, 150, 23, 22});
+    auto* rechts = maakKnop(QStringLiteral("SpeedButton4"), QString(QChar(0x2192)), panel1_,
+                            {58, 150, 23, 22});
     rechts->setToolTip(QStringLiteral("Item naar rechts"));
-    auto* omlaag = maakKnop(QStringLiteral("SpeedButton3"), QString(QChar(0x2193)), panel1_, {35, 172, 23, 22});
+    auto* omlaag = maakKnop(QStringLiteral("SpeedButton3"), QString(QChar(0x2193)), panel1_,
+                            {35, 172, 23, 22});
     QFont pijlen = omhoog->font();
     pijlen.setPixelSize(15);
     pijlen.setBold(true);
@@ -187,9 +206,12 @@ QWidget* TstarterForm::maakMaakpagina() {
     maakKnop(QStringLiteral("Button5"), QStringLiteral("Expand"), panel1_, {4, 228, 84, 24});
 
     auto* panel11 = new DokPaneel(panel1_, QStringLiteral("Panel11"));
-    maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11, {4, 12, 84, 40});
-    auto* test = maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
-    auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11, {4, 102, 84, 40});
+    maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11,
+             {4, 12, 84, 40});
+    auto* test =
+        maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
+    auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11,
+                        {4, 102, 84, 40});
     // Their commands come with the file check and the look dialog.
     for (QPushButton* p : {test, b3})
         p->setEnabled(false);
@@ -208,7 +230,8 @@ QWidget* TstarterForm::maakMaakpagina() {
         l->setAutoFillBackground(true);
     }
     treeView1_ = new ItemBoom(QStringLiteral("TreeView1"), panel4_);
-    treeView1_->setEditTriggers(QAbstractItemView::SelectedClicked | QAbstractItemView::EditKeyPressed);
+    treeView1_->setEditTriggers(QAbstractItemView::SelectedClicked |
+                                QAbstractItemView::EditKeyPressed);
     // A drag can start on an entry, but nothing accepts a drop.
     treeView1_->setDragEnabled(true);
     treeView1_->setDragDropMode(QAbstractItemView::DragOnly);
@@ -243,7 +266,10 @@ void TstarterForm::maakMenus() {
         return m;
     };
     // Commands built later stay in place, disabled, until their window exists.
-    const auto later = [](QAction* a) { a->setEnabled(false); return a; };
+    const auto later = [](QAction* a) {
+        a->setEnabled(false);
+        return a;
+    };
 
     QMenu* bestand = menu(Actie::Bestand1, QStringLiteral("Bestand"));
     maakActie(bestand, Actie::Nieuw1, QStringLiteral("Nieuw"));
@@ -275,8 +301,10 @@ void TstarterForm::maakMenus() {
     later(maakActie(controle, Actie::Test1, QStringLiteral("Test files")));
 
     QMenu* beperkingen = menu(Actie::Beperkingen1, QStringLiteral("Beperkingen"));
-    later(maakActie(beperkingen, Actie::Beperkingwijzigmogelijkheden1, QStringLiteral("Beperking mogelijkheden")));
-    later(maakActie(beperkingen, Actie::Beperkingenactief1, QStringLiteral("Beperkingen actief")))->setCheckable(true);
+    later(maakActie(beperkingen, Actie::Beperkingwijzigmogelijkheden1,
+                    QStringLiteral("Beperking mogelijkheden")));
+    later(maakActie(beperkingen, Actie::Beperkingenactief1, QStringLiteral("Beperkingen actief")))
+        ->setCheckable(true);
     beperkingen->menuAction()->setVisible(false);
     beperkingen->menuAction()->setEnabled(false);
 
@@ -333,7 +361,10 @@ void TstarterForm::maakPopups() {
         QObject::connect(w, &QWidget::customContextMenuRequested, m,
                          [w, m](const QPoint& p) { m->popup(w->mapToGlobal(p)); });
     };
-    const auto later = [](QAction* a) { a->setEnabled(false); return a; };
+    const auto later = [](QAction* a) {
+        a->setEnabled(false);
+        return a;
+    };
 
     // On both trees: "Edit" here; the font and colour of the item list with the look commands.
     popupMenu1_ = popup("PopupMenu1");
@@ -373,7 +404,8 @@ void TstarterForm::maakPopups() {
     later(maakActie(popupMenu3_, Actie::Fonteersteregel1, QStringLiteral("Font eerste regel")));
     later(maakActie(popupMenu3_, Actie::Fonttweederegel1, QStringLiteral("Font tweede regel")));
     later(maakActie(popupMenu3_, Actie::Fontderderegel1, QStringLiteral("Font derde regel")));
-    later(maakActie(popupMenu3_, Actie::tekstencentreren1, QStringLiteral("Teksten centreren")))->setCheckable(true);
+    later(maakActie(popupMenu3_, Actie::tekstencentreren1, QStringLiteral("Teksten centreren")))
+        ->setCheckable(true);
     koppel(kop_->panel7(), popupMenu3_);
     for (QWidget* w : {static_cast<QWidget*>(kop_->image1()), static_cast<QWidget*>(kop_->image2()),
                        static_cast<QWidget*>(kop_->image3())})
@@ -384,9 +416,10 @@ void TstarterForm::maakPopups() {
     // On the free areas of the student page.
     popupMenu4_ = popup("PopupMenu4");
     maakActie(popupMenu4_, Actie::Achtergrondbitmap2, QStringLiteral("Achtergrond bitmap"));
-    for (QWidget* w : {static_cast<QWidget*>(student_->paintBox4), static_cast<QWidget*>(student_->paintBox10),
-                       static_cast<QWidget*>(student_->paintBox2), static_cast<QWidget*>(student_->paintBox5),
-                       static_cast<QWidget*>(student_->paintBox8)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(student_->paintBox4), static_cast<QWidget*>(student_->paintBox10),
+          static_cast<QWidget*>(student_->paintBox2), static_cast<QWidget*>(student_->paintBox5),
+          static_cast<QWidget*>(student_->paintBox8)})
         koppel(w, popupMenu4_);
 }
 
@@ -412,7 +445,8 @@ void TstarterForm::FormCreate() {
     }
 }
 
-// ---- first activation ------------------------------------------------------------------------------
+// ---- first activation
+// ------------------------------------------------------------------------------
 
 void TstarterForm::showEvent(QShowEvent* event) {
     QMainWindow::showEvent(event);
@@ -505,7 +539,9 @@ void TstarterForm::richtModusIn(bool maakModus) {
     FormResize();
 }
 
-void TstarterForm::toonMenubalk(bool tonen) { menuBar()->setVisible(tonen); }
+void TstarterForm::toonMenubalk(bool tonen) {
+    menuBar()->setVisible(tonen);
+}
 
 void TstarterForm::toonVoorpagina() {
     voorpaginaBeeld_ = Voorpagina::ingebouwdBeeld();
@@ -528,8 +564,17 @@ void TstarterForm::leegBomen() {
 void TstarterForm::zetNestingMenus() {
     const bool bovenste = gids().oudergids == nullptr;
     actie(Actie::Open1)->setEnabled(bovenste);
-    if (maakModus_)
+    if (maakModus_) {
         tabSet1_->setEnabled(bovenste);
+        zetVormgevingBewerkbaar(bovenste);
+    }
+}
+
+void TstarterForm::zetVormgevingBewerkbaar(bool bewerkbaar) {
+    // The look of a nested guide is its own author's; it is not edited from here.
+    actie(Actie::Plek1)->setEnabled(bewerkbaar);
+    if (auto* knop = panel1_->findChild<QPushButton*>(QStringLiteral("BitBtn3")))
+        knop->setEnabled(bewerkbaar);
 }
 
 void TstarterForm::zetLogboekVinkjes() {
@@ -537,7 +582,8 @@ void TstarterForm::zetLogboekVinkjes() {
     actie(Actie::Logboek2)->setChecked(gids().logboek);
 }
 
-// ---- New, Open ------------------------------------------------------------------------------------
+// ---- New, Open
+// ------------------------------------------------------------------------------------
 
 void TstarterForm::toonNieuweGids() {
     bewaardeStand_.clear();
@@ -625,7 +671,8 @@ bool TstarterForm::nietBewaard() {
     return it != bewaardeStand_.constEnd() && *it != huidigeStand();
 }
 
-// ---- closing and nested guides ------------------------------------------------------------------------
+// ---- closing and nested guides
+// ------------------------------------------------------------------------
 
 void TstarterForm::closeEvent(QCloseEvent* event) {
     if (!commandos_->vraagWijzigingenOpslaan()) {
@@ -661,6 +708,8 @@ void TstarterForm::voorbereidGeneste(tstarter* item) {
 void TstarterForm::neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest) {
     document_->betreed(std::move(genest));
     actie(Actie::Open1)->setEnabled(false);
+    if (maakModus_)
+        zetVormgevingBewerkbaar(false);
     vulStudentBoom();
     zetLogboekVinkjes();
     prepareform();
@@ -720,7 +769,8 @@ void TstarterForm::verlaatGids() {
     pasVulvlakAan();
 }
 
-// ---- applying the guide to the window --------------------------------------------------------------------
+// ---- applying the guide to the window
+// --------------------------------------------------------------------
 
 void TstarterForm::prepareform() {
     FormResize();
@@ -750,14 +800,16 @@ void TstarterForm::prepform() {
     student_->label35->setText(titel);
     label1_->setText(subtitel);
     student_->label36->setText(subtitel);
-    for (QWidget* w : {static_cast<QWidget*>(treeView1_), static_cast<QWidget*>(student_->treeView2),
-                       static_cast<QWidget*>(student_->richedit5)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(treeView1_), static_cast<QWidget*>(student_->treeView2),
+          static_cast<QWidget*>(student_->richedit5)})
         kleurAchtergrond(w, g.boomKleur);
     paneel_->zetAchtergrond(g.boomKleur);
-    for (QWidget* w : {static_cast<QWidget*>(label1_), static_cast<QWidget*>(student_->label36),
-                       static_cast<QWidget*>(label21_), static_cast<QWidget*>(student_->label35),
-                       static_cast<QWidget*>(student_->label11), static_cast<QWidget*>(student_->panel3),
-                       static_cast<QWidget*>(student_->panel13)})
+    for (QWidget* w :
+         {static_cast<QWidget*>(label1_), static_cast<QWidget*>(student_->label36),
+          static_cast<QWidget*>(label21_), static_cast<QWidget*>(student_->label35),
+          static_cast<QWidget*>(student_->label11), static_cast<QWidget*>(student_->panel3),
+          static_cast<QWidget*>(student_->panel13)})
         kleurAchtergrond(w, g.titelKleur);
     zetLettertype(label1_, g.fontSubtitel);
     zetLettertype(student_->label36, g.fontSubtitel);
@@ -814,12 +866,17 @@ void TstarterForm::werkTitelBij() {
     else if (g->vanInternet)
         setWindowTitle(fromAnsi(naamUitAdres(g->volledigPad)) + QStringLiteral(" - ") + titelBasis);
     else
-        setWindowTitle(fromAnsi(extractFileName(g->bestandsnaam)) + QStringLiteral("  -  ") + titelBasis);
+        setWindowTitle(fromAnsi(extractFileName(g->bestandsnaam)) + QStringLiteral("  -  ") +
+                       titelBasis);
 }
 
-void TstarterForm::toonkop() { kop_->toonkop(gids()); }
+void TstarterForm::toonkop() {
+    kop_->toonkop(gids());
+}
 
-void TstarterForm::toonklok() { kop_->toonklok(gids()); }
+void TstarterForm::toonklok() {
+    kop_->toonklok(gids());
+}
 
 void TstarterForm::resizeEvent(QResizeEvent* event) {
     QMainWindow::resizeEvent(event);

@@ -40,6 +40,7 @@ class ItemBoom;
 class ItemPaneel;
 class KopBalk;
 class StudentPagina;
+class TForm2;
 class TForm3;
 class Voorpagina;
 
@@ -49,7 +50,8 @@ public:
     explicit TstarterForm(QWidget* ouder = nullptr);
     ~TstarterForm() override;
 
-    // ---- the guides ------------------------------------------------------------------------------
+    // ---- the guides
+    // ------------------------------------------------------------------------------
     GidsDocument& document() const { return *document_; }
     /// The menu and button commands.
     GidsCommandos& commandos() const { return *commandos_; }
@@ -76,7 +78,8 @@ public:
     void toonVoorpagina();
     bool gestart() const { return gestart_; }
 
-    // ---- applying the guide ------------------------------------------------------------------------
+    // ---- applying the guide
+    // ------------------------------------------------------------------------
     void prepareform();
     void prepform();
     void FormResize();
@@ -88,8 +91,12 @@ public:
     tindeling leesIndeling() const;
     /// Applies the guide's layout to the student page and the authoring tree's column.
     void zetIndeling(const tindeling& indeling);
+    /// The look applied again after a look command: check marks, header, titles, tree colours
+    /// and fonts, background, and the re-centring of a resize.
+    void pasVormgevingToe();
 
-    // ---- the panel, the trees and the student page ----------------------------------------------------
+    // ---- the panel, the trees and the student page
+    // ----------------------------------------------------
     /// Commits the property panel into the selected authoring item (authoring page only); the
     /// answer to the document's request for pending edits.
     void afsluitenstarter();
@@ -105,7 +112,8 @@ public:
     /// Whether the student page (not the authoring page) is showing.
     bool studentpaginaToont() const;
 
-    // ---- documents -----------------------------------------------------------------------------------
+    // ---- documents
+    // -----------------------------------------------------------------------------------
     /// Opens a guide file in place of the current one (the Open command after its dialog). A file
     /// that cannot be read, or is refused (newer version, not a guide), leaves everything as it
     /// was and shows why; false then.
@@ -121,7 +129,8 @@ public:
     /// Remembers the current guide's contents as saved (after loading, making or saving it).
     void onthoudBewaardeStand();
 
-    // ---- nested guides ---------------------------------------------------------------------------------
+    // ---- nested guides
+    // ---------------------------------------------------------------------------------
     /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, and in
     /// author mode the tab strip is disabled.
     void voorbereidGeneste(tstarter* item);
@@ -137,7 +146,20 @@ public:
     /// Back one level when closing (true when a calling guide took over).
     bool keerTerugNaarOudergids();
 
-    // ---- controls ----------------------------------------------------------------------------------------
+    // ---- look and restrictions
+    // -------------------------------------------------------------------------
+    /// "Titels en Vormgeving", made with the window and reused.
+    TForm2& form2() const { return *form2_; }
+    /// Sets the enabled and read-only states of the governed controls from the guide's flags.
+    void toonrechten();
+    /// Enables every governed control and makes the comment editor and TreeView1 writable.
+    void rechtenuit();
+    /// The labels of the titles over the authoring tree.
+    QLabel* label21() const { return label21_; }
+    QLabel* label1() const { return label1_; }
+
+    // ---- controls
+    // ----------------------------------------------------------------------------------------
     ItemBoom* treeView1() const { return treeView1_; }
     ItemBoom* treeView2() const;
     StudentPagina* studentPagina() const { return student_; }
@@ -201,6 +223,8 @@ private:
     /// After another guide replaced the chain: the window shows it.
     void naNieuweGids();
     void zetNestingMenus();
+    /// "Titels en vormgeving" from the menu and the authoring page's button.
+    void zetVormgevingBewerkbaar(bool bewerkbaar);
     void zetLogboekVinkjes();
     void naSplitter();
 
@@ -228,6 +252,7 @@ private:
     QImage achtergrondBron_;
     QByteArray achtergrondBytes_;
     QStringList argumenten_;
+    TForm2* form2_ = nullptr;
 
     // Controls.
     QStackedWidget* notebook5_ = nullptr;

@@ -3,13 +3,14 @@
 
 #include "ui/main/tstarterform.h"
 
+#include "launch/itemstarten.h"
 #include "platform/ansi.h"
+#include "platform/datumtijd.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
-#include "platform/datumtijd.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
-#include "launch/itemstarten.h"
+#include "ui/look/tpictureform.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -31,11 +32,16 @@
 
 namespace kvp {
 
-ItemBoom* TstarterForm::treeView2() const { return student_->treeView2; }
+ItemBoom* TstarterForm::treeView2() const {
+    return student_->treeView2;
+}
 
-bool TstarterForm::studentpaginaToont() const { return notebook1_->currentIndex() == 1; }
+bool TstarterForm::studentpaginaToont() const {
+    return notebook1_->currentIndex() == 1;
+}
 
-// ---- tab switch --------------------------------------------------------------------------------------
+// ---- tab switch
+// --------------------------------------------------------------------------------------
 
 void TstarterForm::TabSet1Change(int tab) {
     if (tab == 0)
@@ -75,7 +81,8 @@ void TstarterForm::vulStudentBoom() {
     boomOpbouw_ = false;
 }
 
-// ---- the item shown on the student page ------------------------------------------------------------------
+// ---- the item shown on the student page
+// ------------------------------------------------------------------
 
 void TstarterForm::TreeView2Change(QTreeWidgetItem*, QTreeWidgetItem* vorig) {
     if (boomOpbouw_)
@@ -134,8 +141,8 @@ void TstarterForm::toonstarter2() {
         opgemaakt->setTextWidth(rv->contentsRect().width());
         const int d = int(opgemaakt->size().height()) + 15;
         const int h = student_->label11->height();
-        const int a = student_->panel10->height() - student_->label35->height() -
-                      student_->label36->height();
+        const int a =
+            student_->panel10->height() - student_->label35->height() - student_->label36->height();
         student_->panel2->zetMaat(student_->panel3,
                                   a > h + d ? h + d : student_->panel10->height() - h);
     }
@@ -166,22 +173,24 @@ void TstarterForm::naSplitter() {
     paintagain();
 }
 
-// ---- pointer, keyboard and double-click on the student tree ---------------------------------------------------
+// ---- pointer, keyboard and double-click on the student tree
+// ---------------------------------------------------
 
 void TstarterForm::TreeView2MouseMove(const QPoint& punt) {
     ItemBoom& boom = *student_->treeView2;
     QTreeWidgetItem* ingang = boom.itemAt(punt);
     const tstarter* item = ItemBoom::itemVan(ingang);
     const QRect r = ingang ? boom.visualItemRect(ingang) : QRect();
-    const bool hand = item && item->programmakeuze != 0 && punt.x() > r.left() &&
-                      (!student_->paintBox5->isHidden() ||
-                       punt.x() < boom.width() - schuifbalkBreedte_ - 15);
+    const bool hand =
+        item && item->programmakeuze != 0 && punt.x() > r.left() &&
+        (!student_->paintBox5->isHidden() || punt.x() < boom.width() - schuifbalkBreedte_ - 15);
     boom.viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
     if (ingang == hintItem_)
         return;
     QToolTip::hideText();
     // Only over the entry's own text (not its indent or expand button, nor right of it).
-    const int tekstBreedte = boom.fontMetrics().horizontalAdvance(ingang ? ingang->text(0) : QString()) + 6;
+    const int tekstBreedte =
+        boom.fontMetrics().horizontalAdvance(ingang ? ingang->text(0) : QString()) + 6;
     if (ingang && punt.x() >= r.left() && punt.x() < r.left() + tekstBreedte) {
         hintItem_ = ingang;
         boom.setToolTip(hand ? QStringLiteral("Dubbelklikken om item te starten")
@@ -220,14 +229,16 @@ bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
         default:
             break;
         }
-    } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonPress &&
+    } else if (object == student_->richedit5->viewport() &&
+               event->type() == QEvent::MouseButtonPress &&
                static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
         // A right-click in the comment view clears the selection.
         QTextCursor c = student_->richedit5->textCursor();
         c.clearSelection();
         student_->richedit5->setTextCursor(c);
         return true;
-    } else if (object == student_->richedit5->viewport() && event->type() == QEvent::MouseButtonRelease) {
+    } else if (object == student_->richedit5->viewport() &&
+               event->type() == QEvent::MouseButtonRelease) {
         auto* muis = static_cast<QMouseEvent*>(event);
         // The target as the text stores it (a web address or a file name).
         const QString doel = student_->richedit5->anchorAt(muis->position().toPoint());
@@ -254,7 +265,9 @@ void TstarterForm::Richedit5Jump(const QString& doel) {
         startMelding(student_).toon(meldingNietGeopend(toAnsi(doel)));
 }
 
-void TstarterForm::Richedit5ReadHyperlink(const QString& doel) { emit hyperlinkGelezen(doel); }
+void TstarterForm::Richedit5ReadHyperlink(const QString& doel) {
+    emit hyperlinkGelezen(doel);
+}
 
 void TstarterForm::TreeView2DblClick() {
     if (!gids().gidsMap.empty()) {

@@ -1,38 +1,12 @@
 #pragma once
-// The guide's colours, fonts and pictures as Qt shows them. Colours are 0x00BBGGRR values or a
-// system colour (high byte 0x80); fonts carry their height in pixels (negative: character
-// height); pictures are the bytes of a BMP or JPEG file.
+// The main window's resources and fonts. The conversions between the guide's colours, fonts and
+// pictures and Qt's live in ui/look/omzetten.h, which the look dialogs share.
 
-#include "core/tlettertype.h"
-#include "core/trvf.h"
+#include "ui/look/omzetten.h"
 
-#include <QColor>
 #include <QFont>
-#include <QImage>
-#include <optional>
-
-class QWidget;
 
 namespace kvp {
-
-/// A colour value of the guide as a Qt colour; a system colour takes the matching palette role
-/// of the application's palette.
-QColor naarKleur(tkleur kleur);
-/// The guide's form of a Qt colour (always a plain colour).
-tkleur naarTkleur(const QColor& kleur);
-
-/// A font of the guide as a Qt font (pixel size from the height).
-QFont naarFont(const tlettertype& font);
-/// The guide's form of a Qt font and a colour.
-tlettertype naarTlettertype(const QFont& font, const QColor& kleur);
-
-/// Gives a widget a plain background colour.
-void kleurAchtergrond(QWidget* widget, tkleur kleur);
-/// Gives a widget the font of the guide, with the font's colour as its text colour.
-void zetLettertype(QWidget* widget, const tlettertype& font);
-
-/// The picture of a slot: the bitmap when there is one, else the JPEG, else a null image.
-QImage plaatjeVan(const std::optional<tbitmap>& bmp, const std::optional<tjpegplaatje>& jpg);
 
 /// Makes the pictures and the manual built into the program available (":/kolverpad/...").
 void laadHulpbronnen();

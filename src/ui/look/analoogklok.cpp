@@ -1,4 +1,4 @@
-#include "ui/main/analoogklok.h"
+#include "ui/look/analoogklok.h"
 
 #include <QPainter>
 #include <QtMath>
