@@ -11,9 +11,9 @@
 #include "ui/main/tstarterform.h"
 
 #include <QApplication>
-#include <QPushButton>
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
 #include <algorithm>

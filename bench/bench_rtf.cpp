@@ -37,8 +37,9 @@ int main(int argc, char* argv[]) {
     for (bool intbl : {true, false}) {
         const double klein = seconden(tabel(5000, intbl));
         const double groot = seconden(tabel(50000, intbl));
-        std::printf("RTF-tabel %s \\intbl: 5.000 rijen %.2f s, 50.000 rijen %.2f s, verhouding %.1f\n",
-                    intbl ? "met" : "zonder", klein, groot, groot / klein);
+        std::printf(
+            "RTF-tabel %s \\intbl: 5.000 rijen %.2f s, 50.000 rijen %.2f s, verhouding %.1f\n",
+            intbl ? "met" : "zonder", klein, groot, groot / klein);
     }
     return 0;
 }

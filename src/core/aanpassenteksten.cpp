@@ -4,9 +4,9 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 namespace kvp {
 
@@ -84,30 +84,19 @@ private:
         }
         werkplaats_.zetStijl(opties_.lettertype, opties_.achtergrond);
         const QByteArray nieuw = werkplaats_.bewaar();
-        QSaveFile doel(host);
-        if (!doel.open(QIODevice::WriteOnly) || doel.write(nieuw) != nieuw.size() || !doel.commit())
-            throw SchrijfFout(QStringLiteral("Het bestand %1 kan niet worden geschreven: %2.")
-                                  .arg(fromAnsi(pad), doel.errorString()));
+        schrijfBestandVeilig(host, nieuw, fromAnsi(pad));
     }
 
     void genesteGids(const std::string& naam) {
         if (!bezocht_.betreed(naam))
             return;
         MapTerug terug;
-        GeopendeGids genest;
-        try {
-            genest = openGids(naam, melder_);
-        } catch (const Fout&) {
-            verslag_.overgeslagen.push_back(expandFileName(naam));
-            return;
-        }
         // An expired or too new guide reads as a blank one: writing that back would destroy it.
-        if (genest.uitkomst != LeesUitkomst::gelezen) {
-            verslag_.overgeslagen.push_back(expandFileName(naam));
+        std::unique_ptr<tstartplanning> genest = openGenesteGids(naam, melder_, verslag_);
+        if (!genest)
             return;
-        }
-        gids(*genest.gids);
-        schrijfgids(*genest.gids);
+        gids(*genest);
+        schrijfgids(*genest);
     }
 
     const AanpasOpties& opties_;

@@ -8,7 +8,9 @@
 
 namespace kvp {
 
-bool vervangtOpenGids(LeesUitkomst uitkomst) { return uitkomst != LeesUitkomst::teNieuw; }
+bool vervangtOpenGids(LeesUitkomst uitkomst) {
+    return uitkomst != LeesUitkomst::teNieuw;
+}
 
 std::unique_ptr<tstartplanning> leesBruikbareGids(const std::string& bestandsnaam,
                                                   const Melder& melder) {
@@ -18,7 +20,8 @@ std::unique_ptr<tstartplanning> leesBruikbareGids(const std::string& bestandsnaa
     return std::move(geopend.gids);
 }
 
-// ---- finding items in the tree -------------------------------------------------------------------
+// ---- finding items in the tree
+// -------------------------------------------------------------------
 
 // The walk keeps its own stack (a deep tree cannot exhaust the call stack) and stops at the item.
 std::vector<tstarter*> voorouders(const tstartplanning& gids, const tstarter* item) {
@@ -97,7 +100,8 @@ tstarter* volgendeBuur(const tstartplanning& gids, const tstarter* item) {
     return buur(gids, item, +1);
 }
 
-// ---- the guides ----------------------------------------------------------------------------------
+// ---- the guides
+// ----------------------------------------------------------------------------------
 
 GidsDocument::GidsDocument(QObject* ouder) : QObject(ouder) {
     gidsen_.push_back(std::make_unique<tstartplanning>());
@@ -116,7 +120,8 @@ void GidsDocument::wordHuidig() {
     ouders_.clear();
 }
 
-// ---- the parent index --------------------------------------------------------------------------------
+// ---- the parent index
+// --------------------------------------------------------------------------------
 
 tstarter* GidsDocument::ouderVan(const tstarter* item) {
     const tstartplanning& g = gids();
@@ -171,7 +176,9 @@ bool GidsDocument::neemUit(tstarter* item) {
     return true;
 }
 
-void GidsDocument::nieuw() { vervang(std::make_unique<tstartplanning>()); }
+void GidsDocument::nieuw() {
+    vervang(std::make_unique<tstartplanning>());
+}
 
 void GidsDocument::vervang(std::unique_ptr<tstartplanning> nieuw) {
     if (!nieuw)
@@ -248,9 +255,12 @@ bool GidsDocument::keerTerug() {
     return true;
 }
 
-void GidsDocument::legVast() { emit vastleggenGevraagd(); }
+void GidsDocument::legVast() {
+    emit vastleggenGevraagd();
+}
 
-// ---- item edits ----------------------------------------------------------------------------------
+// ---- item edits
+// ----------------------------------------------------------------------------------
 
 tstarter* GidsDocument::nieuwItem(tstarter* bij, bool sub, const std::string& naam) {
     tstartplanning& g = gids();
@@ -298,9 +308,8 @@ void GidsDocument::verwijder(tstarter* item) {
 }
 
 void GidsDocument::verplaats(tstarter* item, tstarter* ouder, std::size_t plek) {
-    ouder->kinderen.insert(ouder->kinderen.begin() +
-                               std::ptrdiff_t(std::min(plek, ouder->kinderen.size())),
-                           item);
+    ouder->kinderen.insert(
+        ouder->kinderen.begin() + std::ptrdiff_t(std::min(plek, ouder->kinderen.size())), item);
     ouders_[item] = ouder;
     emit itemVerplaatst(item);
 }

@@ -88,19 +88,11 @@ private:
         if (!bezocht_.betreed(naam))
             return;
         MapTerug terug;
-        GeopendeGids genest;
-        try {
-            genest = openGids(naam, melder_);
-        } catch (const Fout&) {
-            verslag_.overgeslagen.push_back(expandFileName(naam));
-            return;
-        }
         // An expired or too new guide reads as a blank one: there is nothing of it to list.
-        if (genest.uitkomst != LeesUitkomst::gelezen) {
-            verslag_.overgeslagen.push_back(expandFileName(naam));
+        std::unique_ptr<tstartplanning> genest = openGenesteGids(naam, melder_, verslag_);
+        if (!genest)
             return;
-        }
-        gids(*genest.gids);
+        gids(*genest);
     }
 
     const OverzichtOpties& opties_;
@@ -111,6 +103,22 @@ private:
 };
 
 } // namespace
+
+std::unique_ptr<tstartplanning> openGenesteGids(const std::string& naam, const Melder& melder,
+                                                WandelVerslag& verslag) {
+    GeopendeGids genest;
+    try {
+        genest = openGids(naam, melder);
+    } catch (const Fout&) {
+        verslag.overgeslagen.push_back(expandFileName(naam));
+        return nullptr;
+    }
+    if (genest.uitkomst != LeesUitkomst::gelezen) {
+        verslag.overgeslagen.push_back(expandFileName(naam));
+        return nullptr;
+    }
+    return std::move(genest.gids);
+}
 
 std::string beschrijvingsregel(const tstarter& it) {
     std::string r = it.naam;

@@ -9,6 +9,7 @@
 #include "core/tstartplanning.h"
 
 #include <QByteArray>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -56,6 +57,11 @@ struct WandelVerslag {
     /// Ontop files and nested guides that exist but could not be read (names as resolved).
     std::vector<std::string> overgeslagen;
 };
+
+/// Reads a linked guide for a walk; one that cannot be read, is expired or is too new is
+/// listed in the report as skipped and gives nothing.
+std::unique_ptr<tstartplanning> openGenesteGids(const std::string& naam, const Melder& melder,
+                                                WandelVerslag& verslag);
 
 /// Writes the overview of the guide into the target. The guide's `kinderen` lists must be filled.
 /// Makes `gidsMap` current when it is set; nested guides are read into objects of their own and

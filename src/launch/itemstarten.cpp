@@ -101,12 +101,23 @@ std::optional<std::string> bestandvragenDoel(int tag, const std::string& veldtek
     std::string naam = volledig ? expandFileName(veldtekst) : veldtekst;
     if (naam.empty()) {
         switch (tag) {
-        case tagTellox: naam = telloxPad; break;
-        case tagPlotrix: naam = plotrixPad; break;
-        case tagBreinveld: naam = mindmapPad; break;
-        case tagLes: naam = lesbouwerPad; break;
-        case tagOntop: naam = rvfEditorPad; break;
-        default: break;
+        case tagTellox:
+            naam = telloxPad;
+            break;
+        case tagPlotrix:
+            naam = plotrixPad;
+            break;
+        case tagBreinveld:
+            naam = mindmapPad;
+            break;
+        case tagLes:
+            naam = lesbouwerPad;
+            break;
+        case tagOntop:
+            naam = rvfEditorPad;
+            break;
+        default:
+            break;
         }
     }
     if (!naam.empty() && fileExists(naam))

@@ -49,8 +49,8 @@ QString mimeTypeVoor(const std::string& typenaam);
 /// "kolverpad-tellox").
 QString bureaubladNaamVoor(const std::string& typenaam);
 
-/// One argument of a desktop entry's Exec key, quoted where the specification asks for it, and
-/// escaped for the value of a key.
+/// One argument of a desktop entry's Exec key, quoted where the desktop-entry format asks for it,
+/// and escaped for the value of a key.
 QString execArgument(const QString& argument);
 
 /// The user's desktop folder: the XDG user folder DESKTOP (from user-dirs.dirs), else ~/Desktop.
