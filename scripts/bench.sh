@@ -2,7 +2,8 @@
 # Runs the benchmarks: generates the synthetic guides (once) in <build>/bench-data and prints
 # the measured ratios; then the drive search against find on a synthetic tree of 100,000 entries,
 # the cost of building launch command lines, and building the
-# two item trees of the main window for 10,000 items. Usage: scripts/bench.sh <build folder>
+# two item trees of the main window for 10,000 items, and zip packing, unpacking and downloading
+# against zip, unzip and curl. Usage: scripts/bench.sh <build folder>
 set -euo pipefail
 bouw=${1:-build}
 data="$bouw/bench-data"
@@ -15,3 +16,4 @@ fi
 "$bouw/bench/bench_opdrachtregel" 10000
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_bomen" "$data/items10k.kvp"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"
+"$bouw/bench/bench_zip"

@@ -13,6 +13,7 @@ packages=(
   xvfb xauth imagemagick
   python3
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
+  unzip zip curl
 )
 
 # One dpkg query for the whole list: "<name> <status>" for every package dpkg knows.

@@ -233,6 +233,17 @@ void GidsDocument::bewaarAls(const std::string& bestandsnaam) {
     }
 }
 
+void GidsDocument::vervangHuidige(std::unique_ptr<tstartplanning> nieuw) {
+    if (!nieuw)
+        return;
+    emit gidsWordtVervangen();
+    // The old guide is released after the views let go of its items.
+    std::unique_ptr<tstartplanning> oud = std::move(gidsen_.back());
+    gidsen_.back() = std::move(nieuw);
+    wordHuidig();
+    emit gidsVervangen();
+}
+
 void GidsDocument::betreed(std::unique_ptr<tstartplanning> genest) {
     if (!genest)
         return;

@@ -79,6 +79,9 @@ public:
     /// Save as: the guide takes the new name and is written; when writing fails it keeps the name
     /// it had and the error is thrown on.
     void bewaarAls(const std::string& bestandsnaam);
+    /// The current guide read again (an update) takes its place in the chain, so "Einde" still
+    /// returns to the guide it was entered from.
+    void vervangHuidige(std::unique_ptr<tstartplanning> nieuw);
     /// A nested guide becomes current with the current one as its `oudergids`.
     void betreed(std::unique_ptr<tstartplanning> genest);
     /// Back to the calling guide; false (nothing changed) in the top guide.

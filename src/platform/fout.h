@@ -41,4 +41,10 @@ public:
     using Fout::Fout;
 };
 
+/// The user cancelled long work; what it was changing is as it was before.
+class AfgebrokenFout : public Fout {
+public:
+    AfgebrokenFout() : Fout(QStringLiteral("Afgebroken.")) {}
+};
+
 } // namespace kvp

@@ -59,8 +59,19 @@ bool isDoorverwijzing(int status) {
     return status == 301 || status == 302 || status == 303 || status == 307 || status == 308;
 }
 
+/// Where the body of a success answer goes, when not into memory.
+struct Ontvanger {
+    QIODevice* doel = nullptr;
+    const Voortgang* voortgang = nullptr;
+};
+
+bool isSucces(const QVariant& status) {
+    return status.isValid() && status.toInt() >= 200 && status.toInt() < 300;
+}
+
 /// One GET without following redirects; `volgende` receives the redirect target, if any.
-Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhoud, QUrl& volgende) {
+Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhoud, QUrl& volgende,
+                    const Ontvanger& ontvanger = {}) {
     QNetworkRequest verzoek(adres);
     verzoek.setRawHeader("User-Agent", QByteArray::fromStdString(sessie().agent));
     verzoek.setAttribute(QNetworkRequest::RedirectPolicyAttribute,
@@ -86,19 +97,55 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
             lus.quit();
         }
     });
+    auto neemInhoud = [&] {
+        if (ontvanger.doel &&
+            isSucces(antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute))) {
+            const QByteArray blok = antwoord->readAll();
+            if (!uit.schrijfFout && ontvanger.doel->write(blok) != blok.size()) {
+                uit.schrijfFout = true;
+                antwoord->abort();
+            }
+        } else {
+            uit.inhoud += antwoord->readAll();
+        }
+    };
     QObject::connect(antwoord, &QNetworkReply::readyRead, &wekker, [&] {
         wekker.start(stilteMs);
-        uit.inhoud += antwoord->readAll();
+        neemInhoud();
     });
+    // The progress hears of every block, and is asked again while the server is silent, so a
+    // cancel takes effect at once on a stalled download too.
+    qint64 ontvangen = 0, aangekondigd = -1;
+    auto meld = [&] {
+        if (uit.afgebroken || uit.schrijfFout ||
+            !isSucces(antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+            return;
+        if (!(*ontvanger.voortgang)(ontvangen, aangekondigd)) {
+            uit.afgebroken = true;
+            antwoord->abort();
+        }
+    };
+    QTimer peiler;
+    if (ontvanger.doel && ontvanger.voortgang && *ontvanger.voortgang) {
+        QObject::connect(antwoord, &QNetworkReply::downloadProgress, &wekker,
+                         [&](qint64 nu, qint64 totaal) {
+                             ontvangen = nu;
+                             aangekondigd = totaal;
+                             meld();
+                         });
+        QObject::connect(&peiler, &QTimer::timeout, &wekker, meld);
+        peiler.start(200);
+    }
     QObject::connect(antwoord, &QNetworkReply::finished, &lus, &QEventLoop::quit);
     wekker.start(verbindMs);
     if (!antwoord->isFinished())
         lus.exec(QEventLoop::ExcludeUserInputEvents);
     wekker.stop();
+    peiler.stop();
     if (!antwoord->isFinished())
         antwoord->abort();
-    if (antwoord->isOpen())
-        uit.inhoud += antwoord->readAll();
+    if (antwoord->isOpen() && !uit.afgebroken && !uit.schrijfFout)
+        neemInhoud();
 
     const QVariant status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     uit.geopend = status.isValid();
@@ -106,8 +153,8 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
     const QNetworkReply::NetworkError fout = antwoord->error();
     // Errors from 1 to 99 are of the connection (closed, time-out, cancelled); an HTTP status
     // of 4xx or 5xx comes as an error too, but its body is whole.
-    uit.volledig = uit.geopend && !tijdOp && !alleenKop && !(fout >= 1 && fout <= 99) &&
-                   fout != QNetworkReply::ProtocolFailure;
+    uit.volledig = uit.geopend && !tijdOp && !alleenKop && !uit.afgebroken && !uit.schrijfFout &&
+                   !(fout >= 1 && fout <= 99) && fout != QNetworkReply::ProtocolFailure;
     if (!uit.geopend)
         uit.inhoud.clear();
     const QVariant doel = antwoord->attribute(QNetworkRequest::RedirectionTargetAttribute);
@@ -118,7 +165,9 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
 
 } // namespace
 
-Antwoord haalUrl(const std::string& url, bool metInhoud) {
+namespace {
+
+Antwoord haal(const std::string& url, bool metInhoud, const Ontvanger& ontvanger) {
     QUrl adres(fromAnsi(url).trimmed(), QUrl::TolerantMode);
     if (!isWebschema(adres))
         return {};
@@ -127,7 +176,7 @@ Antwoord haalUrl(const std::string& url, bool metInhoud) {
         return {};
     for (int stap = 0; stap <= maxDoorverwijzingen; ++stap) {
         QUrl volgende;
-        Antwoord uit = eenVerzoek(nam, adres, metInhoud, volgende);
+        Antwoord uit = eenVerzoek(nam, adres, metInhoud, volgende, ontvanger);
         if (!uit.geopend || !isDoorverwijzing(uit.status) || !isWebschema(volgende))
             return uit;
         if (adres.scheme() == QLatin1String("https") && volgende.scheme() == QLatin1String("http"))
@@ -136,6 +185,16 @@ Antwoord haalUrl(const std::string& url, bool metInhoud) {
         adres = volgende;
     }
     return {}; // a redirect loop opens nothing
+}
+
+} // namespace
+
+Antwoord haalUrl(const std::string& url, bool metInhoud) {
+    return haal(url, metInhoud, {});
+}
+
+Antwoord haalNaar(const std::string& url, QIODevice& doel, const Voortgang& voortgang) {
+    return haal(url, true, {&doel, &voortgang});
 }
 
 bool openUrl(const std::string& url) {

@@ -11,8 +11,12 @@
 // window keeps painting but cannot start another command meanwhile. They need a
 // QCoreApplication. Only http and https addresses are opened.
 
+#include "platform/voortgang.h"
+
 #include <QByteArray>
 #include <string>
+
+class QIODevice;
 
 namespace kvp {
 
@@ -23,11 +27,19 @@ struct Antwoord {
     QByteArray inhoud;    ///< the body received (of the final response after redirects)
     bool volledig =
         false; ///< the body arrived whole (not cut off by a dropped connection or a time-out)
+    bool afgebroken = false;  ///< the progress answered false (haalNaar)
+    bool schrijfFout = false; ///< the device did not take every byte (haalNaar)
 };
 
 /// Fetches an address (Windows-1252 text; spaces and other characters are escaped). With
 /// metInhoud false the request ends as soon as the response headers are in.
 Antwoord haalUrl(const std::string& url, bool metInhoud = true);
+
+/// As haalUrl, but the body of a success answer (2xx, after redirects) is written to the device
+/// as it arrives, with the progress told the bytes received of the bytes announced (0 or less
+/// when the server announced none); the body of any other answer goes to Antwoord::inhoud. The
+/// request ends when the progress answers false or the device refuses a write.
+Antwoord haalNaar(const std::string& url, QIODevice& doel, const Voortgang& voortgang = {});
 
 /// True when the address gave any HTTP response, whatever its status (401, 404, 500 included);
 /// false when it cannot be opened: no web address, unknown host, connection refused, time-out.

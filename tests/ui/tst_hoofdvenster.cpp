@@ -752,11 +752,13 @@ private slots:
                         Actie::Beperkingen1, Actie::Font1})
             QVERIFY2(!venster->actie(a)->isVisible(), actieNaam(a));
         // Commands that belong to windows not built yet are there, but disabled.
-        for (Actie a : {Actie::Test1, Actie::Zipbestandmaken1})
+        for (Actie a : {Actie::Printenlogboek1})
             QVERIFY2(!venster->actie(a)->isEnabled(), actieNaam(a));
-        // The look dialog, the overview and the end date have their windows: they are enabled.
+        // The look dialog, the overview, the end date, the file check, the zip package and the
+        // update have their windows: they are enabled.
         for (Actie a : {Actie::Origineleposities1, Actie::Plek1, Actie::Overzichtmaken1,
-                        Actie::Eindatum1})
+                        Actie::Eindatum1, Actie::Test1, Actie::Test2, Actie::Zipbestandmaken1,
+                        Actie::Updates1, Actie::Updates2, Actie::Updateadres1})
             QVERIFY2(venster->actie(a)->isEnabled(), actieNaam(a));
     }
 };

@@ -19,14 +19,6 @@ namespace kvp::cli {
 
 namespace {
 
-/// The program file of a settings folder given on the command line: the folder must exist.
-std::string programmaIn(const QString& map) {
-    const std::string folder = windowsNaam(map);
-    if (!directoryExists(folder))
-        throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(folder)));
-    return includeTrailingBackslash(folder) + extractFileName(programFile());
-}
-
 /// One line per item below the root, in tree order, with a stack of its own: a deeply nested
 /// guide read from a file cannot exhaust the call stack.
 void schrijfRegels(const tstarter& wortel) {
@@ -55,37 +47,13 @@ void schrijfRegels(const tstarter& wortel) {
 } // namespace
 
 int opdrachtCmdline(const QStringList& argumenten) {
-    QString bestand;
-    QString programmamap;
-    for (qsizetype i = 0; i < argumenten.size(); ++i) {
-        if (argumenten[i] == QLatin1String("--programmamap")) {
-            if (i + 1 >= argumenten.size())
-                throw Fout(QStringLiteral("--programmamap needs a folder."));
-            programmamap = argumenten[++i];
-        } else if (bestand.isEmpty()) {
-            bestand = argumenten[i];
-        } else {
-            throw Fout(QStringLiteral("Only one guide file can be given."));
-        }
-    }
-    if (bestand.isEmpty())
-        throw Fout(QStringLiteral("No guide file given."));
-
-    if (!programmamap.isEmpty())
-        zetProgrammaBestand(programmaIn(programmamap));
-    leesInstellingen();
+    const std::string bestand = gidsMetInstellingen(argumenten);
 
     // The guide is read whole before anything is printed; its items resolve their names against
     // its own folder and its prefix.
-    const GeopendeGids open = openGids(windowsNaam(bestand), stderrMelder());
-    tstartplanning& gids = *open.gids;
-    struct Huidig {
-        explicit Huidig(tstartplanning* g) { huidigeGids = g; }
-        ~Huidig() { huidigeGids = nullptr; }
-    } huidig(&gids);
-    if (!gids.gidsMap.empty())
-        setCurrentFolder(gids.gidsMap);
-    schrijfRegels(*gids.wortel);
+    const GeopendeGids open = openGids(bestand, stderrMelder());
+    const HuidigeGids huidig(*open.gids);
+    schrijfRegels(*open.gids->wortel);
     return 0;
 }
 

@@ -7,6 +7,9 @@
 //   kvp openmet PROGRAM FILE   opens FILE with PROGRAM as a registered file type does
 //   kvp overview GUIDE OUT [--comments on|off] [--files on|off] [--ontop on|off] [--linked on|off]
 //                        writes the guide's overview as HTML, PDF, ODF or text (by OUT's extension)
+//   kvp check GUIDE [--programmamap DIR]   the file check's report, exit 1 when it has lines
+//   kvp zip GUIDE [--programmamap DIR]     checks, then packs the guide into the zip beside it
+//   kvp update GUIDE     updates the guide from its update address
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" (and its
 // technical side as "detail: <text>") and exits 1.
 

@@ -1,7 +1,10 @@
 #include "opdrachten.h"
 
+#include "core/tstartplanning.h"
 #include "platform/ansi.h"
+#include "platform/fout.h"
 #include "platform/paden.h"
+#include "settings/instellingen.h"
 
 #include <QFileInfo>
 #include <cstdio>
@@ -19,6 +22,9 @@ const std::vector<Opdracht>& opdrachten() {
         {"overview",
          "GUIDE OUT [--comments on|off] [--files on|off] [--ontop on|off] [--linked on|off]", 2, 10,
          opdrachtOverzicht, true},
+        {"check", "GUIDE [--programmamap DIR]", 1, 3, opdrachtCheck, false},
+        {"zip", "GUIDE [--programmamap DIR]", 1, 3, opdrachtZip, false},
+        {"update", "GUIDE", 1, 1, opdrachtUpdate, false},
     };
     return lijst;
 }
@@ -38,6 +44,50 @@ Melder stderrMelder() {
         const QByteArray regel = "warning: " + t.toUtf8() + '\n';
         std::fwrite(regel.constData(), 1, regel.size(), stderr);
     };
+}
+
+namespace {
+
+/// The program file of a settings folder given on the command line: the folder must exist.
+std::string programmaIn(const QString& map) {
+    const std::string folder = windowsNaam(map);
+    if (!directoryExists(folder))
+        throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(folder)));
+    return includeTrailingBackslash(folder) + extractFileName(programFile());
+}
+
+} // namespace
+
+std::string gidsMetInstellingen(const QStringList& argumenten) {
+    QString bestand;
+    QString programmamap;
+    for (qsizetype i = 0; i < argumenten.size(); ++i) {
+        if (argumenten[i] == QLatin1String("--programmamap")) {
+            if (i + 1 >= argumenten.size())
+                throw Fout(QStringLiteral("--programmamap needs a folder."));
+            programmamap = argumenten[++i];
+        } else if (bestand.isEmpty()) {
+            bestand = argumenten[i];
+        } else {
+            throw Fout(QStringLiteral("Only one guide file can be given."));
+        }
+    }
+    if (bestand.isEmpty())
+        throw Fout(QStringLiteral("No guide file given."));
+    if (!programmamap.isEmpty())
+        zetProgrammaBestand(programmaIn(programmamap));
+    leesInstellingen();
+    return windowsNaam(bestand);
+}
+
+HuidigeGids::HuidigeGids(tstartplanning& gids) {
+    huidigeGids = &gids;
+    if (!gids.gidsMap.empty())
+        setCurrentFolder(gids.gidsMap);
+}
+
+HuidigeGids::~HuidigeGids() {
+    huidigeGids = nullptr;
 }
 
 void schrijfUit(const QByteArray& bytes) {

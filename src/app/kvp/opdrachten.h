@@ -36,6 +36,19 @@ Melder stderrMelder();
 /// Writes UTF-8 bytes to stdout.
 void schrijfUit(const QByteArray& bytes);
 
+/// The arguments "GUIDE [--programmamap DIR]": reads the settings of DIR\guide.INI (default: the
+/// folder of kvp) and gives the Windows name of the guide file.
+std::string gidsMetInstellingen(const QStringList& argumenten);
+
+/// Makes a guide the current one for as long as it lives, and its folder the current folder.
+class HuidigeGids {
+public:
+    explicit HuidigeGids(tstartplanning& gids);
+    ~HuidigeGids();
+    HuidigeGids(const HuidigeGids&) = delete;
+    HuidigeGids& operator=(const HuidigeGids&) = delete;
+};
+
 // The sub-commands.
 int opdrachtNieuw(const QStringList& argumenten);
 int opdrachtOpnieuwBewaren(const QStringList& argumenten);
@@ -44,5 +57,8 @@ int opdrachtCmdline(const QStringList& argumenten);
 int opdrachtOpen(const QStringList& argumenten);
 int opdrachtOpenMet(const QStringList& argumenten);
 int opdrachtOverzicht(const QStringList& argumenten);
+int opdrachtCheck(const QStringList& argumenten);
+int opdrachtZip(const QStringList& argumenten);
+int opdrachtUpdate(const QStringList& argumenten);
 
 } // namespace kvp::cli

@@ -113,6 +113,12 @@ void GidsCommandos::koppel() {
     verbind(Actie::Achtergrondbitmap2, &GidsCommandos::Achtergrondbitmap2Click);
     verbind(Actie::Snelkoppelingmaken1, &GidsCommandos::Snelkoppelingmaken1Click);
     verbind(Actie::Snelkoppelingmaken2, &GidsCommandos::Snelkoppelingmaken1Click);
+    verbind(Actie::Test1, &GidsCommandos::Test1Click);
+    verbind(Actie::Test2, &GidsCommandos::Test1Click);
+    verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click);
+    verbind(Actie::Updates1, &GidsCommandos::Updates1Click);
+    verbind(Actie::Updates2, &GidsCommandos::Updates1Click);
+    verbind(Actie::Updateadres1, &GidsCommandos::Updateadres1Click);
 
     verbindKnop("BitBtn1", &GidsCommandos::BitBtn1Click);
     verbindKnop("BitBtn4", &GidsCommandos::BitBtn4Click);
@@ -125,6 +131,7 @@ void GidsCommandos::koppel() {
     verbindKnop("Button5", &GidsCommandos::Button5Click);
     verbindKnop("BitBtn2", &GidsCommandos::Tekstopdracht1Click);
     koppelVormgeving();
+    verbindKnop("Button1", &GidsCommandos::Test1Click);
 
     zetMenuKeuzeBewaarder(menuKeuzeBewaarder_);
 }

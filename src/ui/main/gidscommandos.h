@@ -27,6 +27,7 @@ namespace kvp {
 
 class GidsDocument;
 class TForm3;
+class TForm5;
 class TstarterForm;
 class tstarter;
 class tstartplanning;
@@ -64,6 +65,11 @@ public:
     /// registering the base software's file types, and removing the statistics program's key.
     void zetAssociatieOpdrachten(std::function<void()> registreer, std::function<void()> verwijder);
 
+    /// The results window of the file check (made on first use and kept).
+    TForm5& resultatenVenster();
+    /// Whether the last file check reported anything (or was cancelled).
+    bool testFouten() const { return testFouten_; }
+
     /// Writes the current guide to its `volledigPad` with the window's layout; a failure is
     /// shown, false then.
     bool planningbewaren();
@@ -99,6 +105,13 @@ public slots:
     void Kopieervanafanderekolverpad1Click();
     void Logboek1Click();
     void Logboek2Click();
+    /// The file check, from "Test files", "Test" and the authoring page's button; only these say
+    /// "Geen fouten gevonden" when nothing is missing.
+    void Test1Click();
+    void Zipbestandmaken1Click();
+    /// "Update" and "Controleer updates".
+    void Updates1Click();
+    void Updateadres1Click();
     // Menu "Help"
     void Help2Click();
     void Info1Click();
@@ -156,6 +169,9 @@ private:
     void vraagKopregel(std::string& tekst, const QString& titel, int regel);
     void kiesKopfont(tlettertype& font);
     void kiesKlokkleur(tkleur& kleur);
+    /// The file check; `melden`: say so when nothing is missing. False when it found something
+    /// or was cancelled.
+    bool controleerBestanden(bool melden);
     /// A move of the selected authoring item; the item stays selected and visible.
     void verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*));
 
@@ -163,6 +179,8 @@ private:
     GidsDocument& document_;
     std::function<void(bool)> menuKeuzeBewaarder_;
     QPointer<TForm3> form3_;
+    QPointer<TForm5> form5_;
+    bool testFouten_ = false;
     std::function<void()> registreerAssociaties_;
     std::function<void()> verwijderAssociaties_;
 };

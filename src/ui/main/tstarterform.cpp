@@ -208,13 +208,11 @@ QWidget* TstarterForm::maakMaakpagina() {
     auto* panel11 = new DokPaneel(panel1_, QStringLiteral("Panel11"));
     maakKnop(QStringLiteral("BitBtn2"), QStringLiteral("Ontop RVF\nTekstverwerker"), panel11,
              {4, 12, 84, 40});
-    auto* test =
-        maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
+    maakKnop(QStringLiteral("Button1"), QStringLiteral("Test files"), panel11, {4, 64, 84, 25});
     auto* b3 = maakKnop(QStringLiteral("BitBtn3"), QStringLiteral("Titels\nVormgeving"), panel11,
                         {4, 102, 84, 40});
-    // Their commands come with the file check and the look dialog.
-    for (QPushButton* p : {test, b3})
-        p->setEnabled(false);
+    // Enabled when the look commands are connected.
+    b3->setEnabled(false);
     panel1_->dok(panel11, Dok::onder, 168);
 
     // The buttons' commands are connected by GidsCommandos::koppel.
@@ -283,8 +281,8 @@ void TstarterForm::maakMenus() {
     QMenu* opties1 = menu(Actie::Opties1, QStringLiteral("Opties"));
     maakActie(opties1, Actie::Inifile2, QStringLiteral("Plek basis programma's "));
     later(maakActie(opties1, Actie::Logboek1, QStringLiteral("Logboek")))->setCheckable(true);
-    later(maakActie(opties1, Actie::Test2, QStringLiteral("Test")));
-    later(maakActie(opties1, Actie::Updates2, QStringLiteral("Controleer updates")));
+    maakActie(opties1, Actie::Test2, QStringLiteral("Test"));
+    maakActie(opties1, Actie::Updates2, QStringLiteral("Controleer updates"));
     maakActie(opties1, Actie::Snelkoppelingmaken2, QStringLiteral("Snelkoppeling maken"));
     opties1->menuAction()->setVisible(false);
 
@@ -298,7 +296,7 @@ void TstarterForm::maakMenus() {
     maakActie(paden, Actie::Padenaanpassen1, QStringLiteral("Paden aanpassen"));
 
     QMenu* controle = menu(Actie::Controle1, QStringLiteral("Controle"));
-    later(maakActie(controle, Actie::Test1, QStringLiteral("Test files")));
+    maakActie(controle, Actie::Test1, QStringLiteral("Test files"));
 
     QMenu* beperkingen = menu(Actie::Beperkingen1, QStringLiteral("Beperkingen"));
     later(maakActie(beperkingen, Actie::Beperkingwijzigmogelijkheden1,
@@ -314,14 +312,14 @@ void TstarterForm::maakMenus() {
     logboek2->setCheckable(true);
     logboek2->setVisible(false);
     maakActie(opties, Actie::Tekstopdracht1, QStringLiteral("RVF Tekstverwerker"));
-    later(maakActie(opties, Actie::Updates1, QStringLiteral("Update")));
+    maakActie(opties, Actie::Updates1, QStringLiteral("Update"));
     maakActie(opties, Actie::Snelkoppelingmaken1, QStringLiteral("Snelkoppeling maken"));
-    later(maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken")));
+    maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken"));
     maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only"));
     maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only"));
     maakActie(opties, Actie::Kopieervanafanderekolverpad1, QStringLiteral("Kopieer vanaf andere kolverpad"));
     maakActie(opties, Actie::Overzichtmaken1, QStringLiteral("Overzicht maken"));
-    later(maakActie(opties, Actie::Updateadres1, QStringLiteral("Update adres")));
+    maakActie(opties, Actie::Updateadres1, QStringLiteral("Update adres"));
     maakActie(opties, Actie::Eindatum1, QStringLiteral("Einddatum"));
     maakActie(opties, Actie::Aanpassenfontenachtergrond1, QStringLiteral("Aanpassen font en achtergrond"));
     later(maakActie(opties, Actie::Menutonen1, QStringLiteral("Menu kolverpad tonen")));
@@ -623,6 +621,12 @@ bool TstarterForm::openGidsBestand(const QString& naam) {
 void TstarterForm::toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw) {
     voorNieuweGids();
     document_->vervang(std::move(nieuw));
+    naNieuweGids();
+}
+
+void TstarterForm::toonBijgewerkteGids(std::unique_ptr<tstartplanning> nieuw) {
+    voorNieuweGids();
+    document_->vervangHuidige(std::move(nieuw));
     naNieuweGids();
 }
 

@@ -120,6 +120,8 @@ public:
     bool openGidsBestand(const QString& naam);
     /// Shows a guide that was read in place of the current one (the rest of the Open command).
     void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
+    /// Shows the current guide read again after an update; it keeps its place in the chain.
+    void toonBijgewerkteGids(std::unique_ptr<tstartplanning> nieuw);
     /// New: a new guide on the authoring page.
     void toonNieuweGids();
     /// Author mode: whether the current guide differs from what was loaded, made or last saved.

@@ -1,0 +1,364 @@
+#include "platform/zippakket.h"
+
+#include "platform/ansi.h"
+#include "platform/fout.h"
+#include "platform/paden.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTemporaryDir>
+#include <cstdio>
+#include <memory>
+#include <sys/stat.h>
+#include <zip.h>
+
+namespace kvp {
+
+namespace {
+
+/// Progress of packing and unpacking is given in thousandths.
+constexpr qint64 promille = 1000;
+/// Room left free on the target disk after unpacking.
+constexpr qint64 vrijeMarge = qint64(64) * 1024 * 1024;
+/// Unpacking reads and writes in blocks of this size.
+constexpr qint64 blokGrootte = qint64(256) * 1024;
+
+QString zipFoutTekst(zip_error_t* fout) {
+    return QString::fromLocal8Bit(zip_error_strerror(fout));
+}
+
+QString archiefFout(zip_t* za) {
+    return zipFoutTekst(zip_get_error(za));
+}
+
+struct ZipSluiter {
+    void operator()(zip_t* za) const { zip_discard(za); }
+};
+using ZipHandvat = std::unique_ptr<zip_t, ZipSluiter>;
+
+struct ZipBestandSluiter {
+    void operator()(zip_file_t* f) const { zip_fclose(f); }
+};
+
+/// The package opened with libzip; an error names the package.
+ZipHandvat openZip(const QString& host, int vlaggen, const std::string& pakket) {
+    int code = 0;
+    zip_t* za = zip_open(QFile::encodeName(host).constData(), vlaggen, &code);
+    if (!za) {
+        zip_error_t fout;
+        zip_error_init_with_code(&fout, code);
+        const QString tekst = zipFoutTekst(&fout);
+        zip_error_fini(&fout);
+        if (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN)
+            throw BestandFout(QStringLiteral("Het zip bestand %1 kan niet worden geopend: %2")
+                                  .arg(fromAnsi(pakket), tekst));
+        throw LeesFout(
+            QStringLiteral("Het zip bestand %1 is beschadigd: %2").arg(fromAnsi(pakket), tekst));
+    }
+    return ZipHandvat(za);
+}
+
+/// The progress state handed to libzip's callbacks while the package is written.
+struct SchrijfVoortgang {
+    const Voortgang* voortgang;
+    bool afgebroken = false;
+};
+
+void meldSchrijven(zip_t*, double deel, void* staat) {
+    auto* s = static_cast<SchrijfVoortgang*>(staat);
+    if (!meldVoortgang(*s->voortgang, qint64(deel * promille), promille))
+        s->afgebroken = true;
+}
+
+int magDoorgaan(zip_t*, void* staat) {
+    return static_cast<SchrijfVoortgang*>(staat)->afgebroken ? 1 : 0;
+}
+
+/// Files whose contents are already compressed: deflating them again costs time and gains
+/// nothing, so they are stored as they are (as Info-ZIP's -n list does).
+bool isAlGecomprimeerd(const QString& host) {
+    static const QStringList soorten = {
+        QStringLiteral("jpg"),  QStringLiteral("jpeg"), QStringLiteral("png"),
+        QStringLiteral("gif"),  QStringLiteral("zip"),  QStringLiteral("gz"),
+        QStringLiteral("bz2"),  QStringLiteral("xz"),   QStringLiteral("7z"),
+        QStringLiteral("rar"),  QStringLiteral("mp3"),  QStringLiteral("mp4"),
+        QStringLiteral("m4a"),  QStringLiteral("ogg"),  QStringLiteral("avi"),
+        QStringLiteral("mov"),  QStringLiteral("wmv"),  QStringLiteral("wma"),
+        QStringLiteral("docx"), QStringLiteral("xlsx"), QStringLiteral("pptx"),
+        QStringLiteral("odt"),  QStringLiteral("ods"),  QStringLiteral("odp")};
+    return soorten.contains(QFileInfo(host).suffix(), Qt::CaseInsensitive);
+}
+
+bool isBestandNaarLink(const QString& host) {
+    return QFileInfo(host).isSymLink();
+}
+
+/// One checked entry of a package that is to be unpacked.
+struct Ingang {
+    zip_uint64_t index;
+    std::string naam; ///< as in the package, "/" between the parts, no trailing "/"
+    bool isMap;
+    zip_uint64_t omvang;
+    time_t tijd;
+};
+
+/// Refuses an entry that is a link, a device or another special file.
+bool isGewoonBestandOfMap(zip_t* za, zip_uint64_t index) {
+    zip_uint8_t systeem = 0;
+    zip_uint32_t kenmerken = 0;
+    if (zip_file_get_external_attributes(za, index, 0, &systeem, &kenmerken) != 0)
+        return false;
+    if (systeem != ZIP_OPSYS_UNIX)
+        return true; // other systems record no file type in these bits
+    const mode_t soort = (kenmerken >> 16) & S_IFMT;
+    return soort == 0 || soort == S_IFREG || soort == S_IFDIR;
+}
+
+/// The host path of an entry in the target folder (its parts found without regard to case, as
+/// every name of the program is).
+QString doelPad(const std::string& doelmap, const std::string& naam) {
+    std::string windows = includeTrailingBackslash(doelmap);
+    for (char c : naam)
+        windows += c == '/' ? '\\' : c;
+    return hostPath(windows);
+}
+
+/// True when a part of the entry's path that already exists in the target is a link, which would
+/// lead the write out of the folder.
+bool loopDoorLink(const QString& doelHost, const QString& pad) {
+    QString deel = pad;
+    while (deel.size() > doelHost.size() && deel.startsWith(doelHost)) {
+        const QFileInfo info(deel);
+        if (info.isSymLink())
+            return true;
+        deel = info.path();
+    }
+    return false;
+}
+
+std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
+                                       const std::string& doelmap, const QString& doelHost) {
+    const zip_int64_t aantal = zip_get_num_entries(za, 0);
+    std::vector<Ingang> ingangen;
+    zip_uint64_t totaal = 0;
+    const qint64 grens = uitpakGrens(doelmap);
+    auto weiger = [&](const QString& waarom) {
+        return LeesFout(QStringLiteral("Het zip bestand %1 wordt niet uitgepakt: %2")
+                            .arg(fromAnsi(pakket), waarom));
+    };
+    for (zip_int64_t i = 0; i < aantal; ++i) {
+        zip_stat_t st;
+        zip_stat_init(&st);
+        if (zip_stat_index(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0)
+            throw weiger(archiefFout(za));
+        const std::string naam = toAnsi(QString::fromUtf8(st.name ? st.name : ""));
+        if (!isVeiligeZipNaam(naam))
+            throw weiger(QStringLiteral("de naam %1 valt buiten de map.").arg(fromAnsi(naam)));
+        if (!isGewoonBestandOfMap(za, zip_uint64_t(i)))
+            throw weiger(
+                QStringLiteral("%1 is een koppeling of een apparaat.").arg(fromAnsi(naam)));
+        if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
+            throw weiger(QStringLiteral("%1 is versleuteld.").arg(fromAnsi(naam)));
+        const bool isMap = naam.back() == '/';
+        Ingang in{zip_uint64_t(i), isMap ? naam.substr(0, naam.size() - 1) : naam, isMap,
+                  isMap ? 0 : st.size, (st.valid & ZIP_STAT_MTIME) ? st.mtime : time_t(-1)};
+        totaal += in.omvang;
+        if (in.omvang > zip_uint64_t(grens) || totaal > zip_uint64_t(grens))
+            throw weiger(
+                QStringLiteral("uitgepakt is het groter dan de vrije ruimte op de schijf."));
+        const QString pad = doelPad(doelmap, in.naam);
+        if (loopDoorLink(doelHost, pad))
+            throw weiger(QStringLiteral("%1 ligt achter een koppeling.").arg(fromAnsi(in.naam)));
+        const QFileInfo bestaand(pad);
+        if (bestaand.exists() && bestaand.isDir() != isMap)
+            throw weiger(QStringLiteral("%1 is al een %2.")
+                             .arg(fromAnsi(in.naam), bestaand.isDir() ? QStringLiteral("map")
+                                                                      : QStringLiteral("bestand")));
+        ingangen.push_back(std::move(in));
+    }
+    return ingangen;
+}
+
+/// Unpacks one entry into a file; the checksum and the size are verified by reading it whole.
+void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::string& pakket,
+                  qint64& gedaan, qint64 totaal, const Voortgang& voortgang) {
+    const std::unique_ptr<zip_file_t, ZipBestandSluiter> bron(zip_fopen_index(za, in.index, 0));
+    auto beschadigd = [&](const QString& waarom) {
+        return LeesFout(QStringLiteral("Het zip bestand %1 is beschadigd (%2): %3")
+                            .arg(fromAnsi(pakket), fromAnsi(in.naam), waarom));
+    };
+    if (!bron)
+        throw beschadigd(archiefFout(za));
+    QFile uit(doel);
+    if (!uit.open(QIODevice::WriteOnly))
+        throw SchrijfFout(
+            QStringLiteral("Het bestand %1 kan niet worden geschreven.").arg(uit.fileName()));
+    QByteArray blok(blokGrootte, Qt::Uninitialized);
+    zip_uint64_t gelezen = 0;
+    for (;;) {
+        const zip_int64_t n = zip_fread(bron.get(), blok.data(), zip_uint64_t(blok.size()));
+        if (n < 0)
+            throw beschadigd(zipFoutTekst(zip_file_get_error(bron.get())));
+        if (n == 0)
+            break;
+        gelezen += zip_uint64_t(n);
+        if (gelezen > in.omvang)
+            throw beschadigd(QStringLiteral("groter dan opgegeven"));
+        if (uit.write(blok.constData(), n) != n)
+            throw SchrijfFout(
+                QStringLiteral("Het bestand %1 kan niet worden geschreven.").arg(uit.fileName()));
+        gedaan += n;
+        if (!meldVoortgang(voortgang, gedaan, totaal))
+            throw AfgebrokenFout();
+    }
+    if (gelezen != in.omvang)
+        throw beschadigd(QStringLiteral("kleiner dan opgegeven"));
+    if (in.tijd != time_t(-1))
+        uit.setFileTime(QDateTime::fromSecsSinceEpoch(in.tijd), QFileDevice::FileModificationTime);
+    if (!uit.flush())
+        throw SchrijfFout(
+            QStringLiteral("Het bestand %1 kan niet worden geschreven.").arg(uit.fileName()));
+    uit.close();
+}
+
+} // namespace
+
+bool isVeiligeZipNaam(const std::string& naam) {
+    if (naam.empty() || naam.front() == '/')
+        return false;
+    for (char c : naam)
+        if (c == '\\' || c == ':' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
+            return false;
+    const std::string delen = naam.back() == '/' ? naam.substr(0, naam.size() - 1) : naam;
+    std::size_t begin = 0;
+    for (;;) {
+        const std::size_t eind = delen.find('/', begin);
+        const std::string deel = delen.substr(begin, eind - begin);
+        if (deel.empty() || deel == "." || deel == "..")
+            return false;
+        if (eind == std::string::npos)
+            return true;
+        begin = eind + 1;
+    }
+}
+
+int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
+          const Voortgang& voortgang) {
+    const QString pakketHost = hostPath(pakket);
+    if (pakketHost.isEmpty())
+        throw SchrijfFout(
+            QStringLiteral("Het zip bestand %1 kan niet worden gemaakt.").arg(fromAnsi(pakket)));
+    ZipHandvat za = openZip(pakketHost, ZIP_CREATE, pakket);
+    int aantal = 0;
+    for (const ZipBestand& b : bestanden) {
+        if (!isVeiligeZipNaam(b.naam) || b.naam.back() == '/')
+            throw BestandFout(QStringLiteral("%1 kan niet in een zip bestand worden gezet.")
+                                  .arg(fromAnsi(b.naam)));
+        const QString bron = hostPath(b.bron);
+        const QFileInfo info(bron);
+        if (bron.isEmpty() || !info.isFile() || isBestandNaarLink(bron))
+            throw BestandFout(
+                QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(fromAnsi(b.bron)));
+        zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(bron).constData(), 0, -1);
+        if (!src)
+            throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                                  .arg(fromAnsi(b.bron), archiefFout(za.get())));
+        const QByteArray naam = fromAnsi(b.naam).toUtf8();
+        const zip_int64_t bestaand = zip_name_locate(za.get(), naam.constData(), ZIP_FL_NOCASE);
+        zip_int64_t index = bestaand;
+        if (bestaand >= 0) {
+            if (zip_file_replace(za.get(), zip_uint64_t(bestaand), src, 0) != 0)
+                index = -1;
+            else // the entry takes the spelling of the file now packed
+                zip_file_rename(za.get(), zip_uint64_t(bestaand), naam.constData(),
+                                ZIP_FL_ENC_UTF_8);
+        } else {
+            index = zip_file_add(za.get(), naam.constData(), src, ZIP_FL_ENC_UTF_8);
+        }
+        if (index < 0) {
+            zip_source_free(src);
+            throw SchrijfFout(QStringLiteral("%1 kan niet in het zip bestand worden gezet: %2")
+                                  .arg(fromAnsi(b.naam), archiefFout(za.get())));
+        }
+        // Already compressed data is stored; everything else gets the better of deflate (zlib's
+        // default level, 6) and storing.
+        zip_set_file_compression(za.get(), zip_uint64_t(index),
+                                 isAlGecomprimeerd(bron) ? ZIP_CM_STORE : ZIP_CM_DEFAULT, 0);
+        ++aantal;
+    }
+
+    SchrijfVoortgang staat{&voortgang};
+    if (voortgang) {
+        zip_register_progress_callback_with_state(za.get(), 0.001, meldSchrijven, nullptr, &staat);
+        zip_register_cancel_callback_with_state(za.get(), magDoorgaan, nullptr, &staat);
+    }
+    // libzip writes a temporary file beside the package and renames it over the package.
+    if (zip_close(za.get()) != 0) {
+        const int code = zip_error_code_zip(zip_get_error(za.get()));
+        const QString tekst = archiefFout(za.get());
+        if (staat.afgebroken || code == ZIP_ER_CANCELLED)
+            throw AfgebrokenFout();
+        throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
+                              .arg(fromAnsi(pakket), tekst));
+    }
+    za.release();
+    return aantal;
+}
+
+qint64 uitpakGrens(const std::string& doelmap) {
+    QStorageInfo schijf(hostPath(doelmap));
+    const qint64 vrij = schijf.isValid() ? schijf.bytesAvailable() : 0;
+    return std::max<qint64>(0, vrij - vrijeMarge);
+}
+
+int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang) {
+    const QString doelHost = QDir::cleanPath(hostPath(doelmap));
+    if (doelHost.isEmpty() || !QFileInfo(doelHost).isDir())
+        throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(doelmap)));
+    ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, pakket);
+    const std::vector<Ingang> ingangen = controleerIngangen(za.get(), pakket, doelmap, doelHost);
+
+    // Everything is unpacked into a hidden folder beside the files it replaces (the same disk,
+    // so a rename moves it), and removed with what is left in it in every case.
+    QTemporaryDir tijdelijk(doelHost + QStringLiteral("/.kvp-uitpakken-XXXXXX"));
+    if (!tijdelijk.isValid())
+        throw SchrijfFout(
+            QStringLiteral("In de map %1 kan niet worden geschreven.").arg(fromAnsi(doelmap)));
+    qint64 totaal = 0;
+    for (const Ingang& in : ingangen)
+        totaal += qint64(in.omvang);
+    qint64 gedaan = 0;
+    if (!meldVoortgang(voortgang, 0, totaal))
+        throw AfgebrokenFout();
+    const QDir tijdelijkeMap(tijdelijk.path());
+    for (std::size_t i = 0; i < ingangen.size(); ++i) {
+        if (ingangen[i].isMap)
+            continue;
+        const QString tijdelijkPad = tijdelijkeMap.filePath(QString::number(i));
+        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, pakket, gedaan, totaal, voortgang);
+    }
+
+    // Everything checked and unpacked: now the files take their places.
+    int aantal = 0;
+    for (std::size_t i = 0; i < ingangen.size(); ++i) {
+        const Ingang& in = ingangen[i];
+        const QString doel = doelPad(doelmap, in.naam);
+        const QString map = in.isMap ? doel : QFileInfo(doel).path();
+        if (!QDir().mkpath(map))
+            throw SchrijfFout(QStringLiteral("De map %1 kan niet worden gemaakt.").arg(map));
+        if (in.isMap)
+            continue;
+        const QByteArray van = QFile::encodeName(tijdelijkeMap.filePath(QString::number(i)));
+        // rename() replaces the old file in one step, a read-only one too.
+        if (std::rename(van.constData(), QFile::encodeName(doel).constData()) != 0)
+            throw SchrijfFout(
+                QStringLiteral("Het bestand %1 kan niet worden vervangen.").arg(doel));
+        ++aantal;
+    }
+    return aantal;
+}
+
+} // namespace kvp

@@ -1,0 +1,212 @@
+// Zip packages through libzip: packing (new and updated packages, cancel), and unpacking, which
+// must refuse every package that would write outside its folder or that is damaged, and then
+// leave the folder exactly as it was.
+
+#include "platform/fout.h"
+#include "platform/paden.h"
+#include "platform/zippakket.h"
+#include "support/proefzip.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QtTest>
+
+using namespace kvp;
+using namespace kvp::test;
+
+class TstZippakket : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { setDriveMap({{'Z', QStringLiteral("/")}}); }
+    void cleanupTestCase() { setDriveMap({}); }
+    void init() { tmp = std::make_unique<QTemporaryDir>(); }
+
+    void veiligeNamen_data();
+    void veiligeNamen();
+    void inpakkenEnTerug();
+    void bestaandPakketBijgewerkt();
+    void inpakkenAfgebroken();
+    void unzipTest();
+    void geweigerd_data();
+    void geweigerd();
+    void uitpakkenAfgebroken();
+    void vervangtAlleenLezen();
+
+private:
+    std::unique_ptr<QTemporaryDir> tmp;
+    QString pad(const QString& naam) const { return tmp->filePath(naam); }
+    static std::string w(const QString& host) { return windowsPath(host); }
+};
+
+void TstZippakket::veiligeNamen_data() {
+    QTest::addColumn<QByteArray>("naam");
+    QTest::addColumn<bool>("veilig");
+    QTest::newRow("bestand") << QByteArray("a.txt") << true;
+    QTest::newRow("submap") << QByteArray("data/sub/a.txt") << true;
+    QTest::newRow("map") << QByteArray("data/") << true;
+    QTest::newRow("punten in naam") << QByteArray("a..b/c...txt") << true;
+    QTest::newRow("leeg") << QByteArray("") << false;
+    QTest::newRow("omhoog") << QByteArray("../x") << false;
+    QTest::newRow("omhoog midden") << QByteArray("a/../../x") << false;
+    QTest::newRow("absoluut") << QByteArray("/x") << false;
+    QTest::newRow("station") << QByteArray("C:\\x") << false;
+    QTest::newRow("station slash") << QByteArray("c:/x") << false;
+    QTest::newRow("backslash omhoog") << QByteArray("..\\x") << false;
+    QTest::newRow("lege stap") << QByteArray("a//b") << false;
+    QTest::newRow("punt") << QByteArray("./a") << false;
+    QTest::newRow("stuurteken") << QByteArray("a\nb") << false;
+}
+
+void TstZippakket::veiligeNamen() {
+    QFETCH(QByteArray, naam);
+    QFETCH(bool, veilig);
+    QCOMPARE(isVeiligeZipNaam(naam.toStdString()), veilig);
+}
+
+void TstZippakket::inpakkenEnTerug() {
+    schrijfBestand(pad(QStringLiteral("bron/a.txt")), "alfa");
+    schrijfBestand(pad(QStringLiteral("bron/Data/b.bin")), QByteArray(100000, 'b'));
+    schrijfBestand(pad(QString::fromUtf8("bron/\xC3\xA9t\xC3\xA9.txt")), "zomer");
+    const int n =
+        pakIn(w(pad(QStringLiteral("p.zip"))),
+              {{"a.txt", w(pad(QStringLiteral("bron/a.txt")))},
+               {"Data/b.bin", w(pad(QStringLiteral("bron/Data/b.bin")))},
+               {"\xE9t\xE9.txt", w(pad(QString::fromUtf8("bron/\xC3\xA9t\xC3\xA9.txt")))}});
+    QCOMPARE(n, 3);
+    const auto inhoud = leesZip(pad(QStringLiteral("p.zip")));
+    QCOMPARE(inhoud.keys(), (QList<QByteArray>{"Data/b.bin", "a.txt", "\xC3\xA9t\xC3\xA9.txt"}));
+    QCOMPARE(inhoud.value("Data/b.bin"), QByteArray(100000, 'b'));
+
+    QDir().mkpath(pad(QStringLiteral("doel")));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel")))), 3);
+    QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), mapInhoud(pad(QStringLiteral("bron"))));
+}
+
+void TstZippakket::bestaandPakketBijgewerkt() {
+    QFile oud(pad(QStringLiteral("p.zip")));
+    oud.open(QIODevice::WriteOnly);
+    oud.write(maakZip({{"a.txt", "oud"}, {"blijft/k.txt", "kept"}, {"B.TXT", "oud b"}}));
+    oud.close();
+    schrijfBestand(pad(QStringLiteral("a.txt")), "nieuw");
+    schrijfBestand(pad(QStringLiteral("b.txt")), "nieuw b");
+    schrijfBestand(pad(QStringLiteral("c.txt")), "erbij");
+    const int n =
+        pakIn(w(pad(QStringLiteral("p.zip"))), {{"a.txt", w(pad(QStringLiteral("a.txt")))},
+                                                {"b.txt", w(pad(QStringLiteral("b.txt")))},
+                                                {"c.txt", w(pad(QStringLiteral("c.txt")))}});
+    QCOMPARE(n, 3);
+    const QMap<QByteArray, QByteArray> verwacht{
+        {"a.txt", "nieuw"}, {"blijft/k.txt", "kept"}, {"b.txt", "nieuw b"}, {"c.txt", "erbij"}};
+    QCOMPARE(leesZip(pad(QStringLiteral("p.zip"))), verwacht);
+}
+
+void TstZippakket::inpakkenAfgebroken() {
+    QFile oud(pad(QStringLiteral("p.zip")));
+    oud.open(QIODevice::WriteOnly);
+    const QByteArray voor = maakZip({{"a.txt", "oud"}});
+    oud.write(voor);
+    oud.close();
+    schrijfBestand(pad(QStringLiteral("groot.bin")), QByteArray(4 << 20, 'x'));
+    int meldingen = 0;
+    QVERIFY_THROWS_EXCEPTION(AfgebrokenFout,
+                             pakIn(w(pad(QStringLiteral("p.zip"))),
+                                   {{"groot.bin", w(pad(QStringLiteral("groot.bin")))}},
+                                   [&](qint64, qint64) { return ++meldingen < 2; }));
+    QVERIFY(meldingen >= 2);
+    QFile na(pad(QStringLiteral("p.zip")));
+    QVERIFY(na.open(QIODevice::ReadOnly));
+    QCOMPARE(na.readAll(), voor);
+    // Nothing of the temporary package is left behind.
+    QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden),
+             (QStringList{QStringLiteral("groot.bin"), QStringLiteral("p.zip")}));
+}
+
+void TstZippakket::unzipTest() {
+    const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
+    QVERIFY2(!unzip.isEmpty(), "unzip (Info-ZIP) is not installed; scripts/setup.sh installs it");
+    schrijfBestand(pad(QStringLiteral("a.txt")), QByteArray(5000, 'a'));
+    schrijfBestand(pad(QStringLiteral("sub/b.txt")), "bee");
+    pakIn(w(pad(QStringLiteral("p.zip"))), {{"a.txt", w(pad(QStringLiteral("a.txt")))},
+                                            {"sub/b.txt", w(pad(QStringLiteral("sub/b.txt")))}});
+    QProcess p;
+    p.start(unzip, {QStringLiteral("-t"), pad(QStringLiteral("p.zip"))});
+    QVERIFY(p.waitForFinished(60000));
+    const QByteArray uit = p.readAllStandardOutput();
+    QVERIFY2(p.exitCode() == 0, uit.constData());
+    QVERIFY(uit.contains("No errors detected"));
+}
+
+void TstZippakket::geweigerd_data() {
+    QTest::addColumn<QByteArray>("pakket");
+    QTest::addColumn<QString>("melding");
+    QTest::newRow("omhoog") << maakZip({{"a.txt", "a"}, {"../x", "x"}}) << QStringLiteral("../x");
+    QTest::newRow("absoluut") << maakZip({{"a.txt", "a"}, {"/tmp/x", "x"}})
+                              << QStringLiteral("/tmp/x");
+    QTest::newRow("station") << maakZip({{"a.txt", "a"}, {"C:\\x", "x"}})
+                             << QStringLiteral("C:\\x");
+    QTest::newRow("koppeling") << maakZip({{"a.txt", "a"}, {"l", "/etc/passwd", true}})
+                               << QStringLiteral("koppeling");
+    // A file entry where the folder already holds a folder of that name.
+    QTest::newRow("bestand op map")
+        << maakZip({{"a.txt", "a"}, {"sub", "x"}}) << QStringLiteral("map");
+    QByteArray crc = maakZip({{"a.txt", "ongeschonden inhoud"}, {"b.txt", "b"}});
+    crc[crc.indexOf("ongeschonden")] = 'O';
+    QTest::newRow("controlegetal") << crc << QStringLiteral("beschadigd");
+    QTest::newRow("afgekapt") << maakZip({{"a.txt", QByteArray(2000, 'a')}}).left(1500)
+                              << QStringLiteral("beschadigd");
+    QTest::newRow("geen zip") << QByteArray("<html>Not found</html>")
+                              << QStringLiteral("beschadigd");
+}
+
+void TstZippakket::geweigerd() {
+    QFETCH(QByteArray, pakket);
+    QFETCH(QString, melding);
+    QVERIFY(!pakket.isEmpty());
+    schrijfBestand(pad(QStringLiteral("doel/gids.kvp")), "gids");
+    schrijfBestand(pad(QStringLiteral("doel/sub/a.txt")), "oud");
+    schrijfBestand(pad(QStringLiteral("p.zip")), pakket);
+    const auto voor = mapInhoud(tmp->path());
+    try {
+        pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel"))));
+        QFAIL("the package was unpacked");
+    } catch (const LeesFout& f) {
+        QVERIFY2(f.melding().contains(melding), qPrintable(f.melding()));
+    }
+    QCOMPARE(mapInhoud(tmp->path()), voor);
+    QVERIFY(!QFile::exists(QStringLiteral("/tmp/x")) || melding != QStringLiteral("/tmp/x"));
+}
+
+void TstZippakket::uitpakkenAfgebroken() {
+    schrijfBestand(pad(QStringLiteral("doel/a.txt")), "oud");
+    schrijfBestand(pad(QStringLiteral("p.zip")), maakZip({{"a.txt", QByteArray(600000, 'n')},
+                                                          {"b.txt", QByteArray(600000, 'b')}}));
+    const auto voor = mapInhoud(tmp->path());
+    qint64 laatste = -1;
+    QVERIFY_THROWS_EXCEPTION(AfgebrokenFout,
+                             pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel"))),
+                                    [&](qint64 gedaan, qint64 totaal) {
+                                        laatste = gedaan;
+                                        return gedaan < totaal / 2;
+                                    }));
+    QVERIFY(laatste > 0);
+    QCOMPARE(mapInhoud(tmp->path()), voor);
+}
+
+void TstZippakket::vervangtAlleenLezen() {
+    schrijfBestand(pad(QStringLiteral("doel/a.txt")), "oud");
+    QFile::setPermissions(pad(QStringLiteral("doel/a.txt")), QFileDevice::ReadOwner);
+    schrijfBestand(pad(QStringLiteral("p.zip")),
+                   maakZip({{"a.txt", "nieuw"}, {"nieuw/", {}}, {"Sub/b.txt", "b"}}));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel")))), 2);
+    QMap<QString, QByteArray> verwacht{{QStringLiteral("a.txt"), "nieuw"},
+                                       {QStringLiteral("nieuw/"), {}},
+                                       {QStringLiteral("Sub/"), {}},
+                                       {QStringLiteral("Sub/b.txt"), "b"}};
+    QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), verwacht);
+}
+
+QTEST_GUILESS_MAIN(TstZippakket)
+#include "tst_zippakket.moc"
