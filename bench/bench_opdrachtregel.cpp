@@ -35,9 +35,9 @@ int main(int argc, char* argv[]) {
     tstartplanning gids;
     huidigeGids = &gids;
     setCurrentFolder("C:\\Gids");
-    const std::int32_t soorten[] = {soortTellox, soortPlotrix, soortBreinveld, soortLessen,
-                                    soortKaart,  soortExtraProgramma, soortAssociatie,
-                                    soortBeeldGeluid};
+    const std::int32_t soorten[] = {soortTellox,     soortPlotrix,    soortBreinveld,
+                                    soortLessen,     soortKaart,      soortExtraProgramma,
+                                    soortAssociatie, soortBeeldGeluid};
     std::vector<tstarter*> items;
     for (int i = 0; i < aantal; ++i) {
         tstarter* it = gids.nieuwItem();

@@ -20,13 +20,11 @@ void stil(QtMsgType, const QMessageLogContext&, const QString&) {}
 
 // Qt's font database keeps fontconfig's patterns for the life of the process; fontconfig does not
 // free them, which the leak checker would report after the first input that lays out text.
-extern "C" const char* __lsan_default_suppressions()
-{
+extern "C" const char* __lsan_default_suppressions() {
     return "leak:libfontconfig\n";
 }
 
-extern "C" int LLVMFuzzerInitialize(int*, char***)
-{
+extern "C" int LLVMFuzzerInitialize(int*, char***) {
     // Pictures and fonts need a GUI application; no display is used.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     qInstallMessageHandler(stil); // image decoders complain loudly about damaged data
@@ -38,8 +36,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
     return 0;
 }
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
-{
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
         QTextDocument doc;

@@ -21,9 +21,9 @@ struct tlettertype {
     enum Stijl : std::int32_t { vet = 1, schuin = 2, onderstreept = 4, doorgehaald = 8 };
 
     std::string naam = "MS Sans Serif";
-    std::int32_t stijl = 0;   ///< bits of Stijl
+    std::int32_t stijl = 0;    ///< bits of Stijl
     std::int32_t hoogte = -11; ///< -round(points * 96 / 72)
-    std::int32_t pitch = 0;   ///< 0 default, 1 variable, 2 fixed
+    std::int32_t pitch = 0;    ///< 0 default, 1 variable, 2 fixed
     tkleur kleur = clWindowText;
 
     /// A font of the given face and size in points, in the platform's window-text colour.

@@ -14,9 +14,13 @@ namespace {
 TijdsControle markeringen;
 
 // Trimmed like the system's Trim: every byte up to and including the space counts.
-bool isWit(char c) { return static_cast<unsigned char>(c) <= ' '; }
+bool isWit(char c) {
+    return static_cast<unsigned char>(c) <= ' ';
+}
 
-std::string getal(std::int32_t waarde) { return std::to_string(waarde); }
+std::string getal(std::int32_t waarde) {
+    return std::to_string(waarde);
+}
 
 /// A stored item name as the launched program needs it: resolved and quoted.
 std::string opgelost(const tstarter& item, const std::string& naam) {
@@ -35,7 +39,8 @@ std::string velden(std::initializer_list<std::string> delen) {
     return regel;
 }
 
-/// Appends nothing on the first start of a program in this run, " TIJDSCONTROLE" on every later one.
+/// Appends nothing on the first start of a program in this run, " TIJDSCONTROLE" on every later
+/// one.
 void tijdscontrole(std::string& regel, bool& gestart) {
     if (gestart)
         regel += " TIJDSCONTROLE";
@@ -92,20 +97,20 @@ std::string opdrachtregel(const tstarter& it) {
         ontopDeel(regel, it, false);
         return regel;
     case soortBreinveld:
-        regel = velden({aanhalen(mindmapPad), opgelost(it, it.mindmapBestand),
-                        opgelost(it, it.mindmapOntop)});
+        regel = velden(
+            {aanhalen(mindmapPad), opgelost(it, it.mindmapBestand), opgelost(it, it.mindmapOntop)});
         tijdscontrole(regel, markeringen.mindmapGestart);
         ontopDeel(regel, it, false);
         return regel;
     case soortLessen:
         // The lessons program keeps no time-check mark.
-        regel = velden({aanhalen(lessenPad), opgelost(it, it.lessenBestand),
-                        opgelost(it, it.lessenOntop)});
+        regel = velden(
+            {aanhalen(lessenPad), opgelost(it, it.lessenBestand), opgelost(it, it.lessenOntop)});
         ontopDeel(regel, it, false);
         return regel;
     case soortKaart:
-        regel = velden({aanhalen(kaartPad), opgelost(it, it.kaartBestand),
-                        opgelost(it, it.kaartOntop)});
+        regel = velden(
+            {aanhalen(kaartPad), opgelost(it, it.kaartBestand), opgelost(it, it.kaartOntop)});
         if (it.kaartNummer != -1)
             regel += ' ' + getal(it.kaartNummer);
         regel += " P" + getal(it.kaartWeergave);
@@ -126,8 +131,12 @@ std::string opdrachtregel(const tstarter& it) {
     }
 }
 
-const TijdsControle& tijdsControle() { return markeringen; }
+const TijdsControle& tijdsControle() {
+    return markeringen;
+}
 
-void herstelTijdsControleVoorTest() { markeringen = TijdsControle{}; }
+void herstelTijdsControleVoorTest() {
+    markeringen = TijdsControle{};
+}
 
 } // namespace kvp

@@ -107,7 +107,11 @@ constexpr std::array<StartModule, 22> plotrix{{
 
 } // namespace
 
-std::span<const StartModule> telloxModules() { return tellox; }
-std::span<const StartModule> plotrixModules() { return plotrix; }
+std::span<const StartModule> telloxModules() {
+    return tellox;
+}
+std::span<const StartModule> plotrixModules() {
+    return plotrix;
+}
 
 } // namespace kvp

@@ -246,7 +246,8 @@ bool Starter::winExec(const std::string& commandLine) {
 bool Starter::shellOpen(const std::string& text) {
     // As the system's shell does, a name between double quotes (the way a command line quotes a
     // name that holds a space) is opened without them.
-    const bool tussenAanhalingstekens = text.size() >= 2 && text.front() == '"' && text.back() == '"';
+    const bool tussenAanhalingstekens =
+        text.size() >= 2 && text.front() == '"' && text.back() == '"';
     const std::string name = tussenAanhalingstekens ? text.substr(1, text.size() - 2) : text;
     if (name.empty())
         return false;

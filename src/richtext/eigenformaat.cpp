@@ -30,8 +30,7 @@ struct Plaatje {
     QString uri;
 };
 
-QString pngUri(const QImage& beeld)
-{
+QString pngUri(const QImage& beeld) {
     if (beeld.isNull())
         return {};
     QByteArray png;
@@ -44,8 +43,7 @@ QString pngUri(const QImage& beeld)
 
 // A data: URI for a picture resource: image file bytes are kept as they are, a decoded picture
 // is written as PNG. Empty when the resource is no picture.
-QString uriVanBron(const QVariant& bron)
-{
+QString uriVanBron(const QVariant& bron) {
     switch (bron.typeId()) {
     case QMetaType::QByteArray: {
         const QByteArray bytes = bron.toByteArray();
@@ -67,8 +65,7 @@ QString uriVanBron(const QVariant& bron)
 }
 
 // Every picture of the document that is not yet a data: URI, with the URI it should get.
-std::vector<Plaatje> teInsluitenPlaatjes(const QTextDocument& doc)
-{
+std::vector<Plaatje> teInsluitenPlaatjes(const QTextDocument& doc) {
     std::vector<Plaatje> plaatjes;
     for (QTextBlock blok = doc.begin(); blok.isValid(); blok = blok.next()) {
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
@@ -78,7 +75,8 @@ std::vector<Plaatje> teInsluitenPlaatjes(const QTextDocument& doc)
             const QTextImageFormat formaat = fragment.charFormat().toImageFormat();
             if (formaat.name().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
                 continue;
-            const QString uri = uriVanBron(doc.resource(QTextDocument::ImageResource, QUrl(formaat.name())));
+            const QString uri =
+                uriVanBron(doc.resource(QTextDocument::ImageResource, QUrl(formaat.name())));
             if (uri.isEmpty())
                 continue;
             for (int i = 0; i < fragment.length(); ++i)
@@ -89,8 +87,7 @@ std::vector<Plaatje> teInsluitenPlaatjes(const QTextDocument& doc)
 }
 
 // Every cell of every table of the frame and the frames inside it (a merged cell once).
-void verzamelCellen(QTextFrame* frame, QList<QTextTableCell>& cellen)
-{
+void verzamelCellen(QTextFrame* frame, QList<QTextTableCell>& cellen) {
     for (QTextFrame* kind : frame->childFrames()) {
         if (auto* tabel = qobject_cast<QTextTable*>(kind)) {
             for (int r = 0; r < tabel->rows(); ++r)
@@ -111,8 +108,7 @@ struct Celzijde {
     bool operator==(const Celzijde&) const = default;
 };
 
-Celzijde celzijde(const QString& kant)
-{
+Celzijde celzijde(const QString& kant) {
     if (kant == QLatin1String("left"))
         return {QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle};
     if (kant == QLatin1String("top"))
@@ -123,8 +119,7 @@ Celzijde celzijde(const QString& kant)
 }
 
 // The sides a cell label hides: "border-left:0px", "border-left-style:none" and the like.
-QList<Celzijde> verborgenZijden(const QString& label)
-{
+QList<Celzijde> verborgenZijden(const QString& label) {
     static const QRegularExpression stijl(QStringLiteral("\\sstyle\\s*=\\s*\"([^\"]*)\""),
                                           QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression zijde(
@@ -136,11 +131,12 @@ QList<Celzijde> verborgenZijden(const QString& label)
     const QString stijlen = stijl.match(label).captured(1);
     for (auto it = zijde.globalMatch(stijlen); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
-        const QStringList delen = m.captured(3).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        const QStringList delen =
+            m.captured(3).trimmed().split(QLatin1Char(' '), Qt::SkipEmptyParts);
         const bool verborgen = std::any_of(delen.begin(), delen.end(), [&](const QString& d) {
-            return d.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0
-                   || (m.captured(2).compare(QLatin1String("-style"), Qt::CaseInsensitive) != 0
-                       && nul.match(d).hasMatch());
+            return d.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 ||
+                   (m.captured(2).compare(QLatin1String("-style"), Qt::CaseInsensitive) != 0 &&
+                    nul.match(d).hasMatch());
         });
         if (!verborgen)
             continue;
@@ -155,17 +151,17 @@ QList<Celzijde> verborgenZijden(const QString& label)
 // passes over a width of 0 and the style none, so the side would come back drawn with the
 // table's border. Every <td> of the HTML made one cell, in the order of the text; the hidden
 // sides are put back from the labels. When the numbers do not agree nothing is guessed.
-void herstelVerborgenCelranden(const QString& html, QTextDocument& doc)
-{
+void herstelVerborgenCelranden(const QString& html, QTextDocument& doc) {
     static const QRegularExpression td(QStringLiteral("<t[dh]\\b[^>]*>"),
                                        QRegularExpression::CaseInsensitiveOption);
     if (!html.contains(QLatin1String("border-"), Qt::CaseInsensitive))
         return;
     QList<QTextTableCell> cellen;
     verzamelCellen(doc.rootFrame(), cellen);
-    std::stable_sort(cellen.begin(), cellen.end(), [](const QTextTableCell& a, const QTextTableCell& b) {
-        return a.firstPosition() < b.firstPosition();
-    });
+    std::stable_sort(cellen.begin(), cellen.end(),
+                     [](const QTextTableCell& a, const QTextTableCell& b) {
+                         return a.firstPosition() < b.firstPosition();
+                     });
     QStringList labels;
     for (auto it = td.globalMatch(html); it.hasNext();)
         labels.append(it.next().captured());
@@ -186,13 +182,11 @@ void herstelVerborgenCelranden(const QString& html, QTextDocument& doc)
 
 } // namespace
 
-QByteArray eigenFormaatKop()
-{
+QByteArray eigenFormaatKop() {
     return QByteArrayLiteral("<!-- Kolverpad rich text 1 -->\n");
 }
 
-QByteArray schrijfEigenFormaat(const QTextDocument& doc)
-{
+QByteArray schrijfEigenFormaat(const QTextDocument& doc) {
     const std::vector<Plaatje> plaatjes = teInsluitenPlaatjes(doc);
     QString html;
     if (plaatjes.empty()) {
@@ -212,8 +206,7 @@ QByteArray schrijfEigenFormaat(const QTextDocument& doc)
     return eigenFormaatKop() + html.toUtf8();
 }
 
-void leesHtml(const QByteArray& html, QTextDocument& doc)
-{
+void leesHtml(const QByteArray& html, QTextDocument& doc) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);

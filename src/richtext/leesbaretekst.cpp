@@ -8,8 +8,7 @@ namespace {
 
 constexpr qsizetype kortsteRun = 4;
 
-bool isLeesbaar(unsigned char c)
-{
+bool isLeesbaar(unsigned char c) {
     if (c == '\t' || c == '\r' || c == '\n')
         return true;
     if (c < 0x20 || c == 0x7F)
@@ -18,8 +17,7 @@ bool isLeesbaar(unsigned char c)
     return c != 0x81 && c != 0x8D && c != 0x8F && c != 0x90 && c != 0x9D;
 }
 
-bool heeftLetterOfCijfer(const QString& s)
-{
+bool heeftLetterOfCijfer(const QString& s) {
     for (const QChar c : s) {
         if (c.isLetterOrNumber())
             return true;
@@ -27,8 +25,7 @@ bool heeftLetterOfCijfer(const QString& s)
     return false;
 }
 
-void voegRegelsToe(QStringList& uit, const QString& run)
-{
+void voegRegelsToe(QStringList& uit, const QString& run) {
     if (run.size() < kortsteRun || !heeftLetterOfCijfer(run))
         return;
     QString tekst = run;
@@ -41,11 +38,11 @@ void voegRegelsToe(QStringList& uit, const QString& run)
 }
 
 // The length in characters of a run of 16-bit little-endian text (high byte 0) starting at i.
-qsizetype lengte16(const QByteArray& b, qsizetype i)
-{
+qsizetype lengte16(const QByteArray& b, qsizetype i) {
     qsizetype n = 0;
-    while (i + 1 < b.size() && b.at(i + 1) == 0 && isLeesbaar(static_cast<unsigned char>(b.at(i)))
-           && static_cast<unsigned char>(b.at(i)) != 0) {
+    while (i + 1 < b.size() && b.at(i + 1) == 0 &&
+           isLeesbaar(static_cast<unsigned char>(b.at(i))) &&
+           static_cast<unsigned char>(b.at(i)) != 0) {
         ++n;
         i += 2;
     }
@@ -54,13 +51,12 @@ qsizetype lengte16(const QByteArray& b, qsizetype i)
 
 } // namespace
 
-QString onbekendFormaatMelding()
-{
-    return QStringLiteral("Deze tekst is in een onbekend formaat opgeslagen; alleen de leesbare tekst wordt getoond.");
+QString onbekendFormaatMelding() {
+    return QStringLiteral("Deze tekst is in een onbekend formaat opgeslagen; alleen de leesbare "
+                          "tekst wordt getoond.");
 }
 
-QStringList leesbareTekst(const QByteArray& bytes)
-{
+QStringList leesbareTekst(const QByteArray& bytes) {
     QStringList uit;
     qsizetype i = 0;
     const qsizetype n = bytes.size();

@@ -34,19 +34,80 @@ constexpr int grootsteMarge = 2000;
 enum class Woord {
     onbekend,
     // document and text encoding
-    ansi, mac, pc, pca, ansicpg, deff, uc, u, bin,
+    ansi,
+    mac,
+    pc,
+    pca,
+    ansicpg,
+    deff,
+    uc,
+    u,
+    bin,
     // destinations
-    fonttbl, colortbl, pict, field, fldinst, fldrslt, doorzichtig, upr, ud, overslaan,
+    fonttbl,
+    colortbl,
+    pict,
+    field,
+    fldinst,
+    fldrslt,
+    doorzichtig,
+    upr,
+    ud,
+    overslaan,
     // character formatting
-    plain, f, fs, b, i, ul, ulnone, strike, striked, cf, cb, caps, scaps, v, super_, sub, nosupersub,
+    plain,
+    f,
+    fs,
+    b,
+    i,
+    ul,
+    ulnone,
+    strike,
+    striked,
+    cf,
+    cb,
+    caps,
+    scaps,
+    v,
+    super_,
+    sub,
+    nosupersub,
     // paragraphs and tables
-    pard, ql, qc, qr, qj, li, ri, fi, sb, sa, intbl, par, cell, row, trowd, cellx,
+    pard,
+    ql,
+    qc,
+    qr,
+    qj,
+    li,
+    ri,
+    fi,
+    sb,
+    sa,
+    intbl,
+    par,
+    cell,
+    row,
+    trowd,
+    cellx,
     // a character
     teken,
     // font and colour table entries
-    fcharset, cpg, red, green, blue,
+    fcharset,
+    cpg,
+    red,
+    green,
+    blue,
     // pictures
-    pngblip, jpegblip, dibitmap, wmetafile, emfblip, anderPlaatje, picwgoal, pichgoal, picscalex, picscaley,
+    pngblip,
+    jpegblip,
+    dibitmap,
+    wmetafile,
+    emfblip,
+    anderPlaatje,
+    picwgoal,
+    pichgoal,
+    picscalex,
+    picscaley,
 };
 
 struct WoordInfo {
@@ -54,11 +115,12 @@ struct WoordInfo {
     char16_t teken = 0; ///< for Woord::teken
 };
 
-const std::unordered_map<std::string_view, WoordInfo>& woorden()
-{
+const std::unordered_map<std::string_view, WoordInfo>& woorden() {
     static const std::unordered_map<std::string_view, WoordInfo> tabel = [] {
         std::unordered_map<std::string_view, WoordInfo> t;
-        auto zet = [&](std::string_view naam, Woord w, char16_t teken = 0) { t[naam] = {w, teken}; };
+        auto zet = [&](std::string_view naam, Woord w, char16_t teken = 0) {
+            t[naam] = {w, teken};
+        };
         zet("ansi", Woord::ansi);
         zet("mac", Woord::mac);
         zet("pc", Woord::pc);
@@ -78,24 +140,114 @@ const std::unordered_map<std::string_view, WoordInfo>& woorden()
         zet("upr", Woord::upr);
         zet("ud", Woord::ud);
         // Groups whose content is shown as ordinary text.
-        for (std::string_view naam : {"shppict", "pntext", "listtext", "result", "shp", "shprslt", "object"})
+        for (std::string_view naam :
+             {"shppict", "pntext", "listtext", "result", "shp", "shprslt", "object"})
             zet(naam, Woord::doorzichtig);
         // Destinations whose content is never shown.
-        for (std::string_view naam :
-             {"stylesheet", "info", "header", "headerl", "headerr", "headerf", "footer", "footerl",
-              "footerr", "footerf", "footnote", "annotation", "atnid", "atnauthor", "atndate", "atnref",
-              "ftnsep", "ftnsepc", "ftncn", "aftnsep", "aftnsepc", "aftncn", "xe", "tc", "txe", "rxe",
-              "template", "revtbl", "listtable", "listoverridetable", "rsidtbl", "pn", "pntxta",
-              "pntxtb", "pnseclvl", "author", "title", "subject", "operator", "keywords", "comment",
-              "doccomm", "creatim", "revtim", "printim", "buptim", "company", "category", "manager",
-              "hlinkbase", "nextfile", "fontemb", "fontfile", "file", "filetbl", "private", "mmathPr",
-              "themedata", "colorschememapping", "latentstyles", "datastore", "xmlnstbl", "generator",
-              "pgdsctbl", "listpicture", "bkmkstart", "bkmkend", "falt", "panose", "objdata",
-              "objclass", "objname", "objalias", "objsect", "objitem", "objtopic", "shpinst", "sp",
-              "sn", "sv", "defchp", "defpap", "userprops", "docvar", "blipuid", "picprop",
-              "nonesttables", "nonshppict", "background", "formfield", "datafield", "ffname",
-              "ffdeftext", "fftext", "leveltext", "levelnumbers", "listname", "liststylename",
-              "protusertbl", "wgrffmtfilter", "passwordhash", "mmath", "ftnalt", "do"})
+        for (std::string_view naam : {"stylesheet",
+                                      "info",
+                                      "header",
+                                      "headerl",
+                                      "headerr",
+                                      "headerf",
+                                      "footer",
+                                      "footerl",
+                                      "footerr",
+                                      "footerf",
+                                      "footnote",
+                                      "annotation",
+                                      "atnid",
+                                      "atnauthor",
+                                      "atndate",
+                                      "atnref",
+                                      "ftnsep",
+                                      "ftnsepc",
+                                      "ftncn",
+                                      "aftnsep",
+                                      "aftnsepc",
+                                      "aftncn",
+                                      "xe",
+                                      "tc",
+                                      "txe",
+                                      "rxe",
+                                      "template",
+                                      "revtbl",
+                                      "listtable",
+                                      "listoverridetable",
+                                      "rsidtbl",
+                                      "pn",
+                                      "pntxta",
+                                      "pntxtb",
+                                      "pnseclvl",
+                                      "author",
+                                      "title",
+                                      "subject",
+                                      "operator",
+                                      "keywords",
+                                      "comment",
+                                      "doccomm",
+                                      "creatim",
+                                      "revtim",
+                                      "printim",
+                                      "buptim",
+                                      "company",
+                                      "category",
+                                      "manager",
+                                      "hlinkbase",
+                                      "nextfile",
+                                      "fontemb",
+                                      "fontfile",
+                                      "file",
+                                      "filetbl",
+                                      "private",
+                                      "mmathPr",
+                                      "themedata",
+                                      "colorschememapping",
+                                      "latentstyles",
+                                      "datastore",
+                                      "xmlnstbl",
+                                      "generator",
+                                      "pgdsctbl",
+                                      "listpicture",
+                                      "bkmkstart",
+                                      "bkmkend",
+                                      "falt",
+                                      "panose",
+                                      "objdata",
+                                      "objclass",
+                                      "objname",
+                                      "objalias",
+                                      "objsect",
+                                      "objitem",
+                                      "objtopic",
+                                      "shpinst",
+                                      "sp",
+                                      "sn",
+                                      "sv",
+                                      "defchp",
+                                      "defpap",
+                                      "userprops",
+                                      "docvar",
+                                      "blipuid",
+                                      "picprop",
+                                      "nonesttables",
+                                      "nonshppict",
+                                      "background",
+                                      "formfield",
+                                      "datafield",
+                                      "ffname",
+                                      "ffdeftext",
+                                      "fftext",
+                                      "leveltext",
+                                      "levelnumbers",
+                                      "listname",
+                                      "liststylename",
+                                      "protusertbl",
+                                      "wgrffmtfilter",
+                                      "passwordhash",
+                                      "mmath",
+                                      "ftnalt",
+                                      "do"})
             zet(naam, Woord::overslaan);
 
         zet("plain", Woord::plain);
@@ -103,9 +255,9 @@ const std::unordered_map<std::string_view, WoordInfo>& woorden()
         zet("fs", Woord::fs);
         zet("b", Woord::b);
         zet("i", Woord::i);
-        for (std::string_view naam :
-             {"ul", "uld", "uldb", "ulw", "ulwave", "uldash", "uldashd", "uldashdd", "ulhwave",
-              "ulldash", "ulth", "ulthd", "ulthdash", "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
+        for (std::string_view naam : {"ul", "uld", "uldb", "ulw", "ulwave", "uldash", "uldashd",
+                                      "uldashdd", "ulhwave", "ulldash", "ulth", "ulthd", "ulthdash",
+                                      "ulthdashd", "ulthdashdd", "ulthldash", "ululdbwave"})
             zet(naam, Woord::ul);
         zet("ulnone", Woord::ulnone);
         zet("strike", Woord::strike);
@@ -184,8 +336,7 @@ const std::unordered_map<std::string_view, WoordInfo>& woorden()
 }
 
 // Destinations that are read even when marked with \* ("skip when you do not know it").
-bool isBekendeBestemming(Woord w)
-{
+bool isBekendeBestemming(Woord w) {
     switch (w) {
     case Woord::fonttbl:
     case Woord::colortbl:
@@ -247,15 +398,13 @@ struct Veld {
     QString doel;
 };
 
-int twipsNaarPixels(int twips)
-{
+int twipsNaarPixels(int twips) {
     return std::clamp(twips / 15, -grootsteMarge, grootsteMarge);
 }
 
 // Text as a document may hold it: no control characters (a tab stays), no characters that
 // QTextDocument uses for its own structure, no lone surrogates.
-QString schoon(const QString& tekst)
-{
+QString schoon(const QString& tekst) {
     QString uit;
     uit.reserve(tekst.size());
     for (qsizetype i = 0; i < tekst.size(); ++i) {
@@ -270,8 +419,8 @@ QString schoon(const QString& tekst)
         }
         if (QChar::isLowSurrogate(c))
             continue;
-        if ((c < 0x20 && c != u'\t') || c == 0x7F || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC
-            || c == 0xFFFE || c == 0xFFFF || c == 0xFEFF)
+        if ((c < 0x20 && c != u'\t') || c == 0x7F || c == 0xFDD0 || c == 0xFDD1 || c == 0xFFFC ||
+            c == 0xFFFE || c == 0xFFFF || c == 0xFEFF)
             continue;
         uit += c == 0x2029 ? QChar(0x2028) : QChar(c);
     }
@@ -282,8 +431,7 @@ class RtfLezer {
 public:
     RtfLezer(const QByteArray& rtf, QTextDocument& doc) : invoer_(rtf), doc_(doc) {}
 
-    QStringList lees()
-    {
+    QStringList lees() {
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
         const qsizetype n = invoer_.size();
@@ -321,8 +469,7 @@ private:
 
     static bool isLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
     static bool isCijfer(char c) { return c >= '0' && c <= '9'; }
-    static int hexWaarde(char c)
-    {
+    static int hexWaarde(char c) {
         if (c >= '0' && c <= '9')
             return c - '0';
         if (c >= 'a' && c <= 'f')
@@ -332,8 +479,7 @@ private:
         return -1;
     }
 
-    void leesBesturing()
-    {
+    void leesBesturing() {
         ++pos_; // the backslash
         const qsizetype n = invoer_.size();
         if (pos_ >= n)
@@ -347,7 +493,8 @@ private:
         const qsizetype begin = pos_;
         while (pos_ < n && isLetter(invoer_.at(pos_)))
             ++pos_;
-        const std::string_view naam(invoer_.constData() + begin, size_t(std::min<qsizetype>(pos_ - begin, 32)));
+        const std::string_view naam(invoer_.constData() + begin,
+                                    size_t(std::min<qsizetype>(pos_ - begin, 32)));
         bool heeftWaarde = false;
         bool negatief = false;
         qint64 waarde = 0;
@@ -369,8 +516,7 @@ private:
         besturingsWoord(naam, heeftWaarde, int(negatief ? -waarde : waarde));
     }
 
-    void besturingsSymbool(char c)
-    {
+    void besturingsSymbool(char c) {
         if (c == '*') {
             sterVolgt_ = true;
             return;
@@ -419,8 +565,7 @@ private:
     }
 
     // After \uN the next uc characters are the same character for readers without Unicode.
-    bool slaTekenOver()
-    {
+    bool slaTekenOver() {
         if (overslaan_ <= 0)
             return false;
         --overslaan_;
@@ -429,8 +574,7 @@ private:
 
     // ---- groups -------------------------------------------------------------------------------
 
-    void openGroep()
-    {
+    void openGroep() {
         overslaan_ = 0;
         sterVolgt_ = false;
         spoel();
@@ -442,8 +586,7 @@ private:
         g_.eigenBestemming = false;
     }
 
-    void sluitGroep()
-    {
+    void sluitGroep() {
         overslaan_ = 0;
         sterVolgt_ = false;
         if (teDiep_ > 0) {
@@ -460,14 +603,12 @@ private:
             eindeBestemming(oud);
     }
 
-    void beginBestemming(Bestemming b)
-    {
+    void beginBestemming(Bestemming b) {
         g_.bestemming = b;
         g_.eigenBestemming = true;
     }
 
-    void eindeBestemming(const Groep& oud)
-    {
+    void eindeBestemming(const Groep& oud) {
         switch (oud.bestemming) {
         case Bestemming::fonttabel:
             bewaarFont();
@@ -494,8 +635,7 @@ private:
 
     // ---- control words ------------------------------------------------------------------------
 
-    void besturingsWoord(std::string_view naam, bool heeftWaarde, int waarde)
-    {
+    void besturingsWoord(std::string_view naam, bool heeftWaarde, int waarde) {
         const auto it = woorden().find(naam);
         const WoordInfo info = it != woorden().end() ? it->second : WoordInfo{};
         if (info.woord == Woord::bin) {
@@ -545,10 +685,18 @@ private:
         switch (info.woord) {
         case Woord::onbekend:
             break;
-        case Woord::ansi: documentCodepagina_ = 1252; break;
-        case Woord::mac: documentCodepagina_ = 10000; break;
-        case Woord::pc: documentCodepagina_ = 437; break;
-        case Woord::pca: documentCodepagina_ = 850; break;
+        case Woord::ansi:
+            documentCodepagina_ = 1252;
+            break;
+        case Woord::mac:
+            documentCodepagina_ = 10000;
+            break;
+        case Woord::pc:
+            documentCodepagina_ = 437;
+            break;
+        case Woord::pca:
+            documentCodepagina_ = 850;
+            break;
         case Woord::ansicpg:
             if (waarde > 0)
                 documentCodepagina_ = waarde;
@@ -558,11 +706,19 @@ private:
             if (t.font < 0)
                 t.font = waarde;
             break;
-        case Woord::uc: g_.uc = std::clamp(waarde, 0, 16); break;
-        case Woord::u: unicodeTeken(waarde); break;
-        case Woord::bin: break;
+        case Woord::uc:
+            g_.uc = std::clamp(waarde, 0, 16);
+            break;
+        case Woord::u:
+            unicodeTeken(waarde);
+            break;
+        case Woord::bin:
+            break;
 
-        case Woord::fonttbl: beginBestemming(Bestemming::fonttabel); fontInDefinitie_ = -1; break;
+        case Woord::fonttbl:
+            beginBestemming(Bestemming::fonttabel);
+            fontInDefinitie_ = -1;
+            break;
         case Woord::colortbl:
             beginBestemming(Bestemming::kleurtabel);
             kleuren_.clear();
@@ -592,8 +748,12 @@ private:
         case Woord::doorzichtig:
         case Woord::ud:
             break;
-        case Woord::upr: beginBestemming(Bestemming::upr); break;
-        case Woord::overslaan: beginBestemming(Bestemming::overslaan); break;
+        case Woord::upr:
+            beginBestemming(Bestemming::upr);
+            break;
+        case Woord::overslaan:
+            beginBestemming(Bestemming::overslaan);
+            break;
 
         case Woord::plain: {
             const int link = t.link;
@@ -602,40 +762,98 @@ private:
             t.link = link;
             break;
         }
-        case Woord::f: t.font = waarde; break;
-        case Woord::fs: t.halvePunten = waarde > 0 ? std::clamp(waarde, 2, 3276) : 24; break;
-        case Woord::b: t.vet = aan; break;
-        case Woord::i: t.schuin = aan; break;
-        case Woord::ul: t.onderstreept = aan; break;
-        case Woord::ulnone: t.onderstreept = false; break;
-        case Woord::strike: t.doorgehaald = aan; break;
-        case Woord::striked: t.doorgehaald = aan; break;
-        case Woord::cf: t.kleur = waarde; break;
-        case Woord::cb: t.achtergrond = waarde; break;
-        case Woord::caps: t.hoofdletters = aan; break;
-        case Woord::scaps: t.kleineHoofdletters = aan; break;
-        case Woord::v: t.verborgen = aan; break;
-        case Woord::super_: t.hoogLaag = 1; break;
-        case Woord::sub: t.hoogLaag = -1; break;
-        case Woord::nosupersub: t.hoogLaag = 0; break;
+        case Woord::f:
+            t.font = waarde;
+            break;
+        case Woord::fs:
+            t.halvePunten = waarde > 0 ? std::clamp(waarde, 2, 3276) : 24;
+            break;
+        case Woord::b:
+            t.vet = aan;
+            break;
+        case Woord::i:
+            t.schuin = aan;
+            break;
+        case Woord::ul:
+            t.onderstreept = aan;
+            break;
+        case Woord::ulnone:
+            t.onderstreept = false;
+            break;
+        case Woord::strike:
+            t.doorgehaald = aan;
+            break;
+        case Woord::striked:
+            t.doorgehaald = aan;
+            break;
+        case Woord::cf:
+            t.kleur = waarde;
+            break;
+        case Woord::cb:
+            t.achtergrond = waarde;
+            break;
+        case Woord::caps:
+            t.hoofdletters = aan;
+            break;
+        case Woord::scaps:
+            t.kleineHoofdletters = aan;
+            break;
+        case Woord::v:
+            t.verborgen = aan;
+            break;
+        case Woord::super_:
+            t.hoogLaag = 1;
+            break;
+        case Woord::sub:
+            t.hoogLaag = -1;
+            break;
+        case Woord::nosupersub:
+            t.hoogLaag = 0;
+            break;
 
-        case Woord::pard: a = Alinea{}; break;
-        case Woord::ql: a.uitlijning = Qt::AlignLeft; break;
-        case Woord::qc: a.uitlijning = Qt::AlignHCenter; break;
-        case Woord::qr: a.uitlijning = Qt::AlignRight; break;
-        case Woord::qj: a.uitlijning = Qt::AlignJustify; break;
-        case Woord::li: a.links = waarde; break;
-        case Woord::ri: a.rechts = waarde; break;
-        case Woord::fi: a.eerste = waarde; break;
-        case Woord::sb: a.voor = waarde; break;
-        case Woord::sa: a.na = waarde; break;
-        case Woord::intbl: a.inTabel = true; break;
+        case Woord::pard:
+            a = Alinea{};
+            break;
+        case Woord::ql:
+            a.uitlijning = Qt::AlignLeft;
+            break;
+        case Woord::qc:
+            a.uitlijning = Qt::AlignHCenter;
+            break;
+        case Woord::qr:
+            a.uitlijning = Qt::AlignRight;
+            break;
+        case Woord::qj:
+            a.uitlijning = Qt::AlignJustify;
+            break;
+        case Woord::li:
+            a.links = waarde;
+            break;
+        case Woord::ri:
+            a.rechts = waarde;
+            break;
+        case Woord::fi:
+            a.eerste = waarde;
+            break;
+        case Woord::sb:
+            a.voor = waarde;
+            break;
+        case Woord::sa:
+            a.na = waarde;
+            break;
+        case Woord::intbl:
+            a.inTabel = true;
+            break;
         case Woord::par:
             if (!t.verborgen)
                 nieuweAlinea();
             break;
-        case Woord::cell: celKlaar(); break;
-        case Woord::row: rijKlaar(); break;
+        case Woord::cell:
+            celKlaar();
+            break;
+        case Woord::row:
+            rijKlaar();
+            break;
         case Woord::trowd:
             celGrenzen_.clear();
             rijOpen_ = true;
@@ -644,15 +862,16 @@ private:
             if (celGrenzen_.size() < size_t(meesteKolommen))
                 celGrenzen_.push_back(waarde);
             break;
-        case Woord::teken: tekenInTekst(info.teken); break;
+        case Woord::teken:
+            tekenInTekst(info.teken);
+            break;
 
         default:
             break; // words of the font, colour and picture tables outside them
         }
     }
 
-    void leesBinair(int lengte)
-    {
+    void leesBinair(int lengte) {
         const qsizetype rest = invoer_.size() - pos_;
         const qsizetype n = std::clamp<qsizetype>(lengte, 0, rest);
         if (g_.bestemming == Bestemming::plaatje && teDiep_ == 0) {
@@ -663,8 +882,7 @@ private:
         pos_ += n;
     }
 
-    void fontTabelWoord(Woord w, int waarde)
-    {
+    void fontTabelWoord(Woord w, int waarde) {
         switch (w) {
         case Woord::f:
             bewaarFont();
@@ -684,8 +902,7 @@ private:
         }
     }
 
-    void bewaarFont()
-    {
+    void bewaarFont() {
         if (fontInDefinitie_ < 0)
             return;
         Font& font = fonts_[fontInDefinitie_];
@@ -700,19 +917,27 @@ private:
 
     static QString fromAnsiNaam(const QByteArray& bytes) { return decodeer(bytes, 1252); }
 
-    void kleurTabelWoord(Woord w, int waarde)
-    {
+    void kleurTabelWoord(Woord w, int waarde) {
         const int v = std::clamp(waarde, 0, 255);
         switch (w) {
-        case Woord::red: rood_ = v; kleurGezet_ = true; break;
-        case Woord::green: groen_ = v; kleurGezet_ = true; break;
-        case Woord::blue: blauw_ = v; kleurGezet_ = true; break;
-        default: break;
+        case Woord::red:
+            rood_ = v;
+            kleurGezet_ = true;
+            break;
+        case Woord::green:
+            groen_ = v;
+            kleurGezet_ = true;
+            break;
+        case Woord::blue:
+            blauw_ = v;
+            kleurGezet_ = true;
+            break;
+        default:
+            break;
         }
     }
 
-    void bewaarKleur()
-    {
+    void bewaarKleur() {
         if (kleurGezet_)
             kleuren_.push_back(QColor(rood_, groen_, blauw_));
         else
@@ -721,27 +946,46 @@ private:
         rood_ = groen_ = blauw_ = 0;
     }
 
-    void plaatjeWoord(Woord w, int waarde)
-    {
+    void plaatjeWoord(Woord w, int waarde) {
         switch (w) {
-        case Woord::pngblip: plaatje_.soort = RtfPlaatje::Soort::png; break;
-        case Woord::jpegblip: plaatje_.soort = RtfPlaatje::Soort::jpeg; break;
-        case Woord::dibitmap: plaatje_.soort = RtfPlaatje::Soort::dib; break;
-        case Woord::wmetafile: plaatje_.soort = RtfPlaatje::Soort::wmf; break;
-        case Woord::emfblip: plaatje_.soort = RtfPlaatje::Soort::emf; break;
-        case Woord::anderPlaatje: plaatje_.soort = RtfPlaatje::Soort::onbekend; break;
-        case Woord::picwgoal: plaatje_.breedteTwips = waarde; break;
-        case Woord::pichgoal: plaatje_.hoogteTwips = waarde; break;
-        case Woord::picscalex: plaatje_.schaalX = waarde; break;
-        case Woord::picscaley: plaatje_.schaalY = waarde; break;
-        default: break;
+        case Woord::pngblip:
+            plaatje_.soort = RtfPlaatje::Soort::png;
+            break;
+        case Woord::jpegblip:
+            plaatje_.soort = RtfPlaatje::Soort::jpeg;
+            break;
+        case Woord::dibitmap:
+            plaatje_.soort = RtfPlaatje::Soort::dib;
+            break;
+        case Woord::wmetafile:
+            plaatje_.soort = RtfPlaatje::Soort::wmf;
+            break;
+        case Woord::emfblip:
+            plaatje_.soort = RtfPlaatje::Soort::emf;
+            break;
+        case Woord::anderPlaatje:
+            plaatje_.soort = RtfPlaatje::Soort::onbekend;
+            break;
+        case Woord::picwgoal:
+            plaatje_.breedteTwips = waarde;
+            break;
+        case Woord::pichgoal:
+            plaatje_.hoogteTwips = waarde;
+            break;
+        case Woord::picscalex:
+            plaatje_.schaalX = waarde;
+            break;
+        case Woord::picscaley:
+            plaatje_.schaalY = waarde;
+            break;
+        default:
+            break;
         }
     }
 
     // ---- text ---------------------------------------------------------------------------------
 
-    void tekstByte(char c)
-    {
+    void tekstByte(char c) {
         if (slaTekenOver() || teDiep_ > 0)
             return;
         sterVolgt_ = false;
@@ -785,7 +1029,8 @@ private:
         }
         case Bestemming::veldinstructie:
             if (g_.veld >= 0 && velden_[size_t(g_.veld)].instructie.size() < 4096)
-                velden_[size_t(g_.veld)].instructie += decodeer(QByteArray(1, c), codepaginaVanFont(g_.teken.font));
+                velden_[size_t(g_.veld)].instructie +=
+                    decodeer(QByteArray(1, c), codepaginaVanFont(g_.teken.font));
             return;
         case Bestemming::overslaan:
         case Bestemming::upr:
@@ -793,13 +1038,13 @@ private:
         }
     }
 
-    void unicodeTeken(int waarde)
-    {
+    void unicodeTeken(int waarde) {
         overslaan_ = g_.uc;
         int code = waarde < 0 ? waarde + 65536 : waarde;
         if (code < 0 || code > 0xFFFF)
             return;
-        if (code >= 0xF020 && code <= 0xF0FF && codepaginaVanFont(g_.teken.font) == symboolCodepagina) {
+        if (code >= 0xF020 && code <= 0xF0FF &&
+            codepaginaVanFont(g_.teken.font) == symboolCodepagina) {
             const char16_t s = symboolTeken(static_cast<unsigned char>(code - 0xF000));
             if (s != 0)
                 code = s;
@@ -812,8 +1057,7 @@ private:
         tekenInTekst(char16_t(code));
     }
 
-    void tekenInTekst(char16_t c)
-    {
+    void tekenInTekst(char16_t c) {
         if (g_.bestemming != Bestemming::tekst || g_.teken.verborgen || teDiep_ > 0)
             return;
         zelfdeOpmaak();
@@ -821,8 +1065,7 @@ private:
         tekst_ += QChar(c);
     }
 
-    int codepaginaVanFont(int font) const
-    {
+    int codepaginaVanFont(int font) const {
         const auto it = fonts_.find(font);
         if (it != fonts_.end() && it->second.codepagina != 0)
             return it->second.codepagina;
@@ -830,23 +1073,20 @@ private:
     }
 
     // Text waiting to be written has one format; text in another format writes it first.
-    void zelfdeOpmaak()
-    {
+    void zelfdeOpmaak() {
         if ((!tekst_.isEmpty() || !bytes_.isEmpty()) && !(wachtTeken_ == g_.teken))
             spoel();
         wachtTeken_ = g_.teken;
     }
 
-    void decodeerBytes()
-    {
+    void decodeerBytes() {
         if (bytes_.isEmpty())
             return;
         tekst_ += decodeer(bytes_, bytesCodepagina_);
         bytes_.clear();
     }
 
-    void spoel()
-    {
+    void spoel() {
         decodeerBytes();
         if (tekst_.isEmpty())
             return;
@@ -860,12 +1100,11 @@ private:
         blokHeeftInhoud_ = true;
     }
 
-    QTextCharFormat opmaak(const Teken& t) const
-    {
+    QTextCharFormat opmaak(const Teken& t) const {
         QTextCharFormat f;
         const auto font = fonts_.find(t.font);
-        if (font != fonts_.end() && !font->second.naam.isEmpty()
-            && font->second.codepagina != symboolCodepagina)
+        if (font != fonts_.end() && !font->second.naam.isEmpty() &&
+            font->second.codepagina != symboolCodepagina)
             f.setFontFamilies({font->second.naam});
         f.setFontPointSize(t.halvePunten / 2.0);
         f.setFontWeight(t.vet ? QFont::Bold : QFont::Normal);
@@ -891,15 +1130,13 @@ private:
         return f;
     }
 
-    std::optional<QColor> kleurUitTabel(int index) const
-    {
+    std::optional<QColor> kleurUitTabel(int index) const {
         if (index < 0 || size_t(index) >= kleuren_.size())
             return std::nullopt;
         return kleuren_[size_t(index)];
     }
 
-    static QTextBlockFormat blokOpmaak(const Alinea& a)
-    {
+    static QTextBlockFormat blokOpmaak(const Alinea& a) {
         QTextBlockFormat f;
         f.setAlignment(a.uitlijning);
         if (a.links != 0)
@@ -919,8 +1156,7 @@ private:
 
     // Puts the cursor where content goes next: into the right table cell, out of a table that has
     // ended, or into the new paragraph that a paragraph mark before it asked for.
-    void zorgVoorPlek()
-    {
+    void zorgVoorPlek() {
         // Between a row's definition and its end everything is in the row, also paragraphs
         // whose writer left out \intbl.
         if (g_.alinea.inTabel || rijOpen_) {
@@ -936,8 +1172,7 @@ private:
         }
     }
 
-    void nieuweAlinea()
-    {
+    void nieuweAlinea() {
         spoel();
         zorgVoorPlek();
         cursor_.setBlockFormat(blokOpmaak(g_.alinea));
@@ -947,8 +1182,7 @@ private:
         blokHeeftInhoud_ = false;
     }
 
-    void einde()
-    {
+    void einde() {
         spoel();
         if (!alineaWacht_ && blokHeeftInhoud_ && tabel_ == nullptr)
             cursor_.setBlockFormat(blokOpmaak(laatsteAlinea_));
@@ -964,8 +1198,7 @@ private:
     // the unused ones removed at the end, which keeps reading a long table linear.
 
     /// The borders of the current row when they can place its cells: increasing.
-    bool grenzenBruikbaar() const
-    {
+    bool grenzenBruikbaar() const {
         if (celGrenzen_.empty())
             return false;
         qint64 vorige = std::numeric_limits<qint64>::min();
@@ -977,8 +1210,7 @@ private:
         return true;
     }
 
-    void nieuweTabel()
-    {
+    void nieuweTabel() {
         alineaWacht_ = false;
         kolomGrenzen_.clear();
         if (grenzenBruikbaar())
@@ -999,8 +1231,7 @@ private:
     }
 
     /// The column widths from the borders, computed in 64 bits: borders come from the file.
-    void zetKolombreedtes()
-    {
+    void zetKolombreedtes() {
         if (kolomGrenzen_.empty() || int(kolomGrenzen_.size()) != tabel_->columns())
             return;
         QList<QTextLength> breedtes;
@@ -1018,8 +1249,7 @@ private:
     }
 
     /// Removes the rows added ahead and sets the widths; the table is complete.
-    void rondTabelAf()
-    {
+    void rondTabelAf() {
         if (tabel_->rows() > rij_ + 1)
             tabel_->removeRows(rij_ + 1, tabel_->rows() - (rij_ + 1));
         zetKolombreedtes();
@@ -1027,8 +1257,7 @@ private:
 
     /// The column of a border of the table, adding a column for a border it does not have yet;
     /// -1 when the table has no room for another column.
-    int kolomVanGrens(int grens)
-    {
+    int kolomVanGrens(int grens) {
         const auto plek = std::lower_bound(kolomGrenzen_.begin(), kolomGrenzen_.end(), grens);
         const int j = int(plek - kolomGrenzen_.begin());
         if (plek != kolomGrenzen_.end() && *plek == grens)
@@ -1056,8 +1285,7 @@ private:
     }
 
     /// First column and number of columns of cell i of the current row.
-    std::pair<int, int> plekVanCel(int i)
-    {
+    std::pair<int, int> plekVanCel(int i) {
         if (!kolomGrenzen_.empty() && grenzenBruikbaar() && i < int(celGrenzen_.size())) {
             const int eerste = i == 0 ? 0 : kolomVanGrens(celGrenzen_[size_t(i) - 1]) + 1;
             const int laatste = kolomVanGrens(celGrenzen_[size_t(i)]);
@@ -1083,8 +1311,7 @@ private:
         return {k, 1};
     }
 
-    void zorgVoorCel()
-    {
+    void zorgVoorCel() {
         if (tabel_ == nullptr) {
             nieuweTabel();
         } else if (rijKlaar_) {
@@ -1113,8 +1340,7 @@ private:
         }
     }
 
-    void celKlaar()
-    {
+    void celKlaar() {
         spoel();
         alineaWacht_ = false; // a paragraph mark just before the end of a cell makes no paragraph
         zorgVoorCel();
@@ -1122,8 +1348,7 @@ private:
         ++volgendeKolom_;
     }
 
-    void rijKlaar()
-    {
+    void rijKlaar() {
         spoel();
         if (tabel_ == nullptr)
             return;
@@ -1133,8 +1358,7 @@ private:
         alineaWacht_ = false;
     }
 
-    void verlaatTabel()
-    {
+    void verlaatTabel() {
         rondTabelAf();
         cursor_.setPosition(tabel_->lastPosition() + 1);
         tabel_ = nullptr;
@@ -1144,8 +1368,7 @@ private:
 
     // ---- pictures -----------------------------------------------------------------------------
 
-    void plaatjeKlaar()
-    {
+    void plaatjeKlaar() {
         if (g_.bestemming != Bestemming::tekst || g_.teken.verborgen || teDiep_ > 0)
             return;
         const std::optional<Afbeelding> beeld = maakAfbeelding(plaatje_);
@@ -1207,13 +1430,13 @@ private:
 };
 
 // One argument of a field instruction: a quoted text (with \\ and \" inside) or a word.
-QString veldArgument(const QString& s, qsizetype& i)
-{
+QString veldArgument(const QString& s, qsizetype& i) {
     QString arg;
     if (i < s.size() && s.at(i) == u'"') {
         ++i;
         while (i < s.size() && s.at(i) != u'"') {
-            if (s.at(i) == u'\\' && i + 1 < s.size() && (s.at(i + 1) == u'\\' || s.at(i + 1) == u'"'))
+            if (s.at(i) == u'\\' && i + 1 < s.size() &&
+                (s.at(i + 1) == u'\\' || s.at(i + 1) == u'"'))
                 ++i;
             arg += s.at(i);
             ++i;
@@ -1228,8 +1451,7 @@ QString veldArgument(const QString& s, qsizetype& i)
 
 } // namespace
 
-QString hyperlinkDoel(const QString& veldInstructie)
-{
+QString hyperlinkDoel(const QString& veldInstructie) {
     const QString s = veldInstructie.trimmed();
     qsizetype i = 0;
     const QString soort = veldArgument(s, i);
@@ -1263,8 +1485,7 @@ QString hyperlinkDoel(const QString& veldInstructie)
     return doel;
 }
 
-QStringList leesRtf(const QByteArray& rtf, QTextDocument& doc)
-{
+QStringList leesRtf(const QByteArray& rtf, QTextDocument& doc) {
     RtfLezer lezer(rtf, doc);
     return lezer.lees();
 }

@@ -14,32 +14,28 @@ namespace {
 // Largest side, in pixels, at which a picture is shown; larger sizes in a document are scaled down.
 constexpr int grootsteZijde = 4000;
 
-quint32 leesDword(const QByteArray& b, qint64 pos)
-{
+quint32 leesDword(const QByteArray& b, qint64 pos) {
     if (pos < 0 || pos + 4 > b.size())
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + pos);
     return quint32(p[0]) | quint32(p[1]) << 8 | quint32(p[2]) << 16 | quint32(p[3]) << 24;
 }
 
-quint16 leesWord(const QByteArray& b, qint64 pos)
-{
+quint16 leesWord(const QByteArray& b, qint64 pos) {
     if (pos < 0 || pos + 2 > b.size())
         return 0;
     const auto* p = reinterpret_cast<const unsigned char*>(b.constData() + pos);
     return quint16(p[0] | p[1] << 8);
 }
 
-void schrijfDword(QByteArray& b, quint32 v)
-{
+void schrijfDword(QByteArray& b, quint32 v) {
     for (int i = 0; i < 4; ++i)
         b.append(char((v >> (8 * i)) & 0xFF));
 }
 
 // The bitmap of the first record of a Windows metafile that draws one (StretchDIBits,
 // DIBStretchBlt, DIBBitBlt); empty when there is none.
-QByteArray dibUitWmf(const QByteArray& wmf)
-{
+QByteArray dibUitWmf(const QByteArray& wmf) {
     qint64 pos = 0;
     if (leesDword(wmf, 0) == 0x9AC6CDD7u)
         pos = 22; // placeable header
@@ -70,8 +66,7 @@ QByteArray dibUitWmf(const QByteArray& wmf)
 }
 
 // The bitmap of the first StretchDIBits or SetDIBitsToDevice record of an enhanced metafile.
-QByteArray dibUitEmf(const QByteArray& emf)
-{
+QByteArray dibUitEmf(const QByteArray& emf) {
     qint64 pos = 0;
     while (pos + 8 <= emf.size()) {
         const quint32 soort = leesDword(emf, pos);
@@ -83,7 +78,8 @@ QByteArray dibUitEmf(const QByteArray& emf)
             const qint64 infoLengte = leesDword(emf, pos + 52);
             const qint64 pixelPos = leesDword(emf, pos + 56);
             const qint64 pixelLengte = leesDword(emf, pos + 60);
-            if (infoPos + infoLengte <= lengte && pixelPos + pixelLengte <= lengte && infoLengte >= 12)
+            if (infoPos + infoLengte <= lengte && pixelPos + pixelLengte <= lengte &&
+                infoLengte >= 12)
                 return emf.mid(pos + infoPos, infoLengte) + emf.mid(pos + pixelPos, pixelLengte);
         }
         pos += lengte;
@@ -91,8 +87,7 @@ QByteArray dibUitEmf(const QByteArray& emf)
     return {};
 }
 
-QByteArray alsPng(const QImage& beeld)
-{
+QByteArray alsPng(const QImage& beeld) {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -103,8 +98,7 @@ QByteArray alsPng(const QImage& beeld)
 
 // The file bytes and MIME type of image data; PNG, JPEG and GIF are kept as they are, any other
 // format Qt can read becomes PNG.
-std::optional<Afbeelding> afbeeldingVan(const QByteArray& bytes)
-{
+std::optional<Afbeelding> afbeeldingVan(const QByteArray& bytes) {
     if (bytes.isEmpty())
         return std::nullopt;
     QBuffer buffer;
@@ -129,16 +123,14 @@ std::optional<Afbeelding> afbeeldingVan(const QByteArray& bytes)
     return Afbeelding{png, QByteArrayLiteral("image/png"), beeld.size()};
 }
 
-int schaal(qint64 waarde, int procent)
-{
+int schaal(qint64 waarde, int procent) {
     const qint64 s = (waarde * std::clamp(procent, 1, 10000) + 50) / 100;
     return int(std::clamp<qint64>(s, 1, grootsteZijde));
 }
 
 } // namespace
 
-QByteArray dibNaarBmp(const QByteArray& dib)
-{
+QByteArray dibNaarBmp(const QByteArray& dib) {
     const quint32 kopLengte = leesDword(dib, 0);
     if (kopLengte < 12 || kopLengte > quint32(dib.size()))
         return {};
@@ -170,8 +162,7 @@ QByteArray dibNaarBmp(const QByteArray& dib)
     return bmp;
 }
 
-std::optional<Afbeelding> maakAfbeelding(const RtfPlaatje& plaatje)
-{
+std::optional<Afbeelding> maakAfbeelding(const RtfPlaatje& plaatje) {
     std::optional<Afbeelding> beeld;
     switch (plaatje.soort) {
     case RtfPlaatje::Soort::png:
@@ -192,17 +183,19 @@ std::optional<Afbeelding> maakAfbeelding(const RtfPlaatje& plaatje)
     }
     if (!beeld)
         return std::nullopt;
-    // The intended size in twips wins over the picture's own size; 15 twips are one pixel at 96 dpi.
-    const qint64 breedte = plaatje.breedteTwips > 0 ? plaatje.breedteTwips / 15 : beeld->grootte.width();
-    const qint64 hoogte = plaatje.hoogteTwips > 0 ? plaatje.hoogteTwips / 15 : beeld->grootte.height();
+    // The intended size in twips wins over the picture's own size; 15 twips are one pixel at 96
+    // dpi.
+    const qint64 breedte =
+        plaatje.breedteTwips > 0 ? plaatje.breedteTwips / 15 : beeld->grootte.width();
+    const qint64 hoogte =
+        plaatje.hoogteTwips > 0 ? plaatje.hoogteTwips / 15 : beeld->grootte.height();
     beeld->grootte = QSize(schaal(breedte, plaatje.schaalX), schaal(hoogte, plaatje.schaalY));
     return beeld;
 }
 
-QString dataUri(const QByteArray& bytes, const QByteArray& mime)
-{
-    return QStringLiteral("data:") + QString::fromLatin1(mime) + QStringLiteral(";base64,")
-        + QString::fromLatin1(bytes.toBase64());
+QString dataUri(const QByteArray& bytes, const QByteArray& mime) {
+    return QStringLiteral("data:") + QString::fromLatin1(mime) + QStringLiteral(";base64,") +
+           QString::fromLatin1(bytes.toBase64());
 }
 
 } // namespace kvp

@@ -16,8 +16,7 @@ const QColor groen(0, 128, 0);
 const QColor fuchsia(255, 0, 255);
 const QColor rood(255, 0, 0);
 
-TekstStijl stijl(const QString& naam)
-{
+TekstStijl stijl(const QString& naam) {
     TekstStijl s;
     s.naam = naam;
     return s;
@@ -25,8 +24,7 @@ TekstStijl stijl(const QString& naam)
 
 } // namespace
 
-Stijlblad commentaarStijlblad(const QColor& boomKleur)
-{
+Stijlblad commentaarStijlblad(const QColor& boomKleur) {
     Stijlblad blad;
     blad.tekstStijlen.append(stijl(QStringLiteral("Normal text")));
 
@@ -59,8 +57,7 @@ Stijlblad commentaarStijlblad(const QColor& boomKleur)
     return blad;
 }
 
-Stijlblad tekstverwerkerStijlblad()
-{
+Stijlblad tekstverwerkerStijlblad() {
     Stijlblad blad;
     blad.tekstStijlen.append(stijl(QStringLiteral("Normal")));
     TekstStijl roze = stijl(QStringLiteral("Font Style"));
@@ -77,8 +74,7 @@ Stijlblad tekstverwerkerStijlblad()
     return blad;
 }
 
-QFont standaardLettertype(const Stijlblad& blad)
-{
+QFont standaardLettertype(const Stijlblad& blad) {
     const TekstStijl s = blad.tekstStijlen.isEmpty() ? TekstStijl{} : blad.tekstStijlen.first();
     QFont font(s.lettertype);
     font.setPointSizeF(s.punten);
@@ -89,16 +85,14 @@ QFont standaardLettertype(const Stijlblad& blad)
     return font;
 }
 
-void pasStijlbladToe(QTextDocument& doc, const Stijlblad& blad)
-{
+void pasStijlbladToe(QTextDocument& doc, const Stijlblad& blad) {
     doc.setDefaultFont(standaardLettertype(blad));
     QTextFrameFormat frame = doc.rootFrame()->frameFormat();
     frame.setBackground(blad.achtergrond);
     doc.rootFrame()->setFrameFormat(frame);
 }
 
-QTextCharFormat tekenOpmaak(const TekstStijl& stijl)
-{
+QTextCharFormat tekenOpmaak(const TekstStijl& stijl) {
     QTextCharFormat f;
     f.setFontFamilies({stijl.lettertype});
     f.setFontPointSize(stijl.punten);
@@ -112,8 +106,7 @@ QTextCharFormat tekenOpmaak(const TekstStijl& stijl)
     return f;
 }
 
-QTextCharFormat tekenOpmaak(const Stijlblad& blad, const QString& naam)
-{
+QTextCharFormat tekenOpmaak(const Stijlblad& blad, const QString& naam) {
     for (const TekstStijl& s : blad.tekstStijlen) {
         if (s.naam.compare(naam, Qt::CaseInsensitive) == 0)
             return tekenOpmaak(s);
@@ -121,8 +114,7 @@ QTextCharFormat tekenOpmaak(const Stijlblad& blad, const QString& naam)
     return {};
 }
 
-QTextBlockFormat alineaOpmaak(const Stijlblad& blad, const QString& naam)
-{
+QTextBlockFormat alineaOpmaak(const Stijlblad& blad, const QString& naam) {
     for (const AlineaStijl& s : blad.alineaStijlen) {
         if (s.naam.compare(naam, Qt::CaseInsensitive) == 0) {
             QTextBlockFormat f;

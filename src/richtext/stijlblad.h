@@ -67,7 +67,8 @@ QTextCharFormat tekenOpmaak(const TekstStijl& stijl);
 /// The character format of the first text style with that name (compared without regard to case);
 /// an empty format when the sheet has no such style.
 QTextCharFormat tekenOpmaak(const Stijlblad& blad, const QString& naam);
-/// The block format of the first paragraph style with that name; an empty format when there is none.
+/// The block format of the first paragraph style with that name; an empty format when there is
+/// none.
 QTextBlockFormat alineaOpmaak(const Stijlblad& blad, const QString& naam);
 
 } // namespace kvp

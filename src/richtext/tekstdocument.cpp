@@ -23,8 +23,7 @@ namespace kvp {
 namespace {
 
 // The bytes after a UTF-8 byte order mark and leading white space.
-QByteArrayView begin(const QByteArray& bytes)
-{
+QByteArrayView begin(const QByteArray& bytes) {
     QByteArrayView v(bytes);
     if (v.startsWith("\xEF\xBB\xBF"))
         v = v.sliced(3);
@@ -34,14 +33,12 @@ QByteArrayView begin(const QByteArray& bytes)
     return v.sliced(i);
 }
 
-bool beginsMetKlein(QByteArrayView v, QByteArrayView voorvoegsel)
-{
-    return v.size() >= voorvoegsel.size()
-        && v.first(voorvoegsel.size()).compare(voorvoegsel, Qt::CaseInsensitive) == 0;
+bool beginsMetKlein(QByteArrayView v, QByteArrayView voorvoegsel) {
+    return v.size() >= voorvoegsel.size() &&
+           v.first(voorvoegsel.size()).compare(voorvoegsel, Qt::CaseInsensitive) == 0;
 }
 
-void toonLeesbareTekst(const QByteArray& bytes, QTextDocument& doc)
-{
+void toonLeesbareTekst(const QByteArray& bytes, QTextDocument& doc) {
     doc.clear();
     QTextCursor cursor(&doc);
     QTextCharFormat melding;
@@ -55,28 +52,28 @@ void toonLeesbareTekst(const QByteArray& bytes, QTextDocument& doc)
     }
 }
 
-QByteArray leesAlles(const QString& hostNaam, const QString& getoondeNaam)
-{
+QByteArray leesAlles(const QString& hostNaam, const QString& getoondeNaam) {
     QFile bestand(hostNaam);
     if (hostNaam.isEmpty() || !QFileInfo(hostNaam).isFile() || !bestand.open(QIODevice::ReadOnly))
-        throw LeesFout(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.").arg(getoondeNaam));
+        throw LeesFout(
+            QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.").arg(getoondeNaam));
     const QByteArray bytes = bestand.readAll();
     if (bestand.error() != QFileDevice::NoError)
-        throw LeesFout(QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.").arg(getoondeNaam));
+        throw LeesFout(
+            QStringLiteral("Het bestand \"%1\" kan niet worden gelezen.").arg(getoondeNaam));
     return bytes;
 }
 
-void schrijfAlles(const QByteArray& bytes, const QString& hostNaam, const QString& getoondeNaam)
-{
-    const QString fout = QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.").arg(getoondeNaam);
+void schrijfAlles(const QByteArray& bytes, const QString& hostNaam, const QString& getoondeNaam) {
+    const QString fout =
+        QStringLiteral("Het bestand \"%1\" kan niet worden geschreven.").arg(getoondeNaam);
     if (hostNaam.isEmpty())
         throw SchrijfFout(fout);
     schrijfBestandVeilig(hostNaam, bytes, QStringLiteral("\"%1\"").arg(getoondeNaam));
 }
 
 // The targets of the links of a document; a link split over several pieces of text counts once.
-QStringList hyperlinksVan(const QTextDocument& doc)
-{
+QStringList hyperlinksVan(const QTextDocument& doc) {
     QStringList doelen;
     QString vorige;
     for (QTextBlock blok = doc.begin(); blok.isValid(); blok = blok.next()) {
@@ -93,8 +90,7 @@ QStringList hyperlinksVan(const QTextDocument& doc)
 }
 
 LaadResultaat laadVanHost(const QByteArray& bytes, const QString& hostNaam, QTextDocument& doc,
-                          const LaadOpties& opties)
-{
+                          const LaadOpties& opties) {
     // Pictures named by relative names in HTML are looked for beside the file.
     doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(hostNaam).absolutePath() + QLatin1Char('/')));
     return laadDocument(bytes, doc, opties);
@@ -102,8 +98,7 @@ LaadResultaat laadVanHost(const QByteArray& bytes, const QString& hostNaam, QTex
 
 } // namespace
 
-DocumentFormaat herkenFormaat(const QByteArray& bytes)
-{
+DocumentFormaat herkenFormaat(const QByteArray& bytes) {
     const QByteArrayView v = begin(bytes);
     if (v.isEmpty())
         return DocumentFormaat::leeg;
@@ -116,8 +111,7 @@ DocumentFormaat herkenFormaat(const QByteArray& bytes)
     return DocumentFormaat::onbekend;
 }
 
-LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const LaadOpties& opties)
-{
+LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const LaadOpties& opties) {
     LaadResultaat resultaat;
     resultaat.formaat = herkenFormaat(bytes);
 
@@ -143,7 +137,8 @@ LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const La
 
     // The background of the document wins; without one the background it had stays.
     QTextFrameFormat opmaak = doc.rootFrame()->frameFormat();
-    if (!opmaak.hasProperty(QTextFormat::BackgroundBrush) && vorigeOpmaak.hasProperty(QTextFormat::BackgroundBrush)) {
+    if (!opmaak.hasProperty(QTextFormat::BackgroundBrush) &&
+        vorigeOpmaak.hasProperty(QTextFormat::BackgroundBrush)) {
         opmaak.setBackground(vorigeOpmaak.background());
         doc.rootFrame()->setFrameFormat(opmaak);
     }
@@ -161,31 +156,28 @@ LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const La
     return resultaat;
 }
 
-QByteArray bewaarDocument(const QTextDocument& doc)
-{
+QByteArray bewaarDocument(const QTextDocument& doc) {
     return schrijfEigenFormaat(doc);
 }
 
-LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc, const LaadOpties& opties)
-{
+LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc,
+                          const LaadOpties& opties) {
     const QString host = hostPath(windowsNaam);
     const QByteArray bytes = leesAlles(host, fromAnsi(windowsNaam));
     return laadVanHost(bytes, host, doc, opties);
 }
 
-LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc, const LaadOpties& opties)
-{
+LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc,
+                              const LaadOpties& opties) {
     const QByteArray bytes = leesAlles(hostNaam, QDir::toNativeSeparators(hostNaam));
     return laadVanHost(bytes, hostNaam, doc, opties);
 }
 
-void bewaarBestand(const QTextDocument& doc, const std::string& windowsNaam)
-{
+void bewaarBestand(const QTextDocument& doc, const std::string& windowsNaam) {
     schrijfAlles(bewaarDocument(doc), hostPath(windowsNaam), fromAnsi(windowsNaam));
 }
 
-void bewaarHostBestand(const QTextDocument& doc, const QString& hostNaam)
-{
+void bewaarHostBestand(const QTextDocument& doc, const QString& hostNaam) {
     schrijfAlles(bewaarDocument(doc), hostNaam, QDir::toNativeSeparators(hostNaam));
 }
 

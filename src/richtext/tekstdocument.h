@@ -21,11 +21,11 @@ class QTextDocument;
 namespace kvp {
 
 enum class DocumentFormaat {
-    leeg,      ///< no bytes (or only white space): an empty document
-    eigen,     ///< the program's own format
-    html,      ///< other HTML
-    rtf,       ///< Rich Text Format
-    onbekend,  ///< not readable: only the recovered text is shown
+    leeg,     ///< no bytes (or only white space): an empty document
+    eigen,    ///< the program's own format
+    html,     ///< other HTML
+    rtf,      ///< Rich Text Format
+    onbekend, ///< not readable: only the recovered text is shown
 };
 
 struct LaadOpties {
@@ -49,7 +49,8 @@ DocumentFormaat herkenFormaat(const QByteArray& bytes);
 /// Loads a document into doc, replacing its content. Never throws for damaged content. The
 /// document's default font and background stay unless the document brings its own background;
 /// afterwards the document is unmodified and has no undo history.
-LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc, const LaadOpties& opties = {});
+LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc,
+                           const LaadOpties& opties = {});
 
 /// The document in the own format (UTF-8 HTML with its pictures inside).
 QByteArray bewaarDocument(const QTextDocument& doc);
@@ -57,9 +58,11 @@ QByteArray bewaarDocument(const QTextDocument& doc);
 /// Loads a file given by its Windows name (resolved with hostPath). The document's base URL becomes
 /// the file's folder, so pictures that HTML names relatively are found beside it. Throws LeesFout
 /// when the file cannot be read; the document is then left as it was.
-LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc, const LaadOpties& opties = {});
+LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc,
+                          const LaadOpties& opties = {});
 /// Loads a file given by its host name. Throws LeesFout when the file cannot be read.
-LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc, const LaadOpties& opties = {});
+LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc,
+                              const LaadOpties& opties = {});
 
 /// Saves the document in the own format under its Windows name; a failed save leaves the previous
 /// file as it was. Throws SchrijfFout.

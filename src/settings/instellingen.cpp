@@ -131,7 +131,7 @@ struct RuweInstellingen {
 };
 
 std::array<std::string*, 7> ruweNamen() {
-    return {&plotrixNaam, &telloxNaam, &mindmapNaam, &kaartNaam,
+    return {&plotrixNaam, &telloxNaam,    &mindmapNaam,  &kaartNaam,
             &lessenNaam,  &rvfEditorNaam, &lesbouwerNaam};
 }
 
@@ -164,13 +164,17 @@ bool zoekEnBewaar(const char* naam, std::string& instelling) {
 
 } // namespace
 
-QString meldingBewarenMislukt() { return QStringLiteral("Saving does not work. The file guide"); }
+QString meldingBewarenMislukt() {
+    return QStringLiteral("Saving does not work. The file guide");
+}
 
 std::string programmaBestand() {
     return anderProgrammaBestand.empty() ? programFile() : anderProgrammaBestand;
 }
 
-void zetProgrammaBestand(const std::string& volledigeNaam) { anderProgrammaBestand = volledigeNaam; }
+void zetProgrammaBestand(const std::string& volledigeNaam) {
+    anderProgrammaBestand = volledigeNaam;
+}
 
 std::string instellingenBestand() {
     programmaMap = includeTrailingBackslash(extractFileDir(expandFileName(programmaBestand())));
@@ -198,8 +202,8 @@ bool bewaarInstellingen() {
     try {
         setCurrentFolder(programmaMap);
         const std::pair<const char*, const std::string*> sleutels[] = {
-            {"GC", &plotrixNaam},     {"TELLOX", &telloxNaam}, {"MINDMAP", &mindmapNaam},
-            {"KAART", &kaartNaam},    {"VRAGEN", &lessenNaam},
+            {"GC", &plotrixNaam},  {"TELLOX", &telloxNaam}, {"MINDMAP", &mindmapNaam},
+            {"KAART", &kaartNaam}, {"VRAGEN", &lessenNaam},
         };
         for (const auto& [sleutel, waarde] : sleutels)
             writeProfileString(bestand, sectie, sleutel, *waarde);

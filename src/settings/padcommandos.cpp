@@ -14,10 +14,10 @@ namespace {
 
 /// The seventeen names that "Paden aanpassen" works on, in the order it handles them.
 std::array<std::string*, 17> aanpasbareNamen(tstarter& it) {
-    return {&it.telloxBestand,  &it.telloxIni,     &it.plotrixBestand, &it.plotrixIni,
-            &it.telloxOntop,    &it.telloxOntop2,  &it.plotrixOntop,   &it.plotrixOntop2,
-            &it.mindmapOntop,   &it.kaartOntop,    &it.lessenOntop,    &it.telloxLes,
-            &it.plotrixLes,     &it.mindmapBestand, &it.kaartBestand,  &it.lessenBestand,
+    return {&it.telloxBestand, &it.telloxIni,      &it.plotrixBestand, &it.plotrixIni,
+            &it.telloxOntop,   &it.telloxOntop2,   &it.plotrixOntop,   &it.plotrixOntop2,
+            &it.mindmapOntop,  &it.kaartOntop,     &it.lessenOntop,    &it.telloxLes,
+            &it.plotrixLes,    &it.mindmapBestand, &it.kaartBestand,   &it.lessenBestand,
             &it.gidsBestand};
 }
 
@@ -97,7 +97,8 @@ void relatievePadenToepassen(tstartplanning& gids, std::span<tstarter* const> it
     });
 }
 
-int padenAanpassen(std::span<tstarter* const> items, PadAanpassing actie, const std::string& tekst) {
+int padenAanpassen(std::span<tstarter* const> items, PadAanpassing actie,
+                   const std::string& tekst) {
     int aantal = 0;
     for (tstarter* it : items) {
         if (!it)

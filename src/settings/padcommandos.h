@@ -26,11 +26,11 @@ void maakPadenRelatief(const tstartplanning& gids, std::span<tstarter* const> it
 
 /// The check boxes of the "Relatieve paden" dialog.
 struct RelatievePadenKeuze {
-    bool namenBestanden = false;  ///< `CheckBox1` "Namen bestanden"
-    bool namenInifiles = false;   ///< `CheckBox2` "Namen inifiles"
-    bool extraProgramma = false;  ///< `CheckBox3` "Naam extra programma"
-    bool basisSoftware = false;   ///< `CheckBox4` "Plek basis software"
-    bool nieuweRelatief = false;  ///< `CheckBox5` "Nieuwe Bestanden relatief bewaren"
+    bool namenBestanden = false; ///< `CheckBox1` "Namen bestanden"
+    bool namenInifiles = false;  ///< `CheckBox2` "Namen inifiles"
+    bool extraProgramma = false; ///< `CheckBox3` "Naam extra programma"
+    bool basisSoftware = false;  ///< `CheckBox4` "Plek basis software"
+    bool nieuweRelatief = false; ///< `CheckBox5` "Nieuwe Bestanden relatief bewaren"
 };
 
 /// Whether the command can run: a guide that was never saved gets the warning "Bewaar het
@@ -49,7 +49,8 @@ void relatievePadenToepassen(tstartplanning& gids, std::span<tstarter* const> it
 /// The four actions of the "Aanpassen paden" dialog.
 enum class PadAanpassing {
     toevoegen,     ///< `OKBtn`: the text in front of every name
-    verwijderen,   ///< `BitBtn1`: the text off the front of the names that begin with it (case counts)
+    verwijderen,   ///< `BitBtn1`: the text off the front of the names that begin with it (case
+                   ///< counts)
     verwijderInfo, ///< `BitBtn2`: only the part after the last "\" or ":"
     kleineLetters, ///< `BitBtn3`: the letters A to Z as a to z
 };

@@ -27,7 +27,9 @@ const FolderEntry* zoekIngang(const std::vector<FolderEntry>& lijst, const std::
 
 } // namespace
 
-std::string vasteSchijven() { return fixedDrives(); }
+std::string vasteSchijven() {
+    return fixedDrives();
+}
 
 std::string zoekInMap(const std::string& map, const std::string& naam, double datum,
                       const std::atomic<bool>* stoppen) {
@@ -64,7 +66,8 @@ std::string zoekInMap(const std::string& map, const std::string& naam, double da
         const std::size_t eerste = stapel.size();
         for (const FolderEntry& ingang : lijst)
             if (ingang.isFolder && !ingang.isHidden && !ingang.isSymLink)
-                stapel.push_back({folder.windows + ingang.name + '\\', hostMap + '/' + ingang.name});
+                stapel.push_back(
+                    {folder.windows + ingang.name + '\\', hostMap + '/' + ingang.name});
         std::reverse(stapel.begin() + static_cast<std::ptrdiff_t>(eerste), stapel.end());
     }
     return {};

@@ -7,7 +7,9 @@ namespace kvp {
 
 namespace {
 
-bool gelukt(const Antwoord& a) { return a.geopend && a.status >= 200 && a.status < 300; }
+bool gelukt(const Antwoord& a) {
+    return a.geopend && a.status >= 200 && a.status < 300;
+}
 
 } // namespace
 

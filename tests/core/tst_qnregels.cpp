@@ -72,8 +72,9 @@ private slots:
         QTest::addColumn<QList<int>>("positie"); // links, breedte, boven, hoogte
         QTest::addColumn<QStringList>("verwacht");
 
-        const QStringList telloxBehalveData{QStringLiteral("telloxOntop"), QStringLiteral("telloxOntop2"),
-                                            QStringLiteral("telloxLes"), QStringLiteral("telloxIni")};
+        const QStringList telloxBehalveData{
+            QStringLiteral("telloxOntop"), QStringLiteral("telloxOntop2"),
+            QStringLiteral("telloxLes"), QStringLiteral("telloxIni")};
         QTest::newRow("tellox module 0, alleen data") // the worked example
             << 1 << 0 << 7 << telloxBehalveData << QList<int>{23, 40, 15, 35}
             << lijst({"0", "data\\som.tlx", "L23", "W40", "T15", "H35"});
@@ -83,30 +84,32 @@ private slots:
         QTest::newRow("tellox alle bestanden in volgorde")
             << 1 << 12 << 7 << QStringList{} << QList<int>{1, 2, 3, 4}
             << lijst({"12", "data\\som.tlx", "uitleg.rvf", "uitleg2.rvf", "les1.les",
-                           "C:\\tellox\\tellox.ini", "L1", "W2", "T3", "H4"});
+                      "C:\\tellox\\tellox.ini", "L1", "W2", "T3", "H4"});
         QTest::newRow("tellox geen module, -1 posities weg")
-            << 1 << -1 << 7 << QStringList{QStringLiteral("telloxOntop2"), QStringLiteral("telloxLes")}
+            << 1 << -1 << 7
+            << QStringList{QStringLiteral("telloxOntop2"), QStringLiteral("telloxLes")}
             << QList<int>{-1, -1, -1, -1}
             << lijst({"data\\som.tlx", "uitleg.rvf", "C:\\tellox\\tellox.ini"});
         QTest::newRow("positie 0 en -2 blijven, alleen -1 valt weg")
             << 1 << -1 << 7 << QStringList{} << QList<int>{0, -2, -1, -1}
             << lijst({"data\\som.tlx", "uitleg.rvf", "uitleg2.rvf", "les1.les",
-                           "C:\\tellox\\tellox.ini", "L0", "W-2"});
+                      "C:\\tellox\\tellox.ini", "L0", "W-2"});
         QTest::newRow("plotrix module -1 geen eerste regel")
-            << 2 << 5 << -1 << QStringList{QStringLiteral("plotrixOntop2")} << QList<int>{23, 40, 15, 35}
+            << 2 << 5 << -1 << QStringList{QStringLiteral("plotrixOntop2")}
+            << QList<int>{23, 40, 15, 35}
             << lijst({"grafiek.grf", "px.rvf", "px.les", "px.ini", "L23", "W40", "T15", "H35"});
         QTest::newRow("plotrix module 0 geen eerste regel")
             << 2 << 5 << 0 << QStringList{} << QList<int>{-1, -1, -1, 1}
             << lijst({"grafiek.grf", "px.rvf", "px2.rvf", "px.les", "px.ini", "H1"});
         QTest::newRow("plotrix module 2001")
-            << 2 << 5 << 2001 << QStringList{QStringLiteral("plotrixBestand")} << QList<int>{5, 6, 7, 8}
+            << 2 << 5 << 2001 << QStringList{QStringLiteral("plotrixBestand")}
+            << QList<int>{5, 6, 7, 8}
             << lijst({"2001", "px.rvf", "px2.rvf", "px.les", "px.ini", "L5", "W6", "T7", "H8"});
         QTest::newRow("ander soort: alleen posities")
             << 9 << 0 << 3 << QStringList{} << QList<int>{23, 40, 15, 35}
             << lijst({"L23", "W40", "T15", "H35"});
         QTest::newRow("einde: alleen posities")
-            << 100 << 0 << 3 << QStringList{} << QList<int>{-1, 40, -1, -5}
-            << lijst({"W40"});
+            << 100 << 0 << 3 << QStringList{} << QList<int>{-1, 40, -1, -5} << lijst({"W40"});
     }
 
     void regels() {
@@ -142,7 +145,8 @@ private slots:
         schrijfQnBestand(item, "C:\\uit.qntlx");
         QFile f(host);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("3\r\nC:\\caf\xE9\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n"));
+        QCOMPARE(f.readAll(),
+                 QByteArray("3\r\nC:\\caf\xE9\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n"));
     }
 
     void zonderRegelsLeegBestand() {

@@ -8,8 +8,8 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "support/opnamestarter.h"
-#include "support/proefserver.h"
 #include "support/proefinstallatie.h"
+#include "support/proefserver.h"
 
 #include <QFile>
 #include <QtTest>
@@ -76,18 +76,20 @@ void TstItemstarten::starten_data() {
     QTest::addColumn<QStringList>("starts");
     using G = StartGevolg;
     QTest::newRow("geen") << 0 << int(G::niets) << QStringList{};
-    QTest::newRow("tellox") << 1 << int(G::gestart)
-                            << QStringList{QStringLiteral(
-                                   "winExec C:\\Kolverpad\\TELLOX.EXE  D:\\Gids\\a.tlx     L23 W40 T15 H35")};
+    QTest::newRow("tellox")
+        << 1 << int(G::gestart)
+        << QStringList{QStringLiteral(
+               "winExec C:\\Kolverpad\\TELLOX.EXE  D:\\Gids\\a.tlx     L23 W40 T15 H35")};
     QTest::newRow("plotrix") << 2 << int(G::gestart)
                              << QStringList{QStringLiteral(
                                     "winExec C:\\Kolverpad\\PXPLUS.EXE       L23 W40 T15 H35")};
     QTest::newRow("associatie") << 3 << int(G::gestart)
                                 << QStringList{QStringLiteral("shellOpen \"mijn verslag.doc\"")};
-    QTest::newRow("beeld en geluid") << 4 << int(G::gestart)
-                                     << QStringList{QStringLiteral("shellOpen http://school.nl/a.mp4")};
-    QTest::newRow("extra programma") << 5 << int(G::gestart)
-                                     << QStringList{QStringLiteral("winExec notepad.exe D:\\Gids\\a.tlx")};
+    QTest::newRow("beeld en geluid")
+        << 4 << int(G::gestart) << QStringList{QStringLiteral("shellOpen http://school.nl/a.mp4")};
+    QTest::newRow("extra programma")
+        << 5 << int(G::gestart)
+        << QStringList{QStringLiteral("winExec notepad.exe D:\\Gids\\a.tlx")};
     QTest::newRow("kolverpad") << 6 << int(G::genesteGids) << QStringList{};
     QTest::newRow("breinveld") << 7 << int(G::gestart)
                                << QStringList{QStringLiteral(
@@ -244,21 +246,24 @@ void TstItemstarten::bestandvragenDoel_data() {
     QTest::addColumn<int>("tag");
     QTest::addColumn<QString>("veld");
     QTest::addColumn<QString>("doel"); // "-" for nothing
-    QTest::newRow("tellox bestand") << 1 << QStringLiteral("a.tlx") << QStringLiteral("D:\\Gids\\a.tlx");
-    QTest::newRow("tellox leeg: het programma") << 1 << QString()
-                                                << QStringLiteral("C:\\Kolverpad\\TELLOX.EXE");
+    QTest::newRow("tellox bestand")
+        << 1 << QStringLiteral("a.tlx") << QStringLiteral("D:\\Gids\\a.tlx");
+    QTest::newRow("tellox leeg: het programma")
+        << 1 << QString() << QStringLiteral("C:\\Kolverpad\\TELLOX.EXE");
     QTest::newRow("tellox ontbreekt") << 1 << QStringLiteral("weg.tlx") << QStringLiteral("-");
     QTest::newRow("plotrix leeg, programma ontbreekt") << 2 << QString() << QStringLiteral("-");
     QTest::newRow("breinveld leeg, programma ontbreekt") << 7 << QString() << QStringLiteral("-");
-    QTest::newRow("les leeg: lesbouwer") << 8 << QString() << QStringLiteral("C:\\Kolverpad\\Lesbouwer");
-    QTest::newRow("les ontbreekt: Lessen.exe") << 8 << QStringLiteral("weg.les")
-                                               << QStringLiteral("Lessen.exe");
-    QTest::newRow("ontop leeg: rvf-editor") << 10 << QString()
-                                            << QStringLiteral("C:\\Kolverpad\\rvfeditor.exe");
+    QTest::newRow("les leeg: lesbouwer")
+        << 8 << QString() << QStringLiteral("C:\\Kolverpad\\Lesbouwer");
+    QTest::newRow("les ontbreekt: Lessen.exe")
+        << 8 << QStringLiteral("weg.les") << QStringLiteral("Lessen.exe");
+    QTest::newRow("ontop leeg: rvf-editor")
+        << 10 << QString() << QStringLiteral("C:\\Kolverpad\\rvfeditor.exe");
     QTest::newRow("tweede ontop leeg") << 100 << QString() << QStringLiteral("-");
-    QTest::newRow("tweede ontop plotrix") << 101 << QStringLiteral("o2.rvf")
-                                          << QStringLiteral("D:\\Gids\\o2.rvf");
-    QTest::newRow("associatie niet volledig") << 0 << QStringLiteral("a.tlx") << QStringLiteral("a.tlx");
+    QTest::newRow("tweede ontop plotrix")
+        << 101 << QStringLiteral("o2.rvf") << QStringLiteral("D:\\Gids\\o2.rvf");
+    QTest::newRow("associatie niet volledig")
+        << 0 << QStringLiteral("a.tlx") << QStringLiteral("a.tlx");
     QTest::newRow("associatie leeg") << 0 << QString() << QStringLiteral("-");
 }
 

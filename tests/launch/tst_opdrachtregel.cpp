@@ -75,19 +75,20 @@ void TstOpdrachtregel::aanhalen_data() {
     QTest::newRow("alleen spaties") << QByteArray("   ") << QByteArray();
     QTest::newRow("zonder spatie") << QByteArray("C:\\a.exe") << QByteArray("C:\\a.exe");
     QTest::newRow("spaties rondom") << QByteArray("  C:\\a.exe  ") << QByteArray("C:\\a.exe");
-    QTest::newRow("spatie binnenin") << QByteArray("C:\\Program Files\\a.exe")
-                                     << QByteArray("\"C:\\Program Files\\a.exe\"");
-    QTest::newRow("eerst bijgeknipt") << QByteArray(" \t\r\nC:\\mijn les\\x\x01 \x1F")
-                                      << QByteArray("\"C:\\mijn les\\x\"");
-    QTest::newRow("aanhalingsteken binnenin") << QByteArray("a\"b c")
-                                              << QByteArray("\"a\"b c\"");
+    QTest::newRow("spatie binnenin")
+        << QByteArray("C:\\Program Files\\a.exe") << QByteArray("\"C:\\Program Files\\a.exe\"");
+    QTest::newRow("eerst bijgeknipt")
+        << QByteArray(" \t\r\nC:\\mijn les\\x\x01 \x1F") << QByteArray("\"C:\\mijn les\\x\"");
+    QTest::newRow("aanhalingsteken binnenin") << QByteArray("a\"b c") << QByteArray("\"a\"b c\"");
     QTest::newRow("tab binnenin is geen spatie") << QByteArray("a\tb") << QByteArray("a\tb");
-    QTest::newRow("al tussen aanhalingstekens") << QByteArray("\"a b\"")
-                                                << QByteArray("\"\"a b\"\"");
-    QTest::newRow("DEL en harde spatie blijven") << QByteArray("\x7F" "a\xA0")
-                                                 << QByteArray("\x7F" "a\xA0");
-    QTest::newRow("webadres met spatie") << QByteArray("http://school.nl/a b.html")
-                                         << QByteArray("\"http://school.nl/a b.html\"");
+    QTest::newRow("al tussen aanhalingstekens")
+        << QByteArray("\"a b\"") << QByteArray("\"\"a b\"\"");
+    QTest::newRow("DEL en harde spatie blijven") << QByteArray("\x7F"
+                                                               "a\xA0")
+                                                 << QByteArray("\x7F"
+                                                               "a\xA0");
+    QTest::newRow("webadres met spatie")
+        << QByteArray("http://school.nl/a b.html") << QByteArray("\"http://school.nl/a b.html\"");
 }
 
 void TstOpdrachtregel::aanhalen() {
@@ -107,51 +108,63 @@ void TstOpdrachtregel::regels_data() {
         it.startTellox = 1000;
         it.telloxBestand = "data.tlx";
     }) << 0 << QByteArray(tellox + " 1000 D:\\Gids\\data.tlx     L23 W40 T15 H35");
-    QTest::newRow("tellox alles") << Vulling([](tstarter& it) {
-        it.programmakeuze = soortTellox;
-        it.startTellox = 0;
-        it.telloxBestand = "C:\\Data\\a.tlx";
-        it.telloxIni = "sub\\a.ini";
-        it.telloxOntop = "..\\uitleg 1.rvf";
-        it.telloxOntop2 = "http://school.nl\\les\\x.rvf";
-        it.telloxLes = "les.les";
-        it.ontopLinks = 0;
-        it.ontopBreedte = -1;
-        it.ontopBoven = 100;
-        it.ontopHoogte = 0;
-        it.ontopTonen = false;
-    }) << 2
-       << QByteArray(tellox + " 0 C:\\Data\\a.tlx D:\\Gids\\sub\\a.ini \"D:\\uitleg 1.rvf\" "
-                              "http://school.nl/les/x.rvf D:\\Gids\\les.les TIJDSCONTROLE L0 T100 H0 "
-                              "NOSHOW");
+    QTest::newRow("tellox alles")
+        << Vulling([](tstarter& it) {
+               it.programmakeuze = soortTellox;
+               it.startTellox = 0;
+               it.telloxBestand = "C:\\Data\\a.tlx";
+               it.telloxIni = "sub\\a.ini";
+               it.telloxOntop = "..\\uitleg 1.rvf";
+               it.telloxOntop2 = "http://school.nl\\les\\x.rvf";
+               it.telloxLes = "les.les";
+               it.ontopLinks = 0;
+               it.ontopBreedte = -1;
+               it.ontopBoven = 100;
+               it.ontopHoogte = 0;
+               it.ontopTonen = false;
+           })
+        << 2
+        << QByteArray(tellox +
+                      " 0 C:\\Data\\a.tlx D:\\Gids\\sub\\a.ini \"D:\\uitleg 1.rvf\" "
+                      "http://school.nl/les/x.rvf D:\\Gids\\les.les TIJDSCONTROLE L0 T100 H0 "
+                      "NOSHOW");
     QTest::newRow("tellox zonder module") << Vulling([](tstarter& it) {
         it.programmakeuze = soortTellox;
         it.ontopLinks = it.ontopBreedte = it.ontopBoven = it.ontopHoogte = -1;
     }) << 0 << QByteArray(tellox + "      ");
-    QTest::newRow("plotrix module 0") << Vulling([](tstarter& it) {
-        it.programmakeuze = soortPlotrix;
-        it.startPlotrix = 0;
-        it.plotrixBestand = "g.px";
-        it.plotrixLes = "g.les";
-    }) << 1 << QByteArray("C:\\Plotrix\\PXPLUS.EXE  D:\\Gids\\g.px    D:\\Gids\\g.les "
-                          "TIJDSCONTROLE L23 W40 T15 H35");
-    QTest::newRow("plotrix module 2001") << Vulling([](tstarter& it) {
-        it.programmakeuze = soortPlotrix;
-        it.startPlotrix = 2001;
-        it.plotrixIni = "p.ini";
-        it.plotrixOntop = "o.rvf";
-        it.plotrixOntop2 = "o2.rvf";
-    }) << 0 << QByteArray("C:\\Plotrix\\PXPLUS.EXE 2001  D:\\Gids\\p.ini D:\\Gids\\o.rvf "
-                          "D:\\Gids\\o2.rvf  L23 W40 T15 H35");
+    QTest::newRow("plotrix module 0")
+        << Vulling([](tstarter& it) {
+               it.programmakeuze = soortPlotrix;
+               it.startPlotrix = 0;
+               it.plotrixBestand = "g.px";
+               it.plotrixLes = "g.les";
+           })
+        << 1
+        << QByteArray("C:\\Plotrix\\PXPLUS.EXE  D:\\Gids\\g.px    D:\\Gids\\g.les "
+                      "TIJDSCONTROLE L23 W40 T15 H35");
+    QTest::newRow("plotrix module 2001")
+        << Vulling([](tstarter& it) {
+               it.programmakeuze = soortPlotrix;
+               it.startPlotrix = 2001;
+               it.plotrixIni = "p.ini";
+               it.plotrixOntop = "o.rvf";
+               it.plotrixOntop2 = "o2.rvf";
+           })
+        << 0
+        << QByteArray("C:\\Plotrix\\PXPLUS.EXE 2001  D:\\Gids\\p.ini D:\\Gids\\o.rvf "
+                      "D:\\Gids\\o2.rvf  L23 W40 T15 H35");
     QTest::newRow("plotrix module -1") << Vulling([](tstarter& it) {
         it.programmakeuze = soortPlotrix;
         it.ontopTonen = false;
     }) << 0 << QByteArray("C:\\Plotrix\\PXPLUS.EXE       L23 W40 T15 H35 NOSHOW");
-    QTest::newRow("breinveld") << Vulling([](tstarter& it) {
-        it.programmakeuze = soortBreinveld;
-        it.mindmapBestand = "kaart.brm";
-    }) << 1 << QByteArray("C:\\Kolverpad\\BREINVELD.exe D:\\Gids\\kaart.brm  TIJDSCONTROLE "
-                          "L23 W40 T15 H35");
+    QTest::newRow("breinveld")
+        << Vulling([](tstarter& it) {
+               it.programmakeuze = soortBreinveld;
+               it.mindmapBestand = "kaart.brm";
+           })
+        << 1
+        << QByteArray("C:\\Kolverpad\\BREINVELD.exe D:\\Gids\\kaart.brm  TIJDSCONTROLE "
+                      "L23 W40 T15 H35");
     QTest::newRow("lessen kent geen tijdscontrole") << Vulling([](tstarter& it) {
         it.programmakeuze = soortLessen;
         it.lessenBestand = "a.les";
@@ -162,16 +175,19 @@ void TstOpdrachtregel::regels_data() {
         it.programmakeuze = soortKaart;
         it.kaartBestand = "nl.map";
     }) << 0 << QByteArray("C:\\Kaart\\Streekkijker D:\\Gids\\nl.map  P3 L23 W40 T15 H35");
-    QTest::newRow("kaart alles") << Vulling([](tstarter& it) {
-        it.programmakeuze = soortKaart;
-        it.kaartOntop = "k.rvf";
-        it.kaartNummer = 0;
-        it.kaartWeergave = 0;
-        it.kaartNiveau = 5;
-        it.ontopHoogte = 0; // left out for the map program
-        it.ontopTonen = false;
-    }) << 1 << QByteArray("C:\\Kaart\\Streekkijker  D:\\Gids\\k.rvf 0 P0 LEVEL5 TIJDSCONTROLE "
-                          "L23 W40 T15 NOSHOW");
+    QTest::newRow("kaart alles")
+        << Vulling([](tstarter& it) {
+               it.programmakeuze = soortKaart;
+               it.kaartOntop = "k.rvf";
+               it.kaartNummer = 0;
+               it.kaartWeergave = 0;
+               it.kaartNiveau = 5;
+               it.ontopHoogte = 0; // left out for the map program
+               it.ontopTonen = false;
+           })
+        << 1
+        << QByteArray("C:\\Kaart\\Streekkijker  D:\\Gids\\k.rvf 0 P0 LEVEL5 TIJDSCONTROLE "
+                      "L23 W40 T15 NOSHOW");
     QTest::newRow("kaart hoogte -1 en nummer 12") << Vulling([](tstarter& it) {
         it.programmakeuze = soortKaart;
         it.kaartNummer = 12;
@@ -227,7 +243,8 @@ void TstOpdrachtregel::voorbeeldVanDeStatistiek() {
     opdrachtregel(*item);
     QCOMPARE(QByteArray::fromStdString(opdrachtregel(*item)),
              QByteArray("\"C:\\Program Files\\Tellox\\TELLOX.EXE\" 6002 D:\\Gids\\data.tlx"
-                        "    " " TIJDSCONTROLE L23 W40 T15 H35"));
+                        "    "
+                        " TIJDSCONTROLE L23 W40 T15 H35"));
 
     // The guide's prefix goes in front of every stored name that is not a web address.
     gids->reserveTekst1 = "sub\\";
@@ -249,7 +266,8 @@ void TstOpdrachtregel::tijdscontrolePerProgramma() {
     tstarter* brein = gids->nieuwItem();
     brein->programmakeuze = soortBreinveld;
     auto heeft = [](tstarter* it) {
-        return QString::fromStdString(opdrachtregel(*it)).contains(QStringLiteral(" TIJDSCONTROLE"));
+        return QString::fromStdString(opdrachtregel(*it))
+            .contains(QStringLiteral(" TIJDSCONTROLE"));
     };
 
     QVERIFY(!heeft(tellox));
@@ -276,11 +294,11 @@ void TstOpdrachtregel::telloxModules() {
     const auto lijst = kvp::telloxModules();
     QCOMPARE(lijst.size(), std::size_t(66));
     const std::vector<int> codes = {
-        0,    1000, 7000, 6000, 6002, 6003, 6004, 6010, 6011, 6007, 10000, 6001, 6005, 6006,
-        6009, 6012, 6013, 6008, 5000, 5001, 5002, 5004, 5005, 5006, 5020,  4000, 5007, 5008,
-        5009, 5010, 5011, 5013, 5014, 5015, 5016, 5017, 11000, 5003, 5022, 5021, 2000, 2001,
-        2002, 2003, 2005, 2006, 2007, 3000, 3008, 3001, 3002, 3003, 3005, 3006, 3007, 9000,
-        9001, 9011, 9002, 9012, 9003, 9013, 9005, 9015, 9004, 9005};
+        0,    1000, 7000, 6000, 6002, 6003, 6004, 6010, 6011,  6007, 10000, 6001, 6005, 6006,
+        6009, 6012, 6013, 6008, 5000, 5001, 5002, 5004, 5005,  5006, 5020,  4000, 5007, 5008,
+        5009, 5010, 5011, 5013, 5014, 5015, 5016, 5017, 11000, 5003, 5022,  5021, 2000, 2001,
+        2002, 2003, 2005, 2006, 2007, 3000, 3008, 3001, 3002,  3003, 3005,  3006, 3007, 9000,
+        9001, 9011, 9002, 9012, 9003, 9013, 9005, 9015, 9004,  9005};
     const std::set<int> groepen = {0, 1000, 7000, 6000, 10000, 5000, 4000, 11000, 2000, 3000, 9000};
     for (std::size_t i = 0; i < lijst.size(); ++i) {
         QCOMPARE(lijst[i].code, codes[i]);

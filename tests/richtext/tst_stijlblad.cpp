@@ -29,24 +29,28 @@ private slots:
     void leeg();
 };
 
-void TstStijlblad::commentaarTekstStijlen_data()
-{
+void TstStijlblad::commentaarTekstStijlen_data() {
     QTest::addColumn<QString>("naam");
     QTest::addColumn<bool>("vet");
     QTest::addColumn<bool>("schuin");
     QTest::addColumn<bool>("onder");
     QTest::addColumn<QColor>("kleur");
     QTest::addColumn<bool>("link");
-    QTest::newRow("Normal text") << QStringLiteral("Normal text") << false << false << false << QColor(0, 0, 0) << false;
-    QTest::newRow("Heading") << QStringLiteral("Heading") << true << false << false << QColor(0, 0, 255) << false;
-    QTest::newRow("Subheading") << QStringLiteral("Subheading") << true << false << false << QColor(0, 0, 128) << false;
-    QTest::newRow("Keywords") << QStringLiteral("Keywords") << false << true << false << QColor(128, 0, 0) << false;
-    QTest::newRow("Jump 1") << QStringLiteral("Jump 1") << false << false << true << QColor(0, 128, 0) << true;
-    QTest::newRow("Jump 2") << QStringLiteral("jump 2") << false << false << true << QColor(0, 128, 0) << true;
+    QTest::newRow("Normal text") << QStringLiteral("Normal text") << false << false << false
+                                 << QColor(0, 0, 0) << false;
+    QTest::newRow("Heading") << QStringLiteral("Heading") << true << false << false
+                             << QColor(0, 0, 255) << false;
+    QTest::newRow("Subheading") << QStringLiteral("Subheading") << true << false << false
+                                << QColor(0, 0, 128) << false;
+    QTest::newRow("Keywords") << QStringLiteral("Keywords") << false << true << false
+                              << QColor(128, 0, 0) << false;
+    QTest::newRow("Jump 1") << QStringLiteral("Jump 1") << false << false << true
+                            << QColor(0, 128, 0) << true;
+    QTest::newRow("Jump 2") << QStringLiteral("jump 2") << false << false << true
+                            << QColor(0, 128, 0) << true;
 }
 
-void TstStijlblad::commentaarTekstStijlen()
-{
+void TstStijlblad::commentaarTekstStijlen() {
     QFETCH(QString, naam);
     QFETCH(bool, vet);
     QFETCH(bool, schuin);
@@ -65,14 +69,14 @@ void TstStijlblad::commentaarTekstStijlen()
     QCOMPARE(f.isAnchor(), link);
 }
 
-void TstStijlblad::alineaStijlen()
-{
+void TstStijlblad::alineaStijlen() {
     const Stijlblad blad = commentaarStijlblad(QColor(1, 2, 3));
     QStringList namen;
     for (const TekstStijl& s : blad.tekstStijlen)
         namen << s.naam;
-    QCOMPARE(namen, (QStringList{QStringLiteral("Normal text"), QStringLiteral("Heading"), QStringLiteral("Subheading"),
-                                 QStringLiteral("Keywords"), QStringLiteral("Jump 1"), QStringLiteral("Jump 2")}));
+    QCOMPARE(namen, (QStringList{QStringLiteral("Normal text"), QStringLiteral("Heading"),
+                                 QStringLiteral("Subheading"), QStringLiteral("Keywords"),
+                                 QStringLiteral("Jump 1"), QStringLiteral("Jump 2")}));
     QCOMPARE(blad.alineaStijlen.size(), 2);
     QCOMPARE(alineaOpmaak(blad, QStringLiteral("Paragraph Style")).alignment(), Qt::AlignLeft);
     QCOMPARE(alineaOpmaak(blad, QStringLiteral("Centered")).alignment(), Qt::AlignHCenter);
@@ -81,8 +85,7 @@ void TstStijlblad::alineaStijlen()
     QVERIFY(tekenOpmaak(blad, QStringLiteral("Bestaat niet")).isEmpty());
 }
 
-void TstStijlblad::tekstverwerker()
-{
+void TstStijlblad::tekstverwerker() {
     const Stijlblad blad = tekstverwerkerStijlblad();
     QCOMPARE(blad.tekstStijlen.size(), 3);
     QCOMPARE(blad.tekstStijlen[0].naam, QStringLiteral("Normal"));
@@ -92,7 +95,8 @@ void TstStijlblad::tekstverwerker()
     QCOMPARE(blad.tekstStijlen[2].naam, QStringLiteral("Font Style"));
     QCOMPARE(blad.tekstStijlen[2].kleur, QColor(0, 0, 255));
     // By name the first of the two same-named styles is found.
-    QCOMPARE(tekenOpmaak(blad, QStringLiteral("Font Style")).foreground().color(), QColor(255, 0, 255));
+    QCOMPARE(tekenOpmaak(blad, QStringLiteral("Font Style")).foreground().color(),
+             QColor(255, 0, 255));
     QCOMPARE(tekenOpmaak(blad.tekstStijlen[2]).foreground().color(), QColor(0, 0, 255));
     QCOMPARE(blad.alineaStijlen.size(), 2);
     QCOMPARE(blad.alineaStijlen[0].naam, QStringLiteral("Left"));
@@ -101,8 +105,7 @@ void TstStijlblad::tekstverwerker()
     QCOMPARE(blad.achtergrond, QColor(255, 255, 255));
 }
 
-void TstStijlblad::toepassen()
-{
+void TstStijlblad::toepassen() {
     QTextDocument doc;
     pasStijlbladToe(doc, commentaarStijlblad(QColor(10, 20, 30)));
     QCOMPARE(doc.defaultFont().family(), QStringLiteral("Arial"));
@@ -111,8 +114,7 @@ void TstStijlblad::toepassen()
     QCOMPARE(doc.rootFrame()->frameFormat().background().color(), QColor(10, 20, 30));
 }
 
-void TstStijlblad::leeg_data()
-{
+void TstStijlblad::leeg_data() {
     QTest::addColumn<Bouwer>("bouw");
     QTest::addColumn<bool>("leeg");
 
@@ -150,15 +152,19 @@ void TstStijlblad::leeg_data()
         pasStijlbladToe(bron, blad);
         laadDocument(bewaarDocument(bron), d);
     }) << true;
-    QTest::newRow("rtf zonder tekst") << Bouwer([](QTextDocument& d) {
-        laadDocument("\xEF\xBB\xBF {\\rtf1\\ansi }  \r\n", d);
-    }) << true;
-    QTest::newRow("spatie") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertText(QStringLiteral(" ")); })
-                            << false;
-    QTest::newRow("twee lege alinea's") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertBlock(); }) << false;
+    QTest::newRow("rtf zonder tekst")
+        << Bouwer([](QTextDocument& d) { laadDocument("\xEF\xBB\xBF {\\rtf1\\ansi }  \r\n", d); })
+        << true;
+    QTest::newRow("spatie") << Bouwer([](QTextDocument& d) {
+        QTextCursor(&d).insertText(QStringLiteral(" "));
+    }) << false;
+    QTest::newRow("twee lege alinea's")
+        << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertBlock(); }) << false;
     QTest::newRow("lege alinea vet") << alinea(vet) << false;
-    QTest::newRow("lege alinea in Heading") << alinea(tekenOpmaak(blad, QStringLiteral("Heading"))) << false;
-    QTest::newRow("lege alinea in Jump 1") << alinea(tekenOpmaak(blad, QStringLiteral("Jump 1"))) << false;
+    QTest::newRow("lege alinea in Heading")
+        << alinea(tekenOpmaak(blad, QStringLiteral("Heading"))) << false;
+    QTest::newRow("lege alinea in Jump 1")
+        << alinea(tekenOpmaak(blad, QStringLiteral("Jump 1"))) << false;
     QTest::newRow("lege alinea ander lettertype") << alinea(times) << false;
     QTest::newRow("lege alinea andere grootte") << alinea(groot) << false;
     QTest::newRow("lege alinea rood") << alinea(rood) << false;
@@ -167,18 +173,20 @@ void TstStijlblad::leeg_data()
         f.setName(QStringLiteral("data:image/png;base64,"));
         QTextCursor(&d).insertImage(f);
     }) << false;
-    QTest::newRow("tabel") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertTable(1, 1); }) << false;
-    QTest::newRow("lijst") << Bouwer([](QTextDocument& d) { QTextCursor(&d).createList(QTextListFormat::ListDisc); })
+    QTest::newRow("tabel") << Bouwer([](QTextDocument& d) { QTextCursor(&d).insertTable(1, 1); })
                            << false;
+    QTest::newRow("lijst") << Bouwer([](QTextDocument& d) {
+        QTextCursor(&d).createList(QTextListFormat::ListDisc);
+    }) << false;
     QTest::newRow("horizontale lijn") << Bouwer([](QTextDocument& d) {
         QTextBlockFormat lijn;
-        lijn.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth, QTextLength(QTextLength::PercentageLength, 100));
+        lijn.setProperty(QTextFormat::BlockTrailingHorizontalRulerWidth,
+                         QTextLength(QTextLength::PercentageLength, 100));
         QTextCursor(&d).setBlockFormat(lijn);
     }) << false;
 }
 
-void TstStijlblad::leeg()
-{
+void TstStijlblad::leeg() {
     QFETCH(Bouwer, bouw);
     QFETCH(bool, leeg);
     QTextDocument doc;

@@ -36,28 +36,24 @@ Q_DECLARE_METATYPE(kvp::DocumentFormaat)
 
 namespace {
 
-QString u8s(const char* tekst)
-{
+QString u8s(const char* tekst) {
     return QString::fromUtf8(tekst);
 }
 
-QImage gevuld(int breedte, int hoogte, QColor kleur)
-{
+QImage gevuld(int breedte, int hoogte, QColor kleur) {
     QImage beeld(breedte, hoogte, QImage::Format_RGB32);
     beeld.fill(kleur);
     return beeld;
 }
 
-QTextCharFormat opmaakBij(const QTextDocument& doc, const QString& zoek)
-{
+QTextCharFormat opmaakBij(const QTextDocument& doc, const QString& zoek) {
     const int p = int(doc.toPlainText().indexOf(zoek));
     QTextCursor c(const_cast<QTextDocument*>(&doc));
     c.setPosition(p + 1);
     return c.charFormat();
 }
 
-QList<QTextImageFormat> plaatjesVan(const QTextDocument& doc)
-{
+QList<QTextImageFormat> plaatjesVan(const QTextDocument& doc) {
     QList<QTextImageFormat> plaatjes;
     for (QTextBlock blok = doc.begin(); blok.isValid(); blok = blok.next()) {
         for (auto it = blok.begin(); !it.atEnd(); ++it) {
@@ -69,8 +65,7 @@ QList<QTextImageFormat> plaatjesVan(const QTextDocument& doc)
 }
 
 // A document with every kind of formatting the comment editor offers.
-void vulOpgemaakt(QTextDocument& doc)
-{
+void vulOpgemaakt(QTextDocument& doc) {
     QTextCursor c(&doc);
     QTextCharFormat vet;
     vet.setFontWeight(QFont::Bold);
@@ -108,8 +103,7 @@ void vulOpgemaakt(QTextDocument& doc)
 
 // Every hidden side of every cell of the document's tables (nested ones too), in text order:
 // "tabel 0 cel 0,1 links".
-QStringList verborgenCelzijden(const QTextDocument& doc)
-{
+QStringList verborgenCelzijden(const QTextDocument& doc) {
     struct Zijde {
         const char* naam;
         QTextFormat::Property breedte, stijl;
@@ -139,15 +133,18 @@ QStringList verborgenCelzijden(const QTextDocument& doc)
                     continue; // a merged cell counts once
                 const QTextTableCellFormat f = cel.format().toTableCellFormat();
                 for (const Zijde& z : zijden)
-                    if (f.hasProperty(z.breedte) && f.doubleProperty(z.breedte) == 0
-                        && f.intProperty(z.stijl) == QTextFrameFormat::BorderStyle_None)
-                        uit << QStringLiteral("tabel %1 cel %2,%3 %4").arg(t).arg(r).arg(k).arg(QLatin1String(z.naam));
+                    if (f.hasProperty(z.breedte) && f.doubleProperty(z.breedte) == 0 &&
+                        f.intProperty(z.stijl) == QTextFrameFormat::BorderStyle_None)
+                        uit << QStringLiteral("tabel %1 cel %2,%3 %4")
+                                   .arg(t)
+                                   .arg(r)
+                                   .arg(k)
+                                   .arg(QLatin1String(z.naam));
             }
     return uit;
 }
 
-void verbergZijde(QTextTableCell cel, QTextFormat::Property breedte, QTextFormat::Property stijl)
-{
+void verbergZijde(QTextTableCell cel, QTextFormat::Property breedte, QTextFormat::Property stijl) {
     QTextTableCellFormat f = cel.format().toTableCellFormat();
     f.setProperty(breedte, 0.0);
     f.setProperty(stijl, int(QTextFrameFormat::BorderStyle_None));
@@ -176,31 +173,31 @@ private slots:
     void volleSchijfLaatOudBestand();
 };
 
-void TstTekstdocument::herkenFormaat_data()
-{
+void TstTekstdocument::herkenFormaat_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<DocumentFormaat>("formaat");
     QTest::newRow("niets") << QByteArray() << DocumentFormaat::leeg;
     QTest::newRow("witruimte") << QByteArray(" \r\n\t") << DocumentFormaat::leeg;
-    QTest::newRow("eigen") << (eigenFormaatKop() + "<!DOCTYPE HTML><html></html>") << DocumentFormaat::eigen;
+    QTest::newRow("eigen") << (eigenFormaatKop() + "<!DOCTYPE HTML><html></html>")
+                           << DocumentFormaat::eigen;
     QTest::newRow("rtf") << QByteArray("{\\rtf1\\ansi x}") << DocumentFormaat::rtf;
-    QTest::newRow("rtf hoofdletters na bom") << QByteArray("\xEF\xBB\xBF {\\RTF1 x}") << DocumentFormaat::rtf;
+    QTest::newRow("rtf hoofdletters na bom")
+        << QByteArray("\xEF\xBB\xBF {\\RTF1 x}") << DocumentFormaat::rtf;
     QTest::newRow("doctype") << QByteArray("\r\n<!doctype html><p>x") << DocumentFormaat::html;
     QTest::newRow("html") << QByteArray("<HTML><body>x</body></HTML>") << DocumentFormaat::html;
     QTest::newRow("bijna rtf") << QByteArray("{\\rt") << DocumentFormaat::onbekend;
-    QTest::newRow("ander tekstformaat") << QByteArray("-8 1 4\r\n0 0 Normal text") << DocumentFormaat::onbekend;
+    QTest::newRow("ander tekstformaat")
+        << QByteArray("-8 1 4\r\n0 0 Normal text") << DocumentFormaat::onbekend;
     QTest::newRow("binair") << QByteArray("\x00\x01\x02\x03", 4) << DocumentFormaat::onbekend;
 }
 
-void TstTekstdocument::herkenFormaat()
-{
+void TstTekstdocument::herkenFormaat() {
     QFETCH(QByteArray, bytes);
     QFETCH(DocumentFormaat, formaat);
     QCOMPARE(kvp::herkenFormaat(bytes), formaat);
 }
 
-void TstTekstdocument::opmaakRondgang()
-{
+void TstTekstdocument::opmaakRondgang() {
     QTextDocument bron;
     vulOpgemaakt(bron);
     const QByteArray bytes = bewaarDocument(bron);
@@ -230,7 +227,8 @@ void TstTekstdocument::opmaakRondgang()
     QVERIFY(link.isAnchor());
     QCOMPARE(link.anchorHref(), QStringLiteral("http://www.voorbeeld.nl/les?x=1&y=2"));
     QCOMPARE(link.foreground().color(), QColor(0, 128, 0));
-    const QTextBlock linkBlok = doc.findBlock(int(doc.toPlainText().indexOf(QStringLiteral("de link"))));
+    const QTextBlock linkBlok =
+        doc.findBlock(int(doc.toPlainText().indexOf(QStringLiteral("de link"))));
     QCOMPARE(linkBlok.blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
     QCOMPARE(linkBlok.blockFormat().leftMargin(), 30.0);
 
@@ -243,8 +241,7 @@ void TstTekstdocument::opmaakRondgang()
 
 // A cell side the author hid stays hidden after writing and reading, in nested tables and
 // beside merged cells too; the sides not hidden stay drawn.
-void TstTekstdocument::verborgenCelrandenRondgang()
-{
+void TstTekstdocument::verborgenCelrandenRondgang() {
     QTextDocument bron;
     QTextCursor c(&bron);
     c.insertText(QStringLiteral("voor"));
@@ -255,19 +252,24 @@ void TstTekstdocument::verborgenCelrandenRondgang()
     opmaak.setCellSpacing(0);
     QTextTable* eerste = c.insertTable(2, 3, opmaak);
     eerste->mergeCells(0, 0, 1, 2);
-    verbergZijde(eerste->cellAt(0, 2), QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle);
-    verbergZijde(eerste->cellAt(0, 0), QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle);
+    verbergZijde(eerste->cellAt(0, 2), QTextFormat::TableCellLeftBorder,
+                 QTextFormat::TableCellLeftBorderStyle);
+    verbergZijde(eerste->cellAt(0, 0), QTextFormat::TableCellRightBorder,
+                 QTextFormat::TableCellRightBorderStyle);
     QTextCursor binnen = eerste->cellAt(1, 1).firstCursorPosition();
     QTextTable* genest = binnen.insertTable(1, 2, opmaak);
-    verbergZijde(genest->cellAt(0, 1), QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle);
-    verbergZijde(eerste->cellAt(1, 2), QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle);
+    verbergZijde(genest->cellAt(0, 1), QTextFormat::TableCellBottomBorder,
+                 QTextFormat::TableCellBottomBorderStyle);
+    verbergZijde(eerste->cellAt(1, 2), QTextFormat::TableCellTopBorder,
+                 QTextFormat::TableCellTopBorderStyle);
     c.movePosition(QTextCursor::End);
     c.insertText(QStringLiteral("tussen"));
     QTextTable* tweede = c.insertTable(1, 1, opmaak);
-    for (auto [b, s] : {std::pair{QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
-                        std::pair{QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
-                        std::pair{QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
-                        std::pair{QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle}})
+    for (auto [b, s] :
+         {std::pair{QTextFormat::TableCellLeftBorder, QTextFormat::TableCellLeftBorderStyle},
+          std::pair{QTextFormat::TableCellTopBorder, QTextFormat::TableCellTopBorderStyle},
+          std::pair{QTextFormat::TableCellRightBorder, QTextFormat::TableCellRightBorderStyle},
+          std::pair{QTextFormat::TableCellBottomBorder, QTextFormat::TableCellBottomBorderStyle}})
         verbergZijde(tweede->cellAt(0, 0), b, s);
     const QStringList verwacht = verborgenCelzijden(bron);
     QCOMPARE(verwacht.size(), 8);
@@ -280,10 +282,10 @@ void TstTekstdocument::verborgenCelrandenRondgang()
 
 // A picture that exists only as a resource of the document is written into the bytes, and shows
 // after reading them into another document.
-void TstTekstdocument::plaatjeRondgang()
-{
+void TstTekstdocument::plaatjeRondgang() {
     QTextDocument bron;
-    bron.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje1")), gevuld(30, 20, Qt::red));
+    bron.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje1")),
+                     gevuld(30, 20, Qt::red));
     QTextCursor c(&bron);
     c.insertText(QStringLiteral("voor "));
     QTextImageFormat plaatje;
@@ -292,8 +294,10 @@ void TstTekstdocument::plaatjeRondgang()
     plaatje.setHeight(20);
     c.insertImage(plaatje);
     c.insertText(QStringLiteral(" na"));
-    // A second picture inside a table: both must be found at their places in the copy that is written.
-    bron.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje2")), gevuld(10, 10, Qt::blue));
+    // A second picture inside a table: both must be found at their places in the copy that is
+    // written.
+    bron.addResource(QTextDocument::ImageResource, QUrl(QStringLiteral("plaatje2")),
+                     gevuld(10, 10, Qt::blue));
     QTextTable* tabel = c.insertTable(1, 2);
     QTextImageFormat tweede;
     tweede.setName(QStringLiteral("plaatje2"));
@@ -303,7 +307,8 @@ void TstTekstdocument::plaatjeRondgang()
     QVERIFY(bytes.contains("src=\"data:image/png;base64,"));
     QVERIFY(!bytes.contains("plaatje1"));
     QVERIFY(!bytes.contains("plaatje2"));
-    QCOMPARE(plaatjesVan(bron).value(0).name(), QStringLiteral("plaatje1")); // the original is left alone
+    QCOMPARE(plaatjesVan(bron).value(0).name(),
+             QStringLiteral("plaatje1")); // the original is left alone
 
     QTextDocument doc;
     laadDocument(bytes, doc);
@@ -314,13 +319,14 @@ void TstTekstdocument::plaatjeRondgang()
     QCOMPARE(pixelsVanKleur(doc, Qt::blue), 10 * 10);
     QCOMPARE(doc.toPlainText(), bron.toPlainText());
     // Saved again, the picture keeps its bytes.
-    const QByteArray uri = bytes.mid(bytes.indexOf("data:"), bytes.indexOf('"', bytes.indexOf("data:")) - bytes.indexOf("data:"));
+    const QByteArray uri =
+        bytes.mid(bytes.indexOf("data:"),
+                  bytes.indexOf('"', bytes.indexOf("data:")) - bytes.indexOf("data:"));
     QVERIFY(uri.size() > 30);
     QVERIFY(bewaarDocument(doc).contains(uri));
 }
 
-void TstTekstdocument::plaatjeUitRtfRondgang()
-{
+void TstTekstdocument::plaatjeUitRtfRondgang() {
     QByteArray png;
     QBuffer buffer(&png);
     buffer.open(QIODevice::WriteOnly);
@@ -334,8 +340,7 @@ void TstTekstdocument::plaatjeUitRtfRondgang()
     QCOMPARE(pixelsVanKleur(doc, Qt::blue), 5 * 4);
 }
 
-void TstTekstdocument::achtergrondEnLettertype()
-{
+void TstTekstdocument::achtergrondEnLettertype() {
     const QColor boomKleur(0x12, 0x34, 0x56);
     QTextDocument bron;
     pasStijlbladToe(bron, commentaarStijlblad(boomKleur));
@@ -347,11 +352,13 @@ void TstTekstdocument::achtergrondEnLettertype()
     pasStijlbladToe(doc, commentaarStijlblad(Qt::white));
     laadDocument(bytes, doc);
     QCOMPARE(doc.rootFrame()->frameFormat().background().color(), boomKleur);
-    QCOMPARE(opmaakBij(doc, QStringLiteral("tekst")).fontFamilies().toStringList().value(0), QStringLiteral("Arial"));
+    QCOMPARE(opmaakBij(doc, QStringLiteral("tekst")).fontFamilies().toStringList().value(0),
+             QStringLiteral("Arial"));
 
     // A document without a background keeps the one of the editor.
-    for (const QByteArray& zonder : {QByteArray("{\\rtf1 x}"), QByteArray("<html><body>x</body></html>"),
-                                     QByteArray("\x01\x02 leesbaar \x03", 13)}) {
+    for (const QByteArray& zonder :
+         {QByteArray("{\\rtf1 x}"), QByteArray("<html><body>x</body></html>"),
+          QByteArray("\x01\x02 leesbaar \x03", 13)}) {
         QTextDocument leeg;
         pasStijlbladToe(leeg, commentaarStijlblad(boomKleur));
         laadDocument(zonder, leeg);
@@ -360,34 +367,36 @@ void TstTekstdocument::achtergrondEnLettertype()
     }
 }
 
-void TstTekstdocument::onbekendFormaat()
-{
+void TstTekstdocument::onbekendFormaat() {
     QByteArray bytes("\x00\x07RVF\x01\x00\x00", 8);
     bytes += "Hallo wereld";
     bytes += QByteArray("\x00\xFF\x02", 3);
     bytes += QByteArray("B\0r\0e\0u\0k\0e\0n\0", 14);
-    bytes += QByteArray("\x00\x00" "ab\x01", 5);
+    bytes += QByteArray("\x00\x00"
+                        "ab\x01",
+                        5);
 
     QTextDocument doc;
     const LaadResultaat r = laadDocument(bytes, doc);
     QCOMPARE(r.formaat, DocumentFormaat::onbekend);
     QVERIFY(r.alleenLeesbareTekst());
-    QCOMPARE(doc.toPlainText(), onbekendFormaatMelding() + QStringLiteral("\nHallo wereld\nBreuken"));
-    QVERIFY(doc.firstBlock().charFormat().fontItalic() || opmaakBij(doc, QStringLiteral("Deze")).fontItalic());
+    QCOMPARE(doc.toPlainText(),
+             onbekendFormaatMelding() + QStringLiteral("\nHallo wereld\nBreuken"));
+    QVERIFY(doc.firstBlock().charFormat().fontItalic() ||
+            opmaakBij(doc, QStringLiteral("Deze")).fontItalic());
     QVERIFY(!opmaakBij(doc, QStringLiteral("Hallo")).fontItalic());
     QVERIFY(!doc.isModified());
 }
 
-void TstTekstdocument::leesbareTekstUitBytes()
-{
+void TstTekstdocument::leesbareTekstUitBytes() {
     // Line breaks split a run; short runs and runs without a letter or digit are noise.
-    const QByteArray bytes = QByteArray("eerste regel\r\ntweede\x01xy\x02....\x03") + "caf\xe9 \x80";
-    QCOMPARE(leesbareTekst(bytes),
-             (QStringList{QStringLiteral("eerste regel"), QStringLiteral("tweede"), u8s("café €")}));
+    const QByteArray bytes =
+        QByteArray("eerste regel\r\ntweede\x01xy\x02....\x03") + "caf\xe9 \x80";
+    QCOMPARE(leesbareTekst(bytes), (QStringList{QStringLiteral("eerste regel"),
+                                                QStringLiteral("tweede"), u8s("café €")}));
 }
 
-void TstTekstdocument::laadenZonderGeschiedenis()
-{
+void TstTekstdocument::laadenZonderGeschiedenis() {
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("oud"));
     QVERIFY(doc.isUndoAvailable());
@@ -400,17 +409,18 @@ void TstTekstdocument::laadenZonderGeschiedenis()
     QVERIFY(doc.isUndoAvailable());
 }
 
-void TstTekstdocument::hyperlinksGemeld_data()
-{
+void TstTekstdocument::hyperlinksGemeld_data() {
     QTest::addColumn<QByteArray>("bytes");
     QTest::addColumn<QStringList>("gemeld");
 
-    QTest::newRow("rtf") << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://een.nl\"}{\\fldrslt een}} "
-                                       "{\\field{\\*\\fldinst HYPERLINK \"twee.doc\"}{\\fldrslt twee}}}")
-                         << QStringList{QStringLiteral("http://een.nl"), QStringLiteral("twee.doc")};
-    QTest::newRow("andere html")
-        << QByteArray("<html><body><a href=\"http://a.nl\">a<b>b</b></a> <a href=\"c.htm\">c</a></body></html>")
-        << QStringList{QStringLiteral("http://a.nl"), QStringLiteral("c.htm")};
+    QTest::newRow("rtf")
+        << QByteArray("{\\rtf1 {\\field{\\*\\fldinst HYPERLINK \"http://een.nl\"}{\\fldrslt een}} "
+                      "{\\field{\\*\\fldinst HYPERLINK \"twee.doc\"}{\\fldrslt twee}}}")
+        << QStringList{QStringLiteral("http://een.nl"), QStringLiteral("twee.doc")};
+    QTest::newRow("andere html") << QByteArray("<html><body><a href=\"http://a.nl\">a<b>b</b></a> "
+                                               "<a href=\"c.htm\">c</a></body></html>")
+                                 << QStringList{QStringLiteral("http://a.nl"),
+                                                QStringLiteral("c.htm")};
     QTextDocument eigen;
     QTextCharFormat link;
     link.setAnchor(true);
@@ -419,8 +429,7 @@ void TstTekstdocument::hyperlinksGemeld_data()
     QTest::newRow("eigen formaat") << bewaarDocument(eigen) << QStringList();
 }
 
-void TstTekstdocument::hyperlinksGemeld()
-{
+void TstTekstdocument::hyperlinksGemeld() {
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, gemeld);
     QStringList ontvangen;
@@ -431,8 +440,7 @@ void TstTekstdocument::hyperlinksGemeld()
     QCOMPARE(r.hyperlinks, gemeld);
 }
 
-void TstTekstdocument::bestandenHostEnWindows()
-{
+void TstTekstdocument::bestandenHostEnWindows() {
     test::TijdelijkeSchijven schijven;
     schijven.maakMap('C', QStringLiteral("Teksten"));
     QTextDocument bron;
@@ -457,8 +465,7 @@ void TstTekstdocument::bestandenHostEnWindows()
     QCOMPARE(doc.toPlainText(), u8s("nieuw ontop één"));
 }
 
-void TstTekstdocument::bestandsfouten()
-{
+void TstTekstdocument::bestandsfouten() {
     test::TijdelijkeSchijven schijven;
     QTextDocument doc;
     QTextCursor(&doc).insertText(QStringLiteral("blijft"));
@@ -476,8 +483,7 @@ void TstTekstdocument::bestandsfouten()
     QVERIFY_THROWS_EXCEPTION(SchrijfFout, bewaarBestand(doc, "Q:\\x.rvf"));
 }
 
-void TstTekstdocument::volleSchijfLaatOudBestand()
-{
+void TstTekstdocument::volleSchijfLaatOudBestand() {
     test::KleineSchijf stick(64 * 1024);
     if (!stick.gemount())
         QSKIP(qPrintable(stick.waaromNiet()));
@@ -491,8 +497,10 @@ void TstTekstdocument::volleSchijfLaatOudBestand()
         bewaarBestand(doc, "C:\\stick\\les.rvf");
         QFAIL("geen SchrijfFout");
     } catch (const SchrijfFout& fout) {
-        QVERIFY2(fout.melding().contains(QStringLiteral("C:\\stick\\les.rvf")), qPrintable(fout.melding()));
-        QVERIFY2(fout.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(fout.melding()));
+        QVERIFY2(fout.melding().contains(QStringLiteral("C:\\stick\\les.rvf")),
+                 qPrintable(fout.melding()));
+        QVERIFY2(fout.melding().contains(QStringLiteral("de schijf is vol")),
+                 qPrintable(fout.melding()));
     }
     QCOMPARE(test::inhoudVan(host), QByteArray("oude tekst"));
 }

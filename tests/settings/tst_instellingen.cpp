@@ -7,8 +7,8 @@
 #include "settings/instellingen.h"
 #include "settings/locaties.h"
 #include "support/kleineschijf.h"
-#include "support/scriptdialogen.h"
 #include "support/proefinstallatie.h"
+#include "support/scriptdialogen.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -166,16 +166,16 @@ void TstInstellingen::vlaggen_data() {
     QTest::newRow("ontbreken") << QByteArray() << true << false;
     QTest::newRow("1 en 1") << QByteArray("MENUKOLVERPAD=1\r\nBEWAARRELATIEF=1") << true << true;
     QTest::newRow("0 en 0") << QByteArray("MENUKOLVERPAD=0\r\nBEWAARRELATIEF=0") << false << false;
-    QTest::newRow("elk getal behalve 0") << QByteArray("MENUKOLVERPAD=-7\r\nBEWAARRELATIEF=42")
-                                         << true << true;
+    QTest::newRow("elk getal behalve 0")
+        << QByteArray("MENUKOLVERPAD=-7\r\nBEWAARRELATIEF=42") << true << true;
     QTest::newRow("geen getal: standaard")
         << QByteArray("MENUKOLVERPAD=nee\r\nBEWAARRELATIEF=ja") << true << false;
-    QTest::newRow("leeg: standaard") << QByteArray("MENUKOLVERPAD=\r\nBEWAARRELATIEF=")
-                                     << true << false;
+    QTest::newRow("leeg: standaard")
+        << QByteArray("MENUKOLVERPAD=\r\nBEWAARRELATIEF=") << true << false;
     QTest::newRow("spaties en aanhalingstekens")
         << QByteArray("MENUKOLVERPAD = \"0\" \r\nBEWAARRELATIEF= 1 ") << false << true;
-    QTest::newRow("zestientallig") << QByteArray("MENUKOLVERPAD=$0\r\nBEWAARRELATIEF=0x10")
-                                   << false << true;
+    QTest::newRow("zestientallig")
+        << QByteArray("MENUKOLVERPAD=$0\r\nBEWAARRELATIEF=0x10") << false << true;
     QTest::newRow("te groot: standaard")
         << QByteArray("MENUKOLVERPAD=99999999999\r\nBEWAARRELATIEF=99999999999") << true << false;
     QTest::newRow("getal met rommel: standaard")
@@ -293,7 +293,8 @@ void TstInstellingen::bewarenMislukt() {
     });
 
     QVERIFY(!bewaard);
-    QCOMPARE(dialogen->berichten(), QStringList{QStringLiteral("Saving does not work. The file guide")});
+    QCOMPARE(dialogen->berichten(),
+             QStringList{QStringLiteral("Saving does not work. The file guide")});
     QCOMPARE(dialogen->vragen.front().wat, QStringLiteral("eenvoudig"));
     // Nothing changed: not the file, not the names, not the paths.
     QCOMPARE(lees(ini()), origineel);
@@ -320,23 +321,23 @@ void TstInstellingen::basisprogrammaGezocht_data() {
     QTest::addColumn<QString>("plotrix");
 
     const QString t0 = QStringLiteral("TELLOX.EXE"), p0 = QStringLiteral("PXPLUS.EXE");
-    QTest::newRow("tellox gevonden") << 1 << -1 << QStringList{QStringLiteral("D:Prog/Tellox/tellox.exe")}
-                                     << false << QStringLiteral("D:\\Prog\\Tellox\\tellox.exe") << p0;
-    QTest::newRow("tellox te oud") << 1 << -1 << QStringList{QStringLiteral("D:Prog/TELLOX.EXE")}
-                                   << true << t0 << p0;
+    QTest::newRow("tellox gevonden")
+        << 1 << -1 << QStringList{QStringLiteral("D:Prog/Tellox/tellox.exe")} << false
+        << QStringLiteral("D:\\Prog\\Tellox\\tellox.exe") << p0;
+    QTest::newRow("tellox te oud")
+        << 1 << -1 << QStringList{QStringLiteral("D:Prog/TELLOX.EXE")} << true << t0 << p0;
     QTest::newRow("geen tellox-item: niet gezocht")
         << 0 << -1 << QStringList{QStringLiteral("D:Prog/TELLOX.EXE")} << false << t0 << p0;
     QTest::newRow("pxplus gaat voor px")
-        << 2 << 1000
-        << QStringList{QStringLiteral("C:PX/"), QStringLiteral("D:Plot/PXPLUS.EXE")} << false << t0
-        << QStringLiteral("D:\\Plot\\PXPLUS.EXE");
+        << 2 << 1000 << QStringList{QStringLiteral("C:PX/"), QStringLiteral("D:Plot/PXPLUS.EXE")}
+        << false << t0 << QStringLiteral("D:\\Plot\\PXPLUS.EXE");
     QTest::newRow("px als de module het toelaat")
         << 2 << 2000 << QStringList{QStringLiteral("D:Oud/PX/")} << false << t0
         << QStringLiteral("D:\\Oud\\PX");
     QTest::newRow("geen px voor een module boven 2000")
         << 2 << 2001 << QStringList{QStringLiteral("D:Oud/PX/")} << false << t0 << p0;
-    QTest::newRow("px.exe is geen px") << 2 << 1000 << QStringList{QStringLiteral("D:Oud/PX.EXE")}
-                                       << false << t0 << p0;
+    QTest::newRow("px.exe is geen px")
+        << 2 << 1000 << QStringList{QStringLiteral("D:Oud/PX.EXE")} << false << t0 << p0;
 }
 
 void TstInstellingen::basisprogrammaGezocht() {
@@ -364,7 +365,8 @@ void TstInstellingen::basisprogrammaGezocht() {
     QCOMPARE(QString::fromStdString(telloxNaam), tellox);
     QCOMPARE(QString::fromStdString(plotrixNaam), plotrix);
     QCOMPARE(dialogen->vragen.size(), 0); // silent
-    const bool iets = tellox != QStringLiteral("TELLOX.EXE") || plotrix != QStringLiteral("PXPLUS.EXE");
+    const bool iets =
+        tellox != QStringLiteral("TELLOX.EXE") || plotrix != QStringLiteral("PXPLUS.EXE");
     QCOMPARE(QFile::exists(ini()), iets); // saved only when something was found
     if (iets) {
         herstelInstellingenVoorTest();
@@ -437,8 +439,9 @@ void TstInstellingen::locatiesBevestigen() {
         },
         [&] { volgorde << QStringLiteral("verwijder ") + QString::fromStdString(telloxNaam); });
     QVERIFY(bewaard);
-    QCOMPARE(volgorde, (QStringList{QStringLiteral("registreer C:\\Kolverpad\\TELLOX.EXE C:\\Kolverpad"),
-                                    QStringLiteral("verwijder D:\\Nieuw\\TELLOX.EXE")}));
+    QCOMPARE(volgorde,
+             (QStringList{QStringLiteral("registreer C:\\Kolverpad\\TELLOX.EXE C:\\Kolverpad"),
+                          QStringLiteral("verwijder D:\\Nieuw\\TELLOX.EXE")}));
     QCOMPARE(telloxPad, std::string("D:\\Nieuw\\TELLOX.EXE"));
     QCOMPARE(lesbouwerPad, std::string("C:\\Les\\Lesbouwer.exe"));
     QVERIFY(!menuTonen);
@@ -447,8 +450,9 @@ void TstInstellingen::locatiesBevestigen() {
 
     // Unchecked boxes call nothing.
     volgorde.clear();
-    QVERIFY(kvp::locatiesBevestigen(velden, false, false, [&] { volgorde << QStringLiteral("r"); },
-                                    [&] { volgorde << QStringLiteral("v"); }));
+    QVERIFY(kvp::locatiesBevestigen(
+        velden, false, false, [&] { volgorde << QStringLiteral("r"); },
+        [&] { volgorde << QStringLiteral("v"); }));
     QVERIFY(volgorde.isEmpty());
 }
 

@@ -7,8 +7,8 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
-#include "support/proefserver.h"
 #include "support/proefinstallatie.h"
+#include "support/proefserver.h"
 
 #include <QFile>
 #include <QtTest>
@@ -86,27 +86,26 @@ void TstOpstart::argumenten_data() {
     QTest::newRow("ZEVANT") << QStringList{QStringLiteral("ZEVANT")} << besluit(true, G::nieuw);
     QTest::newRow("zevant") << QStringList{QStringLiteral("zevant")} << besluit(false, G::nieuw);
     QTest::newRow("/ZEVANT") << QStringList{QStringLiteral("/ZEVANT")} << besluit(false, G::nieuw);
-    QTest::newRow("ZEVANT met spatie") << QStringList{QStringLiteral("ZEVANT ")}
-                                       << besluit(false, G::nieuw);
+    QTest::newRow("ZEVANT met spatie")
+        << QStringList{QStringLiteral("ZEVANT ")} << besluit(false, G::nieuw);
     QTest::newRow("bestand") << QStringList{QStringLiteral("D:\\Lessen\\les.kvp")}
                              << besluit(false, G::bestand, "D:\\Lessen\\les.kvp");
-    QTest::newRow("bestand in kleine letters")
-        << QStringList{QStringLiteral("d:\\lessen\\LES.KVP")}
-        << besluit(false, G::bestand, "d:\\lessen\\LES.KVP");
+    QTest::newRow("bestand in kleine letters") << QStringList{QStringLiteral("d:\\lessen\\LES.KVP")}
+                                               << besluit(false, G::bestand, "d:\\lessen\\LES.KVP");
     QTest::newRow("relatief tegen de programmamap")
         << QStringList{QStringLiteral("hier.kvp")} << besluit(false, G::bestand, "hier.kvp");
-    QTest::newRow("bestand bestaat niet") << QStringList{QStringLiteral("D:\\Lessen\\weg.kvp")}
-                                          << besluit(false, G::nieuw);
-    QTest::newRow("map is geen bestand") << QStringList{QStringLiteral("D:\\Lessen")}
-                                         << besluit(false, G::nieuw);
+    QTest::newRow("bestand bestaat niet")
+        << QStringList{QStringLiteral("D:\\Lessen\\weg.kvp")} << besluit(false, G::nieuw);
+    QTest::newRow("map is geen bestand")
+        << QStringList{QStringLiteral("D:\\Lessen")} << besluit(false, G::nieuw);
     QTest::newRow("stuurtekens") << QStringList{QStringLiteral("D:\\Les\x01sen\n\\les.kvp")}
                                  << besluit(false, G::nieuw);
     QTest::newRow("modus en gids")
         << QStringList{QStringLiteral("D:\\Lessen\\les.kvp"), QStringLiteral("ZEVANT")}
         << besluit(true, G::bestand, "D:\\Lessen\\les.kvp");
-    QTest::newRow("later gaat voor")
-        << QStringList{QStringLiteral("D:\\Lessen\\les.kvp"), QStringLiteral("D:\\Lessen\\twee.kvp")}
-        << besluit(false, G::bestand, "D:\\Lessen\\twee.kvp");
+    QTest::newRow("later gaat voor") << QStringList{QStringLiteral("D:\\Lessen\\les.kvp"),
+                                                    QStringLiteral("D:\\Lessen\\twee.kvp")}
+                                     << besluit(false, G::bestand, "D:\\Lessen\\twee.kvp");
     QTest::newRow("genegeerd overschrijft niets")
         << QStringList{QStringLiteral("D:\\Lessen\\twee.kvp"), QStringLiteral("D:\\weg.kvp"),
                        QStringLiteral("onzin")}
@@ -129,7 +128,8 @@ void TstOpstart::argumenten() {
     for (QString& a : argumenten)
         a.replace(QLatin1Char('@'), basis);
     if (verwacht.gids == OpstartBesluit::Gids::webadres)
-        verwacht.naam = toAnsi(QString::fromStdString(verwacht.naam).replace(QLatin1Char('@'), basis));
+        verwacht.naam =
+            toAnsi(QString::fromStdString(verwacht.naam).replace(QLatin1Char('@'), basis));
 
     // A begin guide in the program folder plays no part once there are arguments.
     schrijfGids("C:\\Kolverpad\\begin.kvp", "begin");
@@ -154,10 +154,10 @@ void TstOpstart::zonderArgumenten_data() {
                                 << QStringLiteral("C:\\Kolverpad\\begin les 1.kvp");
     QTest::newRow("hoofdletters") << QStringList{QStringLiteral("C:Kolverpad/BEGIN.KVP")}
                                   << QStringLiteral("C:\\Kolverpad\\BEGIN.KVP");
-    QTest::newRow("map telt niet") << QStringList{QStringLiteral("C:Kolverpad/begin2.kvp/")}
-                                   << QString();
-    QTest::newRow("verborgen telt niet") << QStringList{QStringLiteral("C:Kolverpad/.begin.kvp")}
-                                         << QString();
+    QTest::newRow("map telt niet")
+        << QStringList{QStringLiteral("C:Kolverpad/begin2.kvp/")} << QString();
+    QTest::newRow("verborgen telt niet")
+        << QStringList{QStringLiteral("C:Kolverpad/.begin.kvp")} << QString();
     QTest::newRow("andere naam") << QStringList{QStringLiteral("C:Kolverpad/start.kvp"),
                                                 QStringLiteral("C:Kolverpad/begin.kvp.bak"),
                                                 QStringLiteral("C:Kolverpad/mijnbegin.kvp")}
@@ -192,7 +192,8 @@ void TstOpstart::zonderArgumenten() {
 }
 
 void TstOpstart::gidsOpenen() {
-    const OpstartBesluit bestand = beslisOpstart({QStringLiteral("ZEVANT"), QStringLiteral("D:\\Lessen\\les.kvp")});
+    const OpstartBesluit bestand =
+        beslisOpstart({QStringLiteral("ZEVANT"), QStringLiteral("D:\\Lessen\\les.kvp")});
     const GeopendeGids g1 = openOpstartGids(bestand, {});
     QCOMPARE(g1.gids->titel, std::string("les"));
     QCOMPARE(g1.gids->gidsMap, std::string("D:\\Lessen\\"));

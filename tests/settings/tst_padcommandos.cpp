@@ -4,8 +4,8 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "settings/padcommandos.h"
-#include "support/scriptdialogen.h"
 #include "support/proefinstallatie.h"
+#include "support/scriptdialogen.h"
 
 #include <QFile>
 #include <QtTest>
@@ -19,10 +19,11 @@ namespace {
 
 /// The seventeen names "Paden aanpassen" works on, in its order.
 std::vector<std::string> zeventien(const tstarter& it) {
-    return {it.telloxBestand, it.telloxIni,    it.plotrixBestand, it.plotrixIni, it.telloxOntop,
-            it.telloxOntop2,  it.plotrixOntop, it.plotrixOntop2,  it.mindmapOntop, it.kaartOntop,
-            it.lessenOntop,   it.telloxLes,    it.plotrixLes,     it.mindmapBestand,
-            it.kaartBestand,  it.lessenBestand, it.gidsBestand};
+    return {it.telloxBestand, it.telloxIni,      it.plotrixBestand, it.plotrixIni,
+            it.telloxOntop,   it.telloxOntop2,   it.plotrixOntop,   it.plotrixOntop2,
+            it.mindmapOntop,  it.kaartOntop,     it.lessenOntop,    it.telloxLes,
+            it.plotrixLes,    it.mindmapBestand, it.kaartBestand,   it.lessenBestand,
+            it.gidsBestand};
 }
 
 /// Windows-1252 texts as a list (the bytes taken as Latin-1, as alsLijst does).
@@ -104,43 +105,40 @@ void TstPadcommandos::padenAanpassen_data() {
     QTest::addColumn<int>("aantal");
     QTest::addColumn<QStringList>("namenA"); // the non-empty names of a, then those of b
     using P = PadAanpassing;
-    QTest::newRow("toevoegen")
-        << int(P::toevoegen) << QStringLiteral("X:\\") << 7
-        << L({"X:\\C:\\Gidsen\\Data\\Som.TLX", "X:\\C:\\Gidsen\\Wiskunde\\instel.ini",
-                       "X:\\data\\Grafiek.PX", "X:\\D:\\Kaart\\Uitleg.rvf",
-                       "X:\\http://School.nl/Gids.kvp", "X:\\les.les",
-                       "X:\\C:\\LES\\\xC9\xC9N.LES"});
+    QTest::newRow("toevoegen") << int(P::toevoegen) << QStringLiteral("X:\\") << 7
+                               << L({"X:\\C:\\Gidsen\\Data\\Som.TLX",
+                                     "X:\\C:\\Gidsen\\Wiskunde\\instel.ini", "X:\\data\\Grafiek.PX",
+                                     "X:\\D:\\Kaart\\Uitleg.rvf", "X:\\http://School.nl/Gids.kvp",
+                                     "X:\\les.les", "X:\\C:\\LES\\\xC9\xC9N.LES"});
     QTest::newRow("toevoegen leeg telt toch")
         << int(P::toevoegen) << QString() << 7
-        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini",
-                       "data\\Grafiek.PX", "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp",
-                       "les.les", "C:\\LES\\\xC9\xC9N.LES"});
-    QTest::newRow("verwijderen")
-        << int(P::verwijderen) << QStringLiteral("C:\\Gidsen\\") << 2
-        << L({"Data\\Som.TLX", "Wiskunde\\instel.ini", "data\\Grafiek.PX",
-                       "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp", "les.les",
-                       "C:\\LES\\\xC9\xC9N.LES"});
+        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini", "data\\Grafiek.PX",
+              "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp", "les.les",
+              "C:\\LES\\\xC9\xC9N.LES"});
+    QTest::newRow("verwijderen") << int(P::verwijderen) << QStringLiteral("C:\\Gidsen\\") << 2
+                                 << L({"Data\\Som.TLX", "Wiskunde\\instel.ini", "data\\Grafiek.PX",
+                                       "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp",
+                                       "les.les", "C:\\LES\\\xC9\xC9N.LES"});
     QTest::newRow("verwijderen let op hoofdletters")
         << int(P::verwijderen) << QStringLiteral("c:\\gidsen\\") << 0
-        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini",
-                       "data\\Grafiek.PX", "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp",
-                       "les.les", "C:\\LES\\\xC9\xC9N.LES"});
+        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini", "data\\Grafiek.PX",
+              "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp", "les.les",
+              "C:\\LES\\\xC9\xC9N.LES"});
     QTest::newRow("verwijderen leeg")
         << int(P::verwijderen) << QString() << 0
-        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini",
-                       "data\\Grafiek.PX", "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp",
-                       "les.les", "C:\\LES\\\xC9\xC9N.LES"});
+        << L({"C:\\Gidsen\\Data\\Som.TLX", "C:\\Gidsen\\Wiskunde\\instel.ini", "data\\Grafiek.PX",
+              "D:\\Kaart\\Uitleg.rvf", "http://School.nl/Gids.kvp", "les.les",
+              "C:\\LES\\\xC9\xC9N.LES"});
     // After the last backslash or colon: a web address keeps what follows "http:".
-    QTest::newRow("verwijder info")
-        << int(P::verwijderInfo) << QStringLiteral("genegeerd") << 6
-        << L({"Som.TLX", "instel.ini", "Grafiek.PX", "Uitleg.rvf", "//School.nl/Gids.kvp",
-                       "les.les", "\xC9\xC9N.LES"});
+    QTest::newRow("verwijder info") << int(P::verwijderInfo) << QStringLiteral("genegeerd") << 6
+                                    << L({"Som.TLX", "instel.ini", "Grafiek.PX", "Uitleg.rvf",
+                                          "//School.nl/Gids.kvp", "les.les", "\xC9\xC9N.LES"});
     // Only A to Z: accented capitals stay.
     QTest::newRow("kleine letters")
         << int(P::kleineLetters) << QString() << 6
-        << L({"c:\\gidsen\\data\\som.tlx", "c:\\gidsen\\wiskunde\\instel.ini",
-                       "data\\grafiek.px", "d:\\kaart\\uitleg.rvf", "http://school.nl/gids.kvp",
-                       "les.les", "c:\\les\\\xC9\xC9n.les"});
+        << L({"c:\\gidsen\\data\\som.tlx", "c:\\gidsen\\wiskunde\\instel.ini", "data\\grafiek.px",
+              "d:\\kaart\\uitleg.rvf", "http://school.nl/gids.kvp", "les.les",
+              "c:\\les\\\xC9\xC9n.les"});
 }
 
 void TstPadcommandos::padenAanpassen() {
@@ -225,8 +223,8 @@ void TstPadcommandos::relatievePaden() {
     QVERIFY(gids->gewijzigd);
     QCOMPARE(gids->bewaarRelatief, nieuw);
     QCOMPARE(standaardRelatief, nieuw);
-    QCOMPARE(a->telloxBestand,
-             bestanden ? std::string("..\\Data\\Som.TLX") : std::string("C:\\Gidsen\\Data\\Som.TLX"));
+    QCOMPARE(a->telloxBestand, bestanden ? std::string("..\\Data\\Som.TLX")
+                                         : std::string("C:\\Gidsen\\Data\\Som.TLX"));
     QCOMPARE(a->extraBestand,
              bestanden ? std::string("..\\A.TXT") : std::string("C:\\Gidsen\\A.TXT"));
     QCOMPARE(b->lessenBestand, bestanden ? std::string("..\\..\\LES\\\xC9\xC9N.LES")
@@ -250,7 +248,7 @@ void TstPadcommandos::basisSoftwareRelatief() {
     leesInstellingen();
     telloxNaam = "C:\\Basis\\Tellox\\TELLOX.EXE";
     lesbouwerNaam = "c:\\kolverpad\\Les\\Lesbouwer.exe";
-    kaartNaam = "D:\\Kaart\\Streekkijker"; // another drive: unchanged
+    kaartNaam = "D:\\Kaart\\Streekkijker";    // another drive: unchanged
     rvfEditorNaam = "..\\rvf\\rvfeditor.exe"; // no colon: unchanged
     RelatievePadenKeuze keuze;
     keuze.basisSoftware = true;

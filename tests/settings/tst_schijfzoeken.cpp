@@ -69,7 +69,10 @@ private:
 void TstSchijfzoeken::vasteSchijvenVanCTotZ() {
     QCOMPARE(vasteSchijven(), std::string("CD"));
     QTemporaryDir a, z;
-    setDriveMap({{'A', a.path()}, {'B', a.path()}, {'Z', z.path()}, {'E', QStringLiteral("/bestaat/niet")},
+    setDriveMap({{'A', a.path()},
+                 {'B', a.path()},
+                 {'Z', z.path()},
+                 {'E', QStringLiteral("/bestaat/niet")},
                  {'D', a.path()}});
     QCOMPARE(vasteSchijven(), std::string("DZ"));
     setDriveMap({{'A', a.path()}});

@@ -45,8 +45,8 @@ void TstWebadres::antwoorden_data() {
     const auto antwoorden = int(ProefServer::Gedrag::antwoorden);
     QTest::newRow("200") << antwoorden << httpAntwoord(200, "OK", "gidsbytes") << true
                          << QByteArray("gidsbytes");
-    QTest::newRow("200 zonder inhoud") << antwoorden << httpAntwoord(200, "OK", "") << true
-                                       << QByteArray();
+    QTest::newRow("200 zonder inhoud")
+        << antwoorden << httpAntwoord(200, "OK", "") << true << QByteArray();
     QTest::newRow("401") << antwoorden
                          << httpAntwoord(401, "Unauthorized", "login",
                                          "WWW-Authenticate: Basic realm=\"les\"\r\n")
@@ -55,14 +55,14 @@ void TstWebadres::antwoorden_data() {
                          << QByteArray();
     QTest::newRow("500") << antwoorden << httpAntwoord(500, "Internal Server Error", "stuk")
                          << false << QByteArray();
-    QTest::newRow("doorverwijzing") << antwoorden
-                                    << httpAntwoord(302, "Found", "", "Location: /doel\r\n")
-                                    << true << QByteArray("doelbytes");
+    QTest::newRow("doorverwijzing")
+        << antwoorden << httpAntwoord(302, "Found", "", "Location: /doel\r\n") << true
+        << QByteArray("doelbytes");
     QTest::newRow("doorverwijzing naar 404")
         << antwoorden << httpAntwoord(301, "Moved", "", "Location: /nergens\r\n") << false
         << QByteArray();
-    QTest::newRow("server zwijgt") << int(ProefServer::Gedrag::zwijgen) << QByteArray() << false
-                                   << QByteArray();
+    QTest::newRow("server zwijgt")
+        << int(ProefServer::Gedrag::zwijgen) << QByteArray() << false << QByteArray();
     // The head arrived with 200, so the address exists; the body was cut off, so nothing of it
     // is handed on.
     QTest::newRow("verbinding valt weg in de inhoud")
@@ -171,8 +171,8 @@ void TstWebadres::gidsVanWebadresDatNietBestaat() {
     // The error page is never read as a guide.
     server->antwoord("/weg.kvp", 404, "<html>niet gevonden</html>");
     QStringList meldingen;
-    const GeopendeGids open = openWebGids(server->adres("/weg.kvp"),
-                                          [&](const QString& m) { meldingen << m; });
+    const GeopendeGids open =
+        openWebGids(server->adres("/weg.kvp"), [&](const QString& m) { meldingen << m; });
     QCOMPARE(open.uitkomst, LeesUitkomst::nietGedownload);
     QVERIFY(meldingen.isEmpty());
     QCOMPARE(open.gids->titel, std::string("KOP Hoofdtitel")); // a usable new guide

@@ -47,8 +47,8 @@ bool ScriptDialogen::invoerVenster(const QString& titel, const QString& prompt, 
 }
 
 std::optional<QString> ScriptDialogen::openBestand(const BestandVraag& vraag) {
-    vragen.append({QStringLiteral("open"), vraag.voorgesteldeNaam, vraag.titel, 0,
-                   Soort::informatie, vraag});
+    vragen.append(
+        {QStringLiteral("open"), vraag.voorgesteldeNaam, vraag.titel, 0, Soort::informatie, vraag});
     const QVariant a = volgende();
     return a.isValid() ? std::optional<QString>(a.toString()) : std::nullopt;
 }
@@ -66,16 +66,15 @@ std::optional<QColor> ScriptDialogen::kiesKleur(const QColor& begin) {
     return a.isValid() ? std::optional<QColor>(a.value<QColor>()) : std::nullopt;
 }
 
-std::optional<QFont> ScriptDialogen::kiesLettertype(const QFont& begin, const QColor&,
-                                                    QColor*) {
+std::optional<QFont> ScriptDialogen::kiesLettertype(const QFont& begin, const QColor&, QColor*) {
     vragen.append({QStringLiteral("font"), begin.family(), {}, 0, Soort::informatie, {}});
     const QVariant a = volgende();
     return a.isValid() ? std::optional<QFont>(a.value<QFont>()) : std::nullopt;
 }
 
 std::optional<QDate> ScriptDialogen::kiesDatum(const QDate& begin) {
-    vragen.append({QStringLiteral("datum"), begin.toString(Qt::ISODate), {}, 0,
-                   Soort::informatie, {}});
+    vragen.append(
+        {QStringLiteral("datum"), begin.toString(Qt::ISODate), {}, 0, Soort::informatie, {}});
     const QVariant a = volgende();
     return a.isValid() ? std::optional<QDate>(a.toDate()) : std::nullopt;
 }

@@ -13,9 +13,10 @@ namespace kvp::test {
 class ScriptDialogen : public Dialogen {
 public:
     struct Vraag {
-        QString wat;    ///< "bericht", "eenvoudig", "invoer", "open", "bewaar", "kleur", "font", "datum"
-        QString tekst;  ///< message text, prompt, or proposed file name
-        QString titel;  ///< caption
+        QString
+            wat; ///< "bericht", "eenvoudig", "invoer", "open", "bewaar", "kleur", "font", "datum"
+        QString tekst; ///< message text, prompt, or proposed file name
+        QString titel; ///< caption
         int knoppen = 0;
         Soort soort = Soort::informatie;
         BestandVraag bestand;

@@ -3,10 +3,10 @@
 // vullen", OK in its order, Annuleren, check boxes kept between uses), "Relatieve paden" and
 // "Aanpassen paden".
 
-#include "support/scriptdialogen.h"
 #include "support/proefinstallatie.h"
-#include "vensterhulp.h"
+#include "support/scriptdialogen.h"
 #include "ui/main/gidscommandos.h"
+#include "vensterhulp.h"
 
 #include "platform/paden.h"
 #include "settings/instellingen.h"
@@ -59,7 +59,9 @@ private:
     QTimer timer_;
 };
 
-QString L(const char* tekst) { return QString::fromUtf8(tekst); }
+QString L(const char* tekst) {
+    return QString::fromUtf8(tekst);
+}
 
 QStringList lijst(std::initializer_list<const char*> teksten) {
     QStringList uit;
@@ -115,13 +117,20 @@ private slots:
         QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("inhoud");
-        QTest::newRow("Plotrix") << L("LMDFileOpenEdit1") << L("Plotrix") << L("px*.exe|px*.exe") << L("PXPLUS.EXE");
-        QTest::newRow("Tellox") << L("bestandtellox") << L("Tellox") << L("tellox.exe|tellox.exe") << L("C:\\Oud\\TELLOX.EXE");
-        QTest::newRow("Breinveld") << L("bestandmindmap") << L("Breinveld") << L("Breinveld.exe") << L("BREINVELD.exe");
-        QTest::newRow("Kaart") << L("LMDFileOpenEdit2") << L("Kaart") << L("streekkijker.exe") << L("STREEKKIJKER");
-        QTest::newRow("Lessen") << L("LMDFileOpenEdit3") << L("Lessen") << L("lessen|*.exe") << L("");
-        QTest::newRow("Lesbouwer") << L("LMDFileOpenEdit5") << L("Lesbouwer") << L("Lesbouwer|*.exe") << L("Lesbouwer");
-        QTest::newRow("RVFeditor") << L("LMDFileOpenEdit4") << L("RVFeditor") << L("rvfeditor|*.exe") << L("rvfeditor.exe");
+        QTest::newRow("Plotrix") << L("LMDFileOpenEdit1") << L("Plotrix") << L("px*.exe|px*.exe")
+                                 << L("PXPLUS.EXE");
+        QTest::newRow("Tellox") << L("bestandtellox") << L("Tellox") << L("tellox.exe|tellox.exe")
+                                << L("C:\\Oud\\TELLOX.EXE");
+        QTest::newRow("Breinveld")
+            << L("bestandmindmap") << L("Breinveld") << L("Breinveld.exe") << L("BREINVELD.exe");
+        QTest::newRow("Kaart") << L("LMDFileOpenEdit2") << L("Kaart") << L("streekkijker.exe")
+                               << L("STREEKKIJKER");
+        QTest::newRow("Lessen") << L("LMDFileOpenEdit3") << L("Lessen") << L("lessen|*.exe")
+                                << L("");
+        QTest::newRow("Lesbouwer")
+            << L("LMDFileOpenEdit5") << L("Lesbouwer") << L("Lesbouwer|*.exe") << L("Lesbouwer");
+        QTest::newRow("RVFeditor") << L("LMDFileOpenEdit4") << L("RVFeditor")
+                                   << L("rvfeditor|*.exe") << L("rvfeditor.exe");
     }
     void locatiesVeldenEnBladeren() {
         QFETCH(QString, veld);
@@ -204,8 +213,9 @@ private slots:
         venster->actie(Actie::Inifile1)->trigger();
         QVERIFY(eerste.gezien);
         // Registering saw the location from before the dialog; removing came after the save.
-        QCOMPARE(stappen, (QStringList{QStringLiteral("registreer C:\\Oud\\TELLOX.EXE in C:\\Kolverpad"),
-                                       QStringLiteral("verwijder C:\\Nieuw\\TELLOX.EXE menu 0")}));
+        QCOMPARE(stappen,
+                 (QStringList{QStringLiteral("registreer C:\\Oud\\TELLOX.EXE in C:\\Kolverpad"),
+                              QStringLiteral("verwijder C:\\Nieuw\\TELLOX.EXE menu 0")}));
         QCOMPARE(telloxNaam, std::string("C:\\Nieuw\\TELLOX.EXE"));
         QCOMPARE(rvfEditorNaam, std::string("..\\Editor\\rvf.exe"));
         QCOMPARE(rvfEditorPad, std::string("C:\\Editor\\rvf.exe"));
@@ -323,10 +333,10 @@ private slots:
                      QStringLiteral("Relatieve paden worden gegeven op basis van de map waarin de "
                                     "kolverpad staat.\nRelatieve paden maken het gemakkelijker "
                                     "om een kolverpad te verplaatsen."));
-            const QStringList teksten{QStringLiteral("Namen bestanden"), QStringLiteral("Namen inifiles"),
-                                      QStringLiteral("Naam extra programma"),
-                                      QStringLiteral("Plek basis software"),
-                                      QStringLiteral("Nieuwe Bestanden relatief bewaren")};
+            const QStringList teksten{
+                QStringLiteral("Namen bestanden"), QStringLiteral("Namen inifiles"),
+                QStringLiteral("Naam extra programma"), QStringLiteral("Plek basis software"),
+                QStringLiteral("Nieuwe Bestanden relatief bewaren")};
             for (int i = 0; i < 5; ++i) {
                 auto* vak = dlg.findChild<QCheckBox*>(QStringLiteral("CheckBox%1").arg(i + 1));
                 QCOMPARE(vak->text(), teksten[i]);
@@ -381,15 +391,19 @@ private slots:
         QTest::addColumn<QString>("knop");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<int>("aantal");
-        QTest::addColumn<QStringList>("namen"); // telloxBestand of A, gidsBestand of A, kaartBestand of A1
-        QTest::newRow("toevoegen") << L("OKBtn") << L("D:\\") << 3
-                                   << lijst({"D:\\Data\\A.TLX", "D:\\C:\\Les\\n.kvp", "D:\\data\\k.map"});
-        QTest::newRow("toevoegen leeg") << L("OKBtn") << L("") << 3
-                                        << lijst({"Data\\A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
-        QTest::newRow("verwijderen met hoofdletters") << L("BitBtn1") << L("Data\\") << 1
-                                                      << lijst({"A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
-        QTest::newRow("verwijderen leeg") << L("BitBtn1") << L("") << 0
-                                          << lijst({"Data\\A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
+        QTest::addColumn<QStringList>(
+            "namen"); // telloxBestand of A, gidsBestand of A, kaartBestand of A1
+        QTest::newRow("toevoegen")
+            << L("OKBtn") << L("D:\\") << 3
+            << lijst({"D:\\Data\\A.TLX", "D:\\C:\\Les\\n.kvp", "D:\\data\\k.map"});
+        QTest::newRow("toevoegen leeg")
+            << L("OKBtn") << L("") << 3 << lijst({"Data\\A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
+        QTest::newRow("verwijderen met hoofdletters")
+            << L("BitBtn1") << L("Data\\") << 1
+            << lijst({"A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
+        QTest::newRow("verwijderen leeg")
+            << L("BitBtn1") << L("") << 0
+            << lijst({"Data\\A.TLX", "C:\\Les\\n.kvp", "data\\k.map"});
         QTest::newRow("info weg") << L("BitBtn2") << L("genegeerd") << 3
                                   << lijst({"A.TLX", "n.kvp", "k.map"});
         QTest::newRow("kleine letters") << L("BitBtn3") << L("") << 2
@@ -414,14 +428,18 @@ private slots:
         ScriptDialogen d;
         Bij<TadaptForm> bij([&](TadaptForm& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Aanpassen paden"));
-            QCOMPARE(kind<QLabel>(dlg, "Label1")->text(),
-                     QStringLiteral("Onderstaande tekst wordt aan alle paden toegevoegd of verwijderd"));
+            QCOMPARE(
+                kind<QLabel>(dlg, "Label1")->text(),
+                QStringLiteral("Onderstaande tekst wordt aan alle paden toegevoegd of verwijderd"));
             QCOMPARE(dlg.edit1()->text(), QString());
             // Two-line captions: the form's "\r\n" shows as a line break.
             QCOMPARE(kind<QPushButton>(dlg, "OKBtn")->text(), QStringLiteral("Toevoegen \ntekst"));
-            QCOMPARE(kind<QPushButton>(dlg, "BitBtn1")->text(), QStringLiteral("Verwijderen\ntekst"));
-            QCOMPARE(kind<QPushButton>(dlg, "BitBtn2")->text(), QStringLiteral("Verwijder info\nwebsite of directory"));
-            QCOMPARE(kind<QPushButton>(dlg, "BitBtn3")->text(), QStringLiteral("Bestandsnamen met\nkleine letters"));
+            QCOMPARE(kind<QPushButton>(dlg, "BitBtn1")->text(),
+                     QStringLiteral("Verwijderen\ntekst"));
+            QCOMPARE(kind<QPushButton>(dlg, "BitBtn2")->text(),
+                     QStringLiteral("Verwijder info\nwebsite of directory"));
+            QCOMPARE(kind<QPushButton>(dlg, "BitBtn3")->text(),
+                     QStringLiteral("Bestandsnamen met\nkleine letters"));
             QCOMPARE(kind<QPushButton>(dlg, "CancelBtn")->text(), QStringLiteral("Annuleren"));
             QVERIFY(kind<QPushButton>(dlg, "OKBtn")->isDefault());
             // "Help" does nothing: the dialog stays.
@@ -432,7 +450,8 @@ private slots:
         });
         venster->actie(Actie::Padenaanpassen1)->trigger();
         QVERIFY(bij.gezien);
-        QCOMPARE((QStringList{fromAnsi(a->telloxBestand), fromAnsi(a->gidsBestand), fromAnsi(a1->kaartBestand)}),
+        QCOMPARE((QStringList{fromAnsi(a->telloxBestand), fromAnsi(a->gidsBestand),
+                              fromAnsi(a1->kaartBestand)}),
                  namen);
         // Never touched: the extra program and the associated document; empty names stay empty.
         QCOMPARE(a->extraProgramma, std::string("C:\\X.EXE"));

@@ -25,16 +25,16 @@
 #include <QBuffer>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QDoubleSpinBox>
-#include <QFontComboBox>
 #include <QFile>
+#include <QFontComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QMimeData>
 #include <QPushButton>
-#include <QSpinBox>
 #include <QSet>
-#include <QDir>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBlock>
@@ -62,8 +62,7 @@ public:
     }
     ~DialoogScript() { installeerDialoogUitvoerder(vorige_); }
 
-    template <class D, class F>
-    void vul(F invullen) {
+    template <class D, class F> void vul(F invullen) {
         stappen_ << [invullen](QDialog& d) {
             D* dialoog = qobject_cast<D*>(&d);
             if (!dialoog)
@@ -183,12 +182,17 @@ void TstEditorActies::tekenopmaak_data() {
     QTest::addColumn<int>("actie");
     QTest::addColumn<int>("eigenschap");
     QTest::addColumn<QVariant>("aan");
-    QTest::newRow("vet") << int(A::vet) << int(QTextFormat::FontWeight) << QVariant(int(QFont::Bold));
+    QTest::newRow("vet") << int(A::vet) << int(QTextFormat::FontWeight)
+                         << QVariant(int(QFont::Bold));
     QTest::newRow("schuin") << int(A::schuin) << int(QTextFormat::FontItalic) << QVariant(true);
-    QTest::newRow("onderstreept") << int(A::onderstreept) << int(QTextFormat::TextUnderlineStyle) << QVariant(int(QTextCharFormat::SingleUnderline));
-    QTest::newRow("doorhalen") << int(A::doorhalen) << int(QTextFormat::FontStrikeOut) << QVariant(true);
-    QTest::newRow("bovenstreep") << int(A::bovenstreep) << int(QTextFormat::FontOverline) << QVariant(true);
-    QTest::newRow("hoofdletters") << int(A::hoofdletters) << int(QTextFormat::FontCapitalization) << QVariant(int(QFont::AllUppercase));
+    QTest::newRow("onderstreept") << int(A::onderstreept) << int(QTextFormat::TextUnderlineStyle)
+                                  << QVariant(int(QTextCharFormat::SingleUnderline));
+    QTest::newRow("doorhalen") << int(A::doorhalen) << int(QTextFormat::FontStrikeOut)
+                               << QVariant(true);
+    QTest::newRow("bovenstreep") << int(A::bovenstreep) << int(QTextFormat::FontOverline)
+                                 << QVariant(true);
+    QTest::newRow("hoofdletters") << int(A::hoofdletters) << int(QTextFormat::FontCapitalization)
+                                  << QVariant(int(QFont::AllUppercase));
 }
 
 void TstEditorActies::tekenopmaak() {
@@ -253,10 +257,14 @@ void TstEditorActies::uitlijning() {
     c.movePosition(QTextCursor::NextBlock, QTextCursor::KeepAnchor);
     e->setTextCursor(c);
     doe(A::Actie(actie));
-    QCOMPARE(int(e->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask), uitlijning);
-    QCOMPARE(int(e->document()->begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask), uitlijning);
-    QVERIFY(int(e->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask) != uitlijning
-            || actie == A::uitlijnenLinks);
+    QCOMPARE(int(e->document()->begin().blockFormat().alignment() & Qt::AlignHorizontal_Mask),
+             uitlijning);
+    QCOMPARE(
+        int(e->document()->begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask),
+        uitlijning);
+    QVERIFY(int(e->document()->lastBlock().blockFormat().alignment() & Qt::AlignHorizontal_Mask) !=
+                uitlijning ||
+            actie == A::uitlijnenLinks);
     // One of the four is down.
     int aan = 0;
     for (A::Actie a : {A::uitlijnenLinks, A::centreren, A::uitlijnenRechts, A::uitvullen})
@@ -286,9 +294,8 @@ void TstEditorActies::opsommingEnNummering() {
         QVERIFY(!b.textList());
 
     DialoogScript script;
-    script.vul<OpsommingDialoog>([](OpsommingDialoog& d) {
-        d.zetStijl(QTextListFormat::ListUpperRoman, 2);
-    });
+    script.vul<OpsommingDialoog>(
+        [](OpsommingDialoog& d) { d.zetStijl(QTextListFormat::ListUpperRoman, 2); });
     doe(A::opsommingEnNummering);
     QCOMPARE(script.titels, QStringList{QStringLiteral("Opsommingstekens en nummering")});
     lijst = e->document()->begin().textList();
@@ -307,7 +314,8 @@ void TstEditorActies::inspringenEnRegelafstand() {
     for (auto [actie, procent] : {std::pair{A::regelruimte15, 150}, std::pair{A::regelruimte2, 200},
                                   std::pair{A::regelruimte1, 100}}) {
         doe(actie);
-        QCOMPARE(e->textCursor().blockFormat().lineHeightType(), int(QTextBlockFormat::ProportionalHeight));
+        QCOMPARE(e->textCursor().blockFormat().lineHeightType(),
+                 int(QTextBlockFormat::ProportionalHeight));
         QCOMPARE(qRound(e->textCursor().blockFormat().lineHeight()), procent);
         QVERIFY(acties().actie(actie)->isChecked());
     }
@@ -333,10 +341,13 @@ void TstEditorActies::woordAfbrekenEnPaginaEinde() {
     doe(A::paginaEindeInvoegen);
     QCOMPARE(e->document()->blockCount(), 2);
     QCOMPARE(e->document()->lastBlock().text(), QStringLiteral("lange regel"));
-    QVERIFY(e->document()->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
-    QVERIFY(!(e->document()->begin().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    QVERIFY(e->document()->lastBlock().blockFormat().pageBreakPolicy() &
+            QTextFormat::PageBreak_AlwaysBefore);
+    QVERIFY(!(e->document()->begin().blockFormat().pageBreakPolicy() &
+              QTextFormat::PageBreak_AlwaysBefore));
     doe(A::paginaEindeVerwijderen);
-    QVERIFY(!(e->document()->lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
+    QVERIFY(!(e->document()->lastBlock().blockFormat().pageBreakPolicy() &
+              QTextFormat::PageBreak_AlwaysBefore));
     QVERIFY(!acties().actie(A::paginaEindeVerwijderen)->isEnabled());
 }
 
@@ -634,7 +645,8 @@ void TstEditorActies::plakkenVanBestandenEnAfbeeldingen() {
     plaatje.setImageData(groen);
     c = e->textCursor();
     QVERIFY(rv::plak(c, plaatje));
-    QVERIFY(afbeeldingen(e->document()).value(0).name().startsWith(QLatin1String("data:image/png")));
+    QVERIFY(
+        afbeeldingen(e->document()).value(0).name().startsWith(QLatin1String("data:image/png")));
     QMimeData platteTekst;
     platteTekst.setText(QStringLiteral("<b>geen opmaak</b>"));
     QVERIFY(rv::plak(c, platteTekst));
@@ -672,7 +684,8 @@ void TstEditorActies::nieuwDocumentKrijgtStandaardAchtergrond() {
     e->document()->setModified(false);
     doe(A::nieuw);
     QVERIFY(e->toPlainText().isEmpty());
-    QCOMPARE(e->document()->rootFrame()->frameFormat().background().color(), QColor(0xC0, 0xE0, 0xFF));
+    QCOMPARE(e->document()->rootFrame()->frameFormat().background().color(),
+             QColor(0xC0, 0xE0, 0xFF));
     QVERIFY(!e->document()->isModified());
     acties().zetStandaardAchtergrond(vorige);
 }
@@ -804,7 +817,8 @@ void TstEditorActies::opmaakBlijftBijOpslaanEnLaden() {
     c.mergeBlockFormat(pagina);
     // A background picture over a chosen colour.
     schrijf(QStringLiteral("tegel.png"), pngBytes(Qt::green, QSize(8, 8)));
-    script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.zetKleur(QColor(255, 255, 200)); });
+    script.vul<AchtergrondDialoog>(
+        [](AchtergrondDialoog& d) { d.zetKleur(QColor(255, 255, 200)); });
     doe(A::achtergrond);
     dialogen.antwoord(pad(QStringLiteral("tegel.png")));
     script.vul<AchtergrondDialoog>([](AchtergrondDialoog& d) { d.bladeren->click(); });
@@ -816,13 +830,15 @@ void TstEditorActies::opmaakBlijftBijOpslaanEnLaden() {
     const QTextBlock eerste = terug.begin();
     QCOMPARE(eerste.text(), QStringLiteral("niet afbreken"));
     QVERIFY(eerste.blockFormat().nonBreakableLines());
-    QCOMPARE(int(eerste.blockFormat().alignment() & Qt::AlignHorizontal_Mask), int(Qt::AlignHCenter));
+    QCOMPARE(int(eerste.blockFormat().alignment() & Qt::AlignHorizontal_Mask),
+             int(Qt::AlignHCenter));
     QCOMPARE(qRound(eerste.blockFormat().lineHeight()), 150);
     // Not turned into a fixed-pitch font on the way.
     QTextCursor k(eerste);
     k.movePosition(QTextCursor::NextCharacter);
     QVERIFY(!k.charFormat().fontFamilies().toStringList().contains(QStringLiteral("monospace")));
-    QVERIFY(terug.lastBlock().blockFormat().pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore);
+    QVERIFY(terug.lastBlock().blockFormat().pageBreakPolicy() &
+            QTextFormat::PageBreak_AlwaysBefore);
     const QTextFrameFormat f = terug.rootFrame()->frameFormat();
     QCOMPARE(f.background().style(), Qt::TexturePattern);
     QCOMPARE(f.background().textureImage().pixelColor(2, 2), QColor(Qt::green));
@@ -845,7 +861,8 @@ void TstEditorActies::uitgebreidLettertypeBlijftBijOpslaan() {
         d.familie->setCurrentIndex(d.familie->count() - 1);
         familie = d.familie->currentFont().family();
         d.grootte->setValue(15);
-        for (QCheckBox* b : {d.vet, d.schuin, d.onderstreept, d.doorhalen, d.bovenstreep, d.hoofdletters})
+        for (QCheckBox* b :
+             {d.vet, d.schuin, d.onderstreept, d.doorhalen, d.bovenstreep, d.hoofdletters})
             b->setChecked(true);
         d.positie->setCurrentIndex(1);
         d.kleur->zetKleur(QColor(200, 0, 100));
@@ -921,7 +938,8 @@ void TstEditorActies::stijlbladPerEditor() {
     commentaar.document()->setModified(false);
     doe(A::nieuw);
     QVERIFY(commentaar.toPlainText().isEmpty());
-    QCOMPARE(commentaar.document()->rootFrame()->frameFormat().background().color(), QColor(0xE0, 0xF0, 0xE0));
+    QCOMPARE(commentaar.document()->rootFrame()->frameFormat().background().color(),
+             QColor(0xE0, 0xF0, 0xE0));
     QVERIFY(!commentaar.hoverKleur().isValid());
     // The other editor was not touched.
     QCOMPARE(acties().stijlblad(e).hoverKleur, QColor(Qt::red));
@@ -941,13 +959,35 @@ void TstEditorActies::elkeOpdrachtLoopt() {
     QFETCH(int, toestand);
     test::ScriptDialogen dialogen;
     DialoogScript script; // no steps: every dialog is cancelled
-    const QSet<int> vragen = {A::openen, A::opslaan, A::opslaanAls, A::exporteren,
-        A::paginaInstellingen, A::afdrukvoorbeeld, A::afdrukken, A::plakkenSpeciaal, A::zoeken,
-        A::vervangen, A::paragraaf, A::paragraafRanden, A::opsommingEnNummering,
-        A::paragraafKleur, A::lettertype, A::lettertypeUitgebreid, A::tekstKleur,
-        A::tekstAchtergrondKleur, A::achtergrond, A::achtergrondKleur, A::vulKleur,
-        A::bestandInvoegen, A::illustratie, A::hyperlink, A::symbool, A::tabelInvoegen,
-        A::cellenSplitsen, A::tabelEigenschappen, A::zoekVolgende};
+    const QSet<int> vragen = {A::openen,
+                              A::opslaan,
+                              A::opslaanAls,
+                              A::exporteren,
+                              A::paginaInstellingen,
+                              A::afdrukvoorbeeld,
+                              A::afdrukken,
+                              A::plakkenSpeciaal,
+                              A::zoeken,
+                              A::vervangen,
+                              A::paragraaf,
+                              A::paragraafRanden,
+                              A::opsommingEnNummering,
+                              A::paragraafKleur,
+                              A::lettertype,
+                              A::lettertypeUitgebreid,
+                              A::tekstKleur,
+                              A::tekstAchtergrondKleur,
+                              A::achtergrond,
+                              A::achtergrondKleur,
+                              A::vulKleur,
+                              A::bestandInvoegen,
+                              A::illustratie,
+                              A::hyperlink,
+                              A::symbool,
+                              A::tabelInvoegen,
+                              A::cellenSplitsen,
+                              A::tabelEigenschappen,
+                              A::zoekVolgende};
     const QSet<int> overslaan = {A::snelAfdrukken, A::objectEigenschappen};
     for (int i = 0; i < A::aantalActies; ++i) {
         if (overslaan.contains(i))
@@ -963,7 +1003,8 @@ void TstEditorActies::elkeOpdrachtLoopt() {
             e->setTextCursor(s);
         } else if (toestand == 2) {
             QTextCursor s = t->cellAt(0, 0).firstCursorPosition();
-            s.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+            s.setPosition(t->cellAt(1, 1).firstCursorPosition().position(),
+                          QTextCursor::KeepAnchor);
             e->setTextCursor(s);
         }
         const QString voor = e->document()->toHtml();

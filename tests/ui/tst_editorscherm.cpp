@@ -64,9 +64,10 @@ void schrijfVoorbeeld(QTextEdit& e) {
     rv::pasLijstToe(c, QTextListFormat::ListStyleUndefined, 0);
 
     QTextTable* t = rv::voegTabelIn(c, 3, 3, rv::standaardTabelOpmaak());
-    const QStringList cellen = {QStringLiteral("Breuk"), QStringLiteral("Decimaal"), QStringLiteral("Procent"),
-                                QStringLiteral("1/2"), QStringLiteral("0,5"), QStringLiteral("50%"),
-                                QStringLiteral("3/4"), QStringLiteral("0,75"), QStringLiteral("75%")};
+    const QStringList cellen = {
+        QStringLiteral("Breuk"), QStringLiteral("Decimaal"), QStringLiteral("Procent"),
+        QStringLiteral("1/2"),   QStringLiteral("0,5"),      QStringLiteral("50%"),
+        QStringLiteral("3/4"),   QStringLiteral("0,75"),     QStringLiteral("75%")};
     for (int i = 0; i < cellen.size(); ++i) {
         QTextCursor cel = t->cellAt(i / 3, i % 3).firstCursorPosition();
         cel.insertText(cellen[i], i < 3 ? kop(10, Qt::black) : QTextCharFormat());
@@ -88,11 +89,13 @@ void schrijfVoorbeeld(QTextEdit& e) {
         p.setPen(Qt::NoPen);
         p.drawPie(QRect(40, 10, 70, 70), 0, 270 * 16);
         p.setPen(Qt::white);
-        p.drawText(plaatje.rect().adjusted(0, 0, -6, -4), Qt::AlignRight | Qt::AlignBottom, QStringLiteral("3/4"));
+        p.drawText(plaatje.rect().adjusted(0, 0, -6, -4), Qt::AlignRight | Qt::AlignBottom,
+                   QStringLiteral("3/4"));
     }
     rv::voegAfbeeldingIn(c, plaatje);
     c.insertText(QStringLiteral("  Meer oefeningen op "));
-    rv::voegLinkIn(c, QStringLiteral("de website"), QStringLiteral("http://www.voorbeeld.nl/breuken"));
+    rv::voegLinkIn(c, QStringLiteral("de website"),
+                   QStringLiteral("http://www.voorbeeld.nl/breuken"));
     c.insertText(QStringLiteral("."));
     rv::voegHorizontaleLijnIn(c);
     c.insertText(QStringLiteral("Volgende pagina: antwoorden"));
@@ -139,11 +142,13 @@ void TstEditorScherm::vensterMetOpgemaaktDocument() {
     const QImage beeld = venster.grab().toImage();
     QVERIFY(!beeld.isNull());
     // The table's black border and the blue heading are drawn in the editor.
-    const QRect editorVlak(venster.editor()->mapTo(&venster, QPoint(0, 0)), venster.editor()->size());
+    const QRect editorVlak(venster.editor()->mapTo(&venster, QPoint(0, 0)),
+                           venster.editor()->size());
     bool blauw = false, zwart = false;
     for (int yy = editorVlak.top(); yy < editorVlak.bottom(); ++yy)
         for (int xx = editorVlak.left(); xx < editorVlak.right(); xx += 2) {
-            const QColor k = beeld.pixelColor(xx * beeld.width() / venster.width(), yy * beeld.height() / venster.height());
+            const QColor k = beeld.pixelColor(xx * beeld.width() / venster.width(),
+                                              yy * beeld.height() / venster.height());
             blauw |= k.blue() > 120 && k.red() < 40 && k.green() < 40;
             zwart |= k.red() < 30 && k.green() < 30 && k.blue() < 30;
         }

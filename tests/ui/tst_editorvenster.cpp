@@ -4,24 +4,24 @@
 #include "platform/starter.h"
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
-#include "ui/editor/invoegen.h"
 #include "ui/editor/dialooguitvoerder.h"
+#include "ui/editor/editorpaden.h"
+#include "ui/editor/hintknop.h"
+#include "ui/editor/invoegen.h"
 #include "ui/editor/liniaal.h"
 #include "ui/editor/menubalktoetsen.h"
 #include "ui/editor/paginadialoog.h"
 #include "ui/editor/paragraafdialoog.h"
-#include "ui/editor/editorpaden.h"
-#include "ui/editor/hintknop.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/editor/rveditor.h"
 #include "ui/editor/trichviewform.h"
 
 #include <QAction>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFontComboBox>
 #include <QFontDatabase>
 #include <QLineEdit>
-#include <QDoubleSpinBox>
 #include <QMenuBar>
 #include <QPrinter>
 #include <QStatusBar>
@@ -420,8 +420,10 @@ void TstEditorVenster::lettertypeOpschriftenEenmaalAangevuld() {
     Trichviewform eerste;
     auto tweede = maakOverzichtvenster();
     auto derde = maakOverzichtvenster();
-    QCOMPARE(richViewActies().actie(A::lettertype)->text(), QStringLiteral("&Lettertype... (Standard)"));
-    QCOMPARE(richViewActies().actie(A::lettertypeUitgebreid)->text(), QStringLiteral("&Font... (Advanced)"));
+    QCOMPARE(richViewActies().actie(A::lettertype)->text(),
+             QStringLiteral("&Lettertype... (Standard)"));
+    QCOMPARE(richViewActies().actie(A::lettertypeUitgebreid)->text(),
+             QStringLiteral("&Font... (Advanced)"));
 }
 
 void TstEditorVenster::vrijgegevenVensterLaatActiesWerkend() {
@@ -449,76 +451,112 @@ void TstEditorVenster::knoppenEnHints_data() {
     QTest::addColumn<QString>("band");
     QTest::addColumn<QStringList>("knoppen");
     QTest::addColumn<QStringList>("hints");
-    QTest::newRow("ToolBar1") << QStringLiteral("ToolBar1")
-        << QStringList{QStringLiteral("ToolButton11"), QStringLiteral("ToolButton1"), QStringLiteral("ToolButton2"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton13"), QStringLiteral("ToolButton22"), QStringLiteral("ToolButton32"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton17"), QStringLiteral("ToolButton18"), QStringLiteral("ToolButton19"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton20"), QStringLiteral("ToolButton21"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton46"), QStringLiteral("ToolButton27"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton48"), QStringLiteral("ToolButton52"), QStringLiteral("ToolButton55"),
-                       QStringLiteral("ToolButton56"), QStringLiteral("ToolButton58"), QStringLiteral("ToolButton59")}
-        << QStringList{QStringLiteral("Nieuw|Opent een nieuw blanco document"),
-                       QStringLiteral("Open|Opent een document van schijf"),
-                       QStringLiteral("Opslaan|Opslaan van document op schijf"),
-                       QStringLiteral("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"),
-                       QStringLiteral("Afdrukken|Afdrukken van het document"),
-                       QStringLiteral("Zoek|Zoekt opgegeven tekst in het document"),
-                       QStringLiteral("Knip|Knippen van selectie en plaatst dit op het klembord"),
-                       QStringLiteral("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"),
-                       QStringLiteral("Plakken|Plakt de inhoud van het klembord"),
-                       QStringLiteral("Ongedaan maken|Maakt de laatste actie ongedaan"),
-                       QStringLiteral("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"),
-                       QStringLiteral("Invoegen illustratie|Invoegen van illustratie van schijf"),
-                       QStringLiteral("Achtergrond kleur|Past de achtergrond kleur van het document aan"),
-                       QStringLiteral("Rand links|Toont of verbergt linkerrand van cel"),
-                       QStringLiteral("Rand rechts|Toont of verbergt rechterrand van cel"),
-                       QStringLiteral("Rand boven|Toont of verbergt bovenrand van cel"),
-                       QStringLiteral("Rand onder|Toont of verbergt onderrand van cel"),
-                       QStringLiteral("Alle randen|Toont of verbergt alle randen van een cel"),
-                       QStringLiteral("Geen randen|Verbergt alle celranden")};
-    QTest::newRow("ToolBar2") << QStringLiteral("ToolBar2")
-        << QStringList{QStringLiteral("ToolButton39"), QStringLiteral("ToolButton49"), QStringLiteral("ToolButton50"),
-                       QStringLiteral("ToolButton51"), QStringLiteral("ToolButton8"), QStringLiteral("ToolButton57"),
-                       QStringLiteral("ToolButton61"), QStringLiteral("ToolButton54"), QStringLiteral("ToolButton53"),
-                       QStringLiteral("|"), QStringLiteral("ToolButton12"), QStringLiteral("ToolButton9"), QStringLiteral("ToolButton14"),
-                       QStringLiteral("ToolButton15"), QStringLiteral("ToolButton16"), QStringLiteral("ToolButton23"),
-                       QStringLiteral("ToolButton24"), QStringLiteral("ToolButton45"), QStringLiteral("ToolButton25"),
-                       QStringLiteral("ToolButton26")}
-        << QStringList{QStringLiteral("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"),
-                       QStringLiteral("Links uitlijnen|Links uitlijnen van tekst"),
-                       QStringLiteral("Centreren|Centreert de tekst"),
-                       QStringLiteral("Rechts uitlijnen|Rechts uitlijnen van tekst"),
-                       QStringLiteral("Uitvullen|Uitvullen van de tekst"),
-                       QStringLiteral("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"),
-                       QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"),
-                       QStringLiteral("Inspringen vergroten|Vergroot inspringen in paragraaf"),
-                       QStringLiteral("Inspringen verkleinen|Verkleint inspringen in paragraaf"),
-                       QStringLiteral("Invoegen tabel|Invoegen nieuwe tabel"),
-                       QStringLiteral("Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"),
-                       QStringLiteral("Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"),
-                       QStringLiteral("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"),
-                       QStringLiteral("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"),
-                       QStringLiteral("Verwijder rijen|Verwijder rij met geselecteerde cellen"),
-                       QStringLiteral("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"),
-                       QStringLiteral("Verwijder tabel|Verwijdert geselecteerde tabel"),
-                       QStringLiteral("Samenvoegen van cellen|Voegt geselecteerde cellen samen"),
-                       QStringLiteral("Splitsen van cellen|Splitst de geselecteerde cel")};
-    QTest::newRow("ToolBar3") << QStringLiteral("ToolBar3")
-        << QStringList{QStringLiteral("cmbFontSize"), QStringLiteral("cmbFont"), QStringLiteral("ToolButton41"),
-                       QStringLiteral("ToolButton42"), QStringLiteral("ToolButton43"), QStringLiteral("ToolButton44"),
-                       QStringLiteral("ToolButton29"), QStringLiteral("|"), QStringLiteral("ToolButton30"),
-                       QStringLiteral("ToolButton31"), QStringLiteral("ToolButton36"), QStringLiteral("ToolButton38"),
+    QTest::newRow("ToolBar1")
+        << QStringLiteral("ToolBar1")
+        << QStringList{QStringLiteral("ToolButton11"),
+                       QStringLiteral("ToolButton1"),
+                       QStringLiteral("ToolButton2"),
+                       QStringLiteral("|"),
+                       QStringLiteral("ToolButton13"),
+                       QStringLiteral("ToolButton22"),
+                       QStringLiteral("ToolButton32"),
+                       QStringLiteral("|"),
+                       QStringLiteral("ToolButton17"),
+                       QStringLiteral("ToolButton18"),
+                       QStringLiteral("ToolButton19"),
+                       QStringLiteral("|"),
+                       QStringLiteral("ToolButton20"),
+                       QStringLiteral("ToolButton21"),
+                       QStringLiteral("|"),
+                       QStringLiteral("ToolButton46"),
+                       QStringLiteral("ToolButton27"),
+                       QStringLiteral("|"),
+                       QStringLiteral("ToolButton48"),
+                       QStringLiteral("ToolButton52"),
+                       QStringLiteral("ToolButton55"),
+                       QStringLiteral("ToolButton56"),
+                       QStringLiteral("ToolButton58"),
+                       QStringLiteral("ToolButton59")}
+        << QStringList{
+               QStringLiteral("Nieuw|Opent een nieuw blanco document"),
+               QStringLiteral("Open|Opent een document van schijf"),
+               QStringLiteral("Opslaan|Opslaan van document op schijf"),
+               QStringLiteral("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"),
+               QStringLiteral("Afdrukken|Afdrukken van het document"),
+               QStringLiteral("Zoek|Zoekt opgegeven tekst in het document"),
+               QStringLiteral("Knip|Knippen van selectie en plaatst dit op het klembord"),
+               QStringLiteral("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"),
+               QStringLiteral("Plakken|Plakt de inhoud van het klembord"),
+               QStringLiteral("Ongedaan maken|Maakt de laatste actie ongedaan"),
+               QStringLiteral("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"),
+               QStringLiteral("Invoegen illustratie|Invoegen van illustratie van schijf"),
+               QStringLiteral("Achtergrond kleur|Past de achtergrond kleur van het document aan"),
+               QStringLiteral("Rand links|Toont of verbergt linkerrand van cel"),
+               QStringLiteral("Rand rechts|Toont of verbergt rechterrand van cel"),
+               QStringLiteral("Rand boven|Toont of verbergt bovenrand van cel"),
+               QStringLiteral("Rand onder|Toont of verbergt onderrand van cel"),
+               QStringLiteral("Alle randen|Toont of verbergt alle randen van een cel"),
+               QStringLiteral("Geen randen|Verbergt alle celranden")};
+    QTest::newRow("ToolBar2")
+        << QStringLiteral("ToolBar2")
+        << QStringList{QStringLiteral("ToolButton39"), QStringLiteral("ToolButton49"),
+                       QStringLiteral("ToolButton50"), QStringLiteral("ToolButton51"),
+                       QStringLiteral("ToolButton8"),  QStringLiteral("ToolButton57"),
+                       QStringLiteral("ToolButton61"), QStringLiteral("ToolButton54"),
+                       QStringLiteral("ToolButton53"), QStringLiteral("|"),
+                       QStringLiteral("ToolButton12"), QStringLiteral("ToolButton9"),
+                       QStringLiteral("ToolButton14"), QStringLiteral("ToolButton15"),
+                       QStringLiteral("ToolButton16"), QStringLiteral("ToolButton23"),
+                       QStringLiteral("ToolButton24"), QStringLiteral("ToolButton45"),
+                       QStringLiteral("ToolButton25"), QStringLiteral("ToolButton26")}
+        << QStringList{
+               QStringLiteral(
+                   "Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"),
+               QStringLiteral("Links uitlijnen|Links uitlijnen van tekst"),
+               QStringLiteral("Centreren|Centreert de tekst"),
+               QStringLiteral("Rechts uitlijnen|Rechts uitlijnen van tekst"),
+               QStringLiteral("Uitvullen|Uitvullen van de tekst"),
+               QStringLiteral("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"),
+               QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"),
+               QStringLiteral("Inspringen vergroten|Vergroot inspringen in paragraaf"),
+               QStringLiteral("Inspringen verkleinen|Verkleint inspringen in paragraaf"),
+               QStringLiteral("Invoegen tabel|Invoegen nieuwe tabel"),
+               QStringLiteral(
+                   "Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"),
+               QStringLiteral(
+                   "Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"),
+               QStringLiteral("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"),
+               QStringLiteral("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"),
+               QStringLiteral("Verwijder rijen|Verwijder rij met geselecteerde cellen"),
+               QStringLiteral("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"),
+               QStringLiteral("Verwijder tabel|Verwijdert geselecteerde tabel"),
+               QStringLiteral("Samenvoegen van cellen|Voegt geselecteerde cellen samen"),
+               QStringLiteral("Splitsen van cellen|Splitst de geselecteerde cel")};
+    QTest::newRow("ToolBar3")
+        << QStringLiteral("ToolBar3")
+        << QStringList{QStringLiteral("cmbFontSize"),  QStringLiteral("cmbFont"),
+                       QStringLiteral("ToolButton41"), QStringLiteral("ToolButton42"),
+                       QStringLiteral("ToolButton43"), QStringLiteral("ToolButton44"),
+                       QStringLiteral("ToolButton29"), QStringLiteral("|"),
+                       QStringLiteral("ToolButton30"), QStringLiteral("ToolButton31"),
+                       QStringLiteral("ToolButton36"), QStringLiteral("ToolButton38"),
                        QStringLiteral("ToolButton47")}
-        << QStringList{QStringLiteral("Vet|Verandert de style van geselecteerde tekst naar vet"),
-                       QStringLiteral("Schuin|Verandert de style van geselecteerde tekst naar schuin"),
-                       QStringLiteral("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
-                       QStringLiteral("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
-                       QStringLiteral("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"),
-                       QStringLiteral("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"),
-                       QStringLiteral("Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"),
-                       QStringLiteral("Tekst kleur|Past kleur aan van geselecteerde text"),
-                       QStringLiteral("Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"),
-                       QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link")};
+        << QStringList{
+               QStringLiteral("Vet|Verandert de style van geselecteerde tekst naar vet"),
+               QStringLiteral("Schuin|Verandert de style van geselecteerde tekst naar schuin"),
+               QStringLiteral(
+                   "Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
+               QStringLiteral(
+                   "Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
+               QStringLiteral("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"),
+               QStringLiteral(
+                   "Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"),
+               QStringLiteral(
+                   "Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"),
+               QStringLiteral("Tekst kleur|Past kleur aan van geselecteerde text"),
+               QStringLiteral(
+                   "Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"),
+               QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link")};
 }
 
 void TstEditorVenster::knoppenEnHints() {
@@ -562,7 +600,9 @@ namespace {
 QStringList opschriften(const QMenu* m) {
     QStringList uit;
     for (QAction* a : m->actions())
-        uit << (a->isSeparator() ? QStringLiteral("-") : a->menu() ? a->text() + QLatin1Char('>') : a->text());
+        uit << (a->isSeparator() ? QStringLiteral("-")
+                : a->menu()      ? a->text() + QLatin1Char('>')
+                                 : a->text());
     return uit;
 }
 
@@ -577,19 +617,92 @@ void TstEditorVenster::menus_data() {
             uit << QString::fromUtf8(t);
         return uit;
     };
-    QTest::newRow("balk") << QString() << L({"&Bestand", "&Wijzig", "&Paragraaf", "Le&ttertype", "&Beeld", "&Invoegen", "&Tabel"});
-    QTest::newRow("Bestand") << QStringLiteral("&Bestand") << L({"&Nieuw", "&Open...", "&Opslaan", "Opslaan &Als...", "&Exporteer...", "-", "Pa&gina Instellingen...", "A&fdrukvoorbeeld", "&Afdrukken...", "-", "&Afsluiten"});
-    QTest::newRow("Wijzig") << QStringLiteral("&Wijzig") << L({"&Ongedaan maken", "&Opnieuw uitvoeren", "-", "K&nip", "&Kopieer", "&Plakken", "Plakken &Speciaal...", "-", "&Zoek...", "Zoek &Volgende", "Ver&vang...", "-", "Character Case", "-", "Invoegen &Pagina einde", "&Verwijder pagina einde", "-", "Selecteer &Alles"});
-    QTest::newRow("Paragraaf") << QStringLiteral("&Paragraaf") << L({"&Paragraaf...", "Paragraaf &Randen en achtergrond...", "-", "&Links uitlijnen", "&Centreren", "&Rechts uitlijnen", "&Uitvullen", "-", "&Opsommingstekens en nummering...", "O&psommingstekens", "&Nummering", "-", "&Afbreken woorden", "-", "Inspringen verkleinen", "Inspringen ver&groten", "-", "&Enkele regelruimte", "1.5 Re&gelruimte", "&Dubbele regelruimte", "-", "Paragraaf &Achtergrond Kleur..."});
-    QTest::newRow("Lettertype") << QStringLiteral("Le&ttertype") << L({"&Lettertype... (Standard)", "&Font... (Advanced)", "-", "Stijl>", "&Grootte>", "Tekst &Kleur...", "Tekst Ach&tergrond kleur..."});
-    QTest::newRow("Stijl") << QStringLiteral("Stijl") << L({"&Vet", "&Schuin", "&Onderstreept", "&Doorhalen", "-", "Alleen &Hoofdletters", "&Bovenstreep"});
-    QTest::newRow("Grootte") << QStringLiteral("&Grootte") << L({"Ver&klein lettertype", "&Vergroot lettertype", "-", "Verk&lein letterype met 1 punt", "Ver&groot letterype met 1 punt"});
-    QTest::newRow("Beeld") << QStringLiteral("&Beeld") << L({"&Achtergrond...", "Tekst Ach&tergrond kleur...", "-", "&Vul kleur...", "Object &Eigenschappen..."});
-    QTest::newRow("Invoegen") << QStringLiteral("&Invoegen") << L({"&Invoegen Bestand...", "&Illustratie...", "&Horizontale Lijn", "Hypertekst &Link...", "&Symbool..."});
-    QTest::newRow("Tabel") << QStringLiteral("&Tabel") << L({"Invoegen &Tabel...", "-", "Invoegen kolom &Links", "Invoegen kolom &Rechts", "-", "Invoegen rij &Boven", "Invoegen rij &Onder", "-", "Verwijder R&ijen", "Verwijder &Kolommen", "&Verwijder tabel", "-", "S&elect>", "-", "Align Cell Contents>", "Cell Borders>", "-", "Cellen S&plitsen...", "Cellen &Samenvoegen", "-", "Toon &tabel lijnen", "-", "Tabel &Eigenschappen..."});
-    QTest::newRow("Select") << QStringLiteral("S&elect") << L({"&Selecteer tabel", "Selecteer k&olommen", "Selecteer r&ijen", "Selecteer c&el"});
-    QTest::newRow("Align") << QStringLiteral("Align Cell Contents") << L({"Celuitlijning &boven", "Celuitlijning &Midden", "Celuitlijning  &Onder", "Standaard &verticale celuitlijning"});
-    QTest::newRow("Borders") << QStringLiteral("Cell Borders") << L({"Rand &Links", "Rand &Boven", "Rand &Rechts", "Rand &Onder", "&Alle randen", "&Geen randen"});
+    QTest::newRow("balk") << QString()
+                          << L({"&Bestand", "&Wijzig", "&Paragraaf", "Le&ttertype", "&Beeld",
+                                "&Invoegen", "&Tabel"});
+    QTest::newRow("Bestand") << QStringLiteral("&Bestand")
+                             << L({"&Nieuw", "&Open...", "&Opslaan", "Opslaan &Als...",
+                                   "&Exporteer...", "-", "Pa&gina Instellingen...",
+                                   "A&fdrukvoorbeeld", "&Afdrukken...", "-", "&Afsluiten"});
+    QTest::newRow("Wijzig") << QStringLiteral("&Wijzig")
+                            << L({"&Ongedaan maken", "&Opnieuw uitvoeren", "-", "K&nip", "&Kopieer",
+                                  "&Plakken", "Plakken &Speciaal...", "-", "&Zoek...",
+                                  "Zoek &Volgende", "Ver&vang...", "-", "Character Case", "-",
+                                  "Invoegen &Pagina einde", "&Verwijder pagina einde", "-",
+                                  "Selecteer &Alles"});
+    QTest::newRow("Paragraaf") << QStringLiteral("&Paragraaf")
+                               << L({"&Paragraaf...",
+                                     "Paragraaf &Randen en achtergrond...",
+                                     "-",
+                                     "&Links uitlijnen",
+                                     "&Centreren",
+                                     "&Rechts uitlijnen",
+                                     "&Uitvullen",
+                                     "-",
+                                     "&Opsommingstekens en nummering...",
+                                     "O&psommingstekens",
+                                     "&Nummering",
+                                     "-",
+                                     "&Afbreken woorden",
+                                     "-",
+                                     "Inspringen verkleinen",
+                                     "Inspringen ver&groten",
+                                     "-",
+                                     "&Enkele regelruimte",
+                                     "1.5 Re&gelruimte",
+                                     "&Dubbele regelruimte",
+                                     "-",
+                                     "Paragraaf &Achtergrond Kleur..."});
+    QTest::newRow("Lettertype") << QStringLiteral("Le&ttertype")
+                                << L({"&Lettertype... (Standard)", "&Font... (Advanced)", "-",
+                                      "Stijl>", "&Grootte>", "Tekst &Kleur...",
+                                      "Tekst Ach&tergrond kleur..."});
+    QTest::newRow("Stijl") << QStringLiteral("Stijl")
+                           << L({"&Vet", "&Schuin", "&Onderstreept", "&Doorhalen", "-",
+                                 "Alleen &Hoofdletters", "&Bovenstreep"});
+    QTest::newRow("Grootte") << QStringLiteral("&Grootte")
+                             << L({"Ver&klein lettertype", "&Vergroot lettertype", "-",
+                                   "Verk&lein letterype met 1 punt",
+                                   "Ver&groot letterype met 1 punt"});
+    QTest::newRow("Beeld") << QStringLiteral("&Beeld")
+                           << L({"&Achtergrond...", "Tekst Ach&tergrond kleur...", "-",
+                                 "&Vul kleur...", "Object &Eigenschappen..."});
+    QTest::newRow("Invoegen") << QStringLiteral("&Invoegen")
+                              << L({"&Invoegen Bestand...", "&Illustratie...", "&Horizontale Lijn",
+                                    "Hypertekst &Link...", "&Symbool..."});
+    QTest::newRow("Tabel") << QStringLiteral("&Tabel")
+                           << L({"Invoegen &Tabel...",
+                                 "-",
+                                 "Invoegen kolom &Links",
+                                 "Invoegen kolom &Rechts",
+                                 "-",
+                                 "Invoegen rij &Boven",
+                                 "Invoegen rij &Onder",
+                                 "-",
+                                 "Verwijder R&ijen",
+                                 "Verwijder &Kolommen",
+                                 "&Verwijder tabel",
+                                 "-",
+                                 "S&elect>",
+                                 "-",
+                                 "Align Cell Contents>",
+                                 "Cell Borders>",
+                                 "-",
+                                 "Cellen S&plitsen...",
+                                 "Cellen &Samenvoegen",
+                                 "-",
+                                 "Toon &tabel lijnen",
+                                 "-",
+                                 "Tabel &Eigenschappen..."});
+    QTest::newRow("Select") << QStringLiteral("S&elect")
+                            << L({"&Selecteer tabel", "Selecteer k&olommen", "Selecteer r&ijen",
+                                  "Selecteer c&el"});
+    QTest::newRow("Align") << QStringLiteral("Align Cell Contents")
+                           << L({"Celuitlijning &boven", "Celuitlijning &Midden",
+                                 "Celuitlijning  &Onder", "Standaard &verticale celuitlijning"});
+    QTest::newRow("Borders") << QStringLiteral("Cell Borders")
+                             << L({"Rand &Links", "Rand &Boven", "Rand &Rechts", "Rand &Onder",
+                                   "&Alle randen", "&Geen randen"});
 }
 
 void TstEditorVenster::menus() {
@@ -727,7 +840,8 @@ void TstEditorVenster::liniaalVolgtPaginaInstellingen() {
         QCOMPARE(later.RVRuler1()->margeLinks(), 3.0);
     }
     // The printer is shared by the whole program: the next tests get the usual margins.
-    richViewActies().printer().setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
+    richViewActies().printer().setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4),
+                                              QPageLayout::Millimeter);
 }
 
 void TstEditorVenster::liniaalVerschuiftInspringing() {
@@ -738,23 +852,32 @@ void TstEditorVenster::liniaalVerschuiftInspringing() {
     venster.editor()->textCursor().insertText(QStringLiteral("Een alinea die inspringt."));
     Liniaal* liniaal = venster.RVRuler1();
     // 0 cm on the ruler is the left edge of the text.
-    const int nul = venster.editor()->viewport()->mapTo(&venster, QPoint(0, 0)).x()
-                    - liniaal->mapTo(&venster, QPoint(0, 0)).x()
-                    + int(venster.editor()->document()->documentMargin());
+    const int nul = venster.editor()->viewport()->mapTo(&venster, QPoint(0, 0)).x() -
+                    liniaal->mapTo(&venster, QPoint(0, 0)).x() +
+                    int(venster.editor()->document()->documentMargin());
     const int onder = liniaal->height() - 3;
     QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul, onder));
     QTest::mouseMove(liniaal, QPoint(nul + 20, onder));
-    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(2)), onder));
-    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(nul + qRound(cmNaarPixels(2)), onder));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) <
+            0.5);
     // The first-line marker sits at the top.
-    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(2)), 3));
-    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(3)), 3));
-    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().textIndent() - cmNaarPixels(1)) < 0.5);
-    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(nul + qRound(cmNaarPixels(2)), 3));
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(nul + qRound(cmNaarPixels(3)), 3));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().textIndent() - cmNaarPixels(1)) <
+            0.5);
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) <
+            0.5);
     // A press away from the markers changes nothing.
-    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(6)), onder));
-    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier, QPoint(nul + qRound(cmNaarPixels(8)), onder));
-    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) < 0.5);
+    QTest::mousePress(liniaal, Qt::LeftButton, Qt::NoModifier,
+                      QPoint(nul + qRound(cmNaarPixels(6)), onder));
+    QTest::mouseRelease(liniaal, Qt::LeftButton, Qt::NoModifier,
+                        QPoint(nul + qRound(cmNaarPixels(8)), onder));
+    QVERIFY(qAbs(venster.editor()->textCursor().blockFormat().leftMargin() - cmNaarPixels(2)) <
+            0.5);
 }
 
 void TstEditorVenster::tekstverwerkerModaalMetWitteAchtergrond() {

@@ -8,7 +8,6 @@
 #include "support/tijdelijkbureaublad.h"
 #include "support/tijdelijkeschijven.h"
 #include "ui/editor/menubalktoetsen.h"
-#include "vensterhulp.h"
 #include "ui/main/gidscommandos.h"
 #include "vensterhulp.h"
 
@@ -29,7 +28,6 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
-#include <QSet>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -230,13 +228,11 @@ private slots:
             QCOMPARE(a->shortcuts(), standaardToetsen(toets));
         }
         // The captions stay as they are.
-        QCOMPARE(venster->actie(Actie::Bewaarals1)->text(),
-                 QStringLiteral("Bewaar als"));
+        QCOMPARE(venster->actie(Actie::Bewaarals1)->text(), QStringLiteral("Bewaar als"));
         // Ctrl+S reaches "Bewaar" from the tree.
         ScriptDialogen d;
         venster->treeView1()->setFocus();
-        QTest::keySequence(venster->treeView1(),
-                           venster->actie(Actie::Bewaar1)->shortcut());
+        QTest::keySequence(venster->treeView1(), venster->actie(Actie::Bewaar1)->shortcut());
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
         // F10 opens the menu bar.

@@ -66,22 +66,49 @@ private slots:
         QTest::addColumn<QString>("gekozen");
         QTest::addColumn<QString>("daarna");
         const QString gelijk = QStringLiteral("A(A1,A2),B(B1),C");
-        QTest::newRow("omhoog B1: voor A") << "SpeedButton2" << "B1" << "B1,A(A1,A2),B,C";
-        QTest::newRow("omhoog A1: niets") << "SpeedButton2" << "A1" << gelijk;
-        QTest::newRow("omhoog A: niets") << "SpeedButton2" << "A" << gelijk;
-        QTest::newRow("omhoog C: voor B") << "SpeedButton2" << "C" << "A(A1,A2),C,B(B1)";
-        QTest::newRow("omlaag A1: uit A, voor B") << "SpeedButton3" << "A1" << "A(A2),A1,B(B1),C";
-        QTest::newRow("omlaag A2: voor C") << "SpeedButton3" << "A2" << "A(A1),B(B1),A2,C";
-        QTest::newRow("omlaag B: achter C") << "SpeedButton3" << "B" << "A(A1,A2),C,B(B1)";
-        QTest::newRow("omlaag C: niets") << "SpeedButton3" << "C" << gelijk;
-        QTest::newRow("omlaag B1: achteraan") << "SpeedButton3" << "B1" << "A(A1,A2),B,C,B1";
-        QTest::newRow("links A2: achter A") << "SpeedButton1" << "A2" << "A(A1),A2,B(B1),C";
-        QTest::newRow("links A1: achter A") << "SpeedButton1" << "A1" << "A(A2),A1,B(B1),C";
-        QTest::newRow("links B1: achter B") << "SpeedButton1" << "B1" << "A(A1,A2),B,B1,C";
-        QTest::newRow("links A: niets") << "SpeedButton1" << "A" << gelijk;
-        QTest::newRow("rechts A2: onder A1") << "SpeedButton4" << "A2" << "A(A1(A2)),B(B1),C";
-        QTest::newRow("rechts A1: niets") << "SpeedButton4" << "A1" << gelijk;
-        QTest::newRow("rechts B: onder A") << "SpeedButton4" << "B" << "A(A1,A2,B(B1)),C";
+        QTest::newRow("omhoog B1: voor A") << "SpeedButton2"
+                                           << "B1"
+                                           << "B1,A(A1,A2),B,C";
+        QTest::newRow("omhoog A1: niets") << "SpeedButton2"
+                                          << "A1" << gelijk;
+        QTest::newRow("omhoog A: niets") << "SpeedButton2"
+                                         << "A" << gelijk;
+        QTest::newRow("omhoog C: voor B") << "SpeedButton2"
+                                          << "C"
+                                          << "A(A1,A2),C,B(B1)";
+        QTest::newRow("omlaag A1: uit A, voor B") << "SpeedButton3"
+                                                  << "A1"
+                                                  << "A(A2),A1,B(B1),C";
+        QTest::newRow("omlaag A2: voor C") << "SpeedButton3"
+                                           << "A2"
+                                           << "A(A1),B(B1),A2,C";
+        QTest::newRow("omlaag B: achter C") << "SpeedButton3"
+                                            << "B"
+                                            << "A(A1,A2),C,B(B1)";
+        QTest::newRow("omlaag C: niets") << "SpeedButton3"
+                                         << "C" << gelijk;
+        QTest::newRow("omlaag B1: achteraan") << "SpeedButton3"
+                                              << "B1"
+                                              << "A(A1,A2),B,C,B1";
+        QTest::newRow("links A2: achter A") << "SpeedButton1"
+                                            << "A2"
+                                            << "A(A1),A2,B(B1),C";
+        QTest::newRow("links A1: achter A") << "SpeedButton1"
+                                            << "A1"
+                                            << "A(A2),A1,B(B1),C";
+        QTest::newRow("links B1: achter B") << "SpeedButton1"
+                                            << "B1"
+                                            << "A(A1,A2),B,B1,C";
+        QTest::newRow("links A: niets") << "SpeedButton1"
+                                        << "A" << gelijk;
+        QTest::newRow("rechts A2: onder A1") << "SpeedButton4"
+                                             << "A2"
+                                             << "A(A1(A2)),B(B1),C";
+        QTest::newRow("rechts A1: niets") << "SpeedButton4"
+                                          << "A1" << gelijk;
+        QTest::newRow("rechts B: onder A") << "SpeedButton4"
+                                           << "B"
+                                           << "A(A1,A2,B(B1)),C";
     }
     void verplaatsen() {
         QFETCH(QString, knop);
@@ -101,7 +128,8 @@ private slots:
 
     void verplaatsenZonderSelectie() {
         boom->setCurrentItem(nullptr);
-        for (const char* knop : {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "BitBtn7"})
+        for (const char* knop :
+             {"SpeedButton1", "SpeedButton2", "SpeedButton3", "SpeedButton4", "BitBtn7"})
             venster->findChild<QPushButton*>(QLatin1String(knop))->click();
         QCOMPARE(boomTekst(*boom), QStringLiteral("A(A1,A2),B(B1),C"));
     }
@@ -119,11 +147,21 @@ private slots:
         QTest::addColumn<QString>("gekozen");
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("daarna");
-        QTest::newRow("item bij A1") << "BitBtn1" << "A1" << "Nieuw Item" << "A(A1,A2,N),B(B1),C";
-        QTest::newRow("sub item bij A1") << "BitBtn4" << "A1" << "Nieuw deel item of item A1"
+        QTest::newRow("item bij A1") << "BitBtn1"
+                                     << "A1"
+                                     << "Nieuw Item"
+                                     << "A(A1,A2,N),B(B1),C";
+        QTest::newRow("sub item bij A1") << "BitBtn4"
+                                         << "A1"
+                                         << "Nieuw deel item of item A1"
                                          << "A(A1(N),A2),B(B1),C";
-        QTest::newRow("item bij C") << "BitBtn1" << "C" << "Nieuw Item" << "A(A1,A2),B(B1),C,N";
-        QTest::newRow("sub item zonder selectie") << "BitBtn4" << "" << "Nieuw Item"
+        QTest::newRow("item bij C") << "BitBtn1"
+                                    << "C"
+                                    << "Nieuw Item"
+                                    << "A(A1,A2),B(B1),C,N";
+        QTest::newRow("sub item zonder selectie") << "BitBtn4"
+                                                  << ""
+                                                  << "Nieuw Item"
                                                   << "A(A1,A2),B(B1),C,N";
     }
     void nieuwItem() {

@@ -35,16 +35,26 @@ namespace {
 
 /// The item text each file field shows; written down here on its own, apart from the panel.
 const std::pair<const char*, std::string tstarter::*> bestandVelden[] = {
-    {"bestandtellox", &tstarter::telloxBestand},       {"initellox", &tstarter::telloxIni},
-    {"TELLOXRTFbestand", &tstarter::telloxOntop},      {"telloxrtf2bestand", &tstarter::telloxOntop2},
-    {"Telloxlesbestand", &tstarter::telloxLes},        {"PXbestand", &tstarter::plotrixBestand},
-    {"PXinifile", &tstarter::plotrixIni},              {"PXRTFbestand", &tstarter::plotrixOntop},
-    {"pxrtf2bestand", &tstarter::plotrixOntop2},       {"pxlesbestand", &tstarter::plotrixLes},
-    {"LMDFileOpenEdit2", &tstarter::associatieBestand}, {"LMDFileOpenEdit3", &tstarter::beeldGeluidBestand},
-    {"LMDFileOpenEdit4", &tstarter::extraProgramma},   {"LMDFileOpenEdit1", &tstarter::extraBestand},
-    {"bestandstarter", &tstarter::gidsBestand},        {"bestandmindmap", &tstarter::mindmapBestand},
-    {"MindmapRVFbestand", &tstarter::mindmapOntop},    {"bestandvragen", &tstarter::lessenBestand},
-    {"vragenrvfbestand", &tstarter::lessenOntop},      {"bestandkaart", &tstarter::kaartBestand},
+    {"bestandtellox", &tstarter::telloxBestand},
+    {"initellox", &tstarter::telloxIni},
+    {"TELLOXRTFbestand", &tstarter::telloxOntop},
+    {"telloxrtf2bestand", &tstarter::telloxOntop2},
+    {"Telloxlesbestand", &tstarter::telloxLes},
+    {"PXbestand", &tstarter::plotrixBestand},
+    {"PXinifile", &tstarter::plotrixIni},
+    {"PXRTFbestand", &tstarter::plotrixOntop},
+    {"pxrtf2bestand", &tstarter::plotrixOntop2},
+    {"pxlesbestand", &tstarter::plotrixLes},
+    {"LMDFileOpenEdit2", &tstarter::associatieBestand},
+    {"LMDFileOpenEdit3", &tstarter::beeldGeluidBestand},
+    {"LMDFileOpenEdit4", &tstarter::extraProgramma},
+    {"LMDFileOpenEdit1", &tstarter::extraBestand},
+    {"bestandstarter", &tstarter::gidsBestand},
+    {"bestandmindmap", &tstarter::mindmapBestand},
+    {"MindmapRVFbestand", &tstarter::mindmapOntop},
+    {"bestandvragen", &tstarter::lessenBestand},
+    {"vragenrvfbestand", &tstarter::lessenOntop},
+    {"bestandkaart", &tstarter::kaartBestand},
     {"kaartRVFbestand", &tstarter::kaartOntop},
 };
 
@@ -110,8 +120,7 @@ struct Opstelling {
         venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), naam));
     }
     BestandVeld* veld(const char* naam) const { return paneel->veld(QLatin1String(naam)); }
-    template <typename T>
-    T* besturing(const char* naam) const {
+    template <typename T> T* besturing(const char* naam) const {
         return paneel->findChild<T*>(QLatin1String(naam));
     }
 };
@@ -131,14 +140,17 @@ private slots:
         QStringList entries;
         for (int i = 0; i < soort->count(); ++i)
             entries << soort->itemText(i);
-        QCOMPARE(entries.join(QLatin1Char('|')),
-                 QStringLiteral("Geen|Tellox|Plotrix|Associaties (starten via file)|Beeld en geluid|"
-                                "Extra Programma|Kolverpad|Breinveld|Lessen|Kaart|Einde"));
+        QCOMPARE(
+            entries.join(QLatin1Char('|')),
+            QStringLiteral("Geen|Tellox|Plotrix|Associaties (starten via file)|Beeld en geluid|"
+                           "Extra Programma|Kolverpad|Breinveld|Lessen|Kaart|Einde"));
         QCOMPARE(o.paneel->notebook2()->count(), 11);
         // Every file field sits on the page of its kind; "Geen" and "Einde" have none.
         const std::vector<std::pair<int, std::vector<const char*>>> paginas = {
             {0, {}},
-            {1, {"bestandtellox", "initellox", "TELLOXRTFbestand", "telloxrtf2bestand", "Telloxlesbestand"}},
+            {1,
+             {"bestandtellox", "initellox", "TELLOXRTFbestand", "telloxrtf2bestand",
+              "Telloxlesbestand"}},
             {2, {"PXbestand", "PXinifile", "PXRTFbestand", "pxrtf2bestand", "pxlesbestand"}},
             {3, {"LMDFileOpenEdit2"}},
             {4, {"LMDFileOpenEdit3"}},
@@ -152,7 +164,8 @@ private slots:
             QStringList gevonden, verwacht;
             for (const char* n : namen)
                 verwacht << QLatin1String(n);
-            for (BestandVeld* v : o.paneel->notebook2()->widget(index)->findChildren<BestandVeld*>())
+            for (BestandVeld* v :
+                 o.paneel->notebook2()->widget(index)->findChildren<BestandVeld*>())
                 gevonden << v->objectName();
             QCOMPARE(gevonden, verwacht);
         }
@@ -177,13 +190,14 @@ private slots:
             bestuurd << w->objectName();
         bestuurd.sort();
         QStringList verwacht;
-        for (const char* n : {"ComboBox4", "ComboBox2", "ComboBox1", "LMDSpinEdit1", "LMDSpinEdit2",
-                              "LMDSpinEdit3", "LMDSpinEdit4", "LMDCheckBox1", "bestandtellox",
-                              "initellox", "TELLOXRTFbestand", "PXbestand", "PXinifile", "PXRTFbestand",
-                              "LMDFileOpenEdit2", "LMDFileOpenEdit3", "LMDFileOpenEdit1",
-                              "LMDFileOpenEdit4", "bestandstarter", "bestandmindmap",
-                              "MindmapRVFbestand", "bestandvragen", "vragenrvfbestand", "bestandkaart",
-                              "SpinEdit1", "ComboBox5", "kaartRVFbestand", "ComboBox3"})
+        for (const char* n :
+             {"ComboBox4",         "ComboBox2",        "ComboBox1",        "LMDSpinEdit1",
+              "LMDSpinEdit2",      "LMDSpinEdit3",     "LMDSpinEdit4",     "LMDCheckBox1",
+              "bestandtellox",     "initellox",        "TELLOXRTFbestand", "PXbestand",
+              "PXinifile",         "PXRTFbestand",     "LMDFileOpenEdit2", "LMDFileOpenEdit3",
+              "LMDFileOpenEdit1",  "LMDFileOpenEdit4", "bestandstarter",   "bestandmindmap",
+              "MindmapRVFbestand", "bestandvragen",    "vragenrvfbestand", "bestandkaart",
+              "SpinEdit1",         "ComboBox5",        "kaartRVFbestand",  "ComboBox3"})
             verwacht << QLatin1String(n);
         verwacht.sort();
         QCOMPARE(bestuurd, verwacht);
@@ -262,12 +276,15 @@ private slots:
             i.startTellox = 4242;
             i.heeftCommentaar = true;
             if (k.soort == 1) {
-                i.commentaar = tRVF{QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Oud {\\b vet}\\par}")};
+                i.commentaar = tRVF{QByteArray(
+                    "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0\\fs20 Oud {\\b vet}\\par}")};
                 i.commentaarIsRtf = true;
             } else if (k.soort == 2) {
-                i.commentaar = tRVF{QByteArray("\x01\x02-8 1 1\r\nvreemd formaat tekst\x00\x05", 30)};
+                i.commentaar =
+                    tRVF{QByteArray("\x01\x02-8 1 1\r\nvreemd formaat tekst\x00\x05", 30)};
             } else {
-                i.commentaar = tRVF{QByteArray("<!DOCTYPE HTML><html><body><p>Opmerking <b>vet</b></p></body></html>")};
+                i.commentaar = tRVF{QByteArray(
+                    "<!DOCTYPE HTML><html><body><p>Opmerking <b>vet</b></p></body></html>")};
             }
             voor.push_back(momentopname(i));
         }
@@ -338,7 +355,8 @@ private slots:
             if (QLatin1String(naam) == QLatin1String("vragenrvfbestand"))
                 continue;
             QTest::newRow(naam) << QString::fromLatin1(naam)
-                                << QVariant(QStringLiteral("..\\map met spatie\\") + QLatin1String(naam) + QStringLiteral(".\u00e9xt"))
+                                << QVariant(QStringLiteral("..\\map met spatie\\") +
+                                            QLatin1String(naam) + QStringLiteral(".\u00e9xt"))
                                 << QString::fromLatin1(naam);
         }
         QTest::newRow("LMDSpinEdit1") << "LMDSpinEdit1" << QVariant(7) << "ontopLinks";
@@ -409,8 +427,10 @@ private slots:
     void startmodules() {
         QFETCH(QString, combo);
         QFETCH(int, lijst);
-        const std::span<const StartModule> modules = lijst == 0 ? telloxModules() : plotrixModules();
-        std::int32_t tstarter::*code = lijst == 0 ? &tstarter::startTellox : &tstarter::startPlotrix;
+        const std::span<const StartModule> modules =
+            lijst == 0 ? telloxModules() : plotrixModules();
+        std::int32_t tstarter::*code =
+            lijst == 0 ? &tstarter::startTellox : &tstarter::startPlotrix;
         Opstelling o({{QStringLiteral("A"), {}, lijst + 1}, {QStringLiteral("B"), {}, lijst + 1}});
         auto* c = o.paneel->findChild<QComboBox*>(combo);
         QCOMPARE(c->count(), int(modules.size()));
@@ -439,35 +459,71 @@ private slots:
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("extensie");
         const QString rvf = QStringLiteral("*.rvf|*RVF|*.rtf|*RTF");
-        QTest::newRow("bestandtellox") << "bestandtellox"
-            << "Tellox files|*.tlx;*.tlf;*.tre;*.tree;*.mrk;*.sim;*.dst;*.dt;*.crs|Tellox(*.tlx)|*.tlx|Kansboom(*.tre)|*.tre|Raster(*.tlf)|*.tlf|Verdelingen(*.dst)|*.dst|Mindmap(*.brm)|*.brm;*.BRT|Simulations(*.sim)|*.sim|Vrije kansboom(*.tree)|*.tree|Decision tree(^.dt)|*.dt"
+        QTest::newRow("bestandtellox")
+            << "bestandtellox"
+            << "Tellox "
+               "files|*.tlx;*.tlf;*.tre;*.tree;*.mrk;*.sim;*.dst;*.dt;*.crs|Tellox(*.tlx)|*.tlx|"
+               "Kansboom(*.tre)|*.tre|Raster(*.tlf)|*.tlf|Verdelingen(*.dst)|*.dst|Mindmap(*.brm)|*"
+               ".brm;*.BRT|Simulations(*.sim)|*.sim|Vrije kansboom(*.tree)|*.tree|Decision "
+               "tree(^.dt)|*.dt"
             << "TLX";
-        QTest::newRow("initellox") << "initellox" << "*.ini|*.INI" << "INI";
-        QTest::newRow("PXinifile") << "PXinifile" << "*.ini|*.INI" << "INI";
+        QTest::newRow("initellox") << "initellox"
+                                   << "*.ini|*.INI"
+                                   << "INI";
+        QTest::newRow("PXinifile") << "PXinifile"
+                                   << "*.ini|*.INI"
+                                   << "INI";
         QTest::newRow("TELLOXRTFbestand") << "TELLOXRTFbestand" << rvf << "RVF";
         QTest::newRow("MindmapRVFbestand") << "MindmapRVFbestand" << rvf << "RVF";
         QTest::newRow("kaartRVFbestand") << "kaartRVFbestand" << rvf << "RVF";
         QTest::newRow("vragenrvfbestand") << "vragenrvfbestand" << rvf << "RVF";
         QTest::newRow("telloxrtf2bestand") << "telloxrtf2bestand" << rvf << "RVF";
-        QTest::newRow("Telloxlesbestand") << "Telloxlesbestand" << "*.les|*.les" << "les";
-        QTest::newRow("pxlesbestand") << "pxlesbestand" << "*.les|*.les" << "les";
-        QTest::newRow("PXbestand") << "PXbestand"
-            << "Plotrix bestanden|*.grf;*.dvg;*.src;*.sde;*.2de;*.lp;*.xy;*.cmp;*.disc|Plotrix bestanden|*.grf;*.dvg;*.src;*.sde;*.2de;*.lp;*.xy;*.cmp;*.disc|Grafiek(*.grf)|*.grf;*.grp;*.GRX|Lineair Programmeren(*.lp)|*.lp|Zoek het functie voorschrift(*.src)|*.src|Functies van twee variabelen(*.xy)|*.xy|Complexe functies(*.cmp)|*.cmp|Discrete analyse*.disc)|*.disc|Differentiaal Vergelijkingen(*.dvg)|*.dvg|Stelsel Differentiaal vergelijkingen (*.sde)|*.sde|Tweede orde differentiaalvergelijkingen(*.2de)|*.2de"
+        QTest::newRow("Telloxlesbestand") << "Telloxlesbestand"
+                                          << "*.les|*.les"
+                                          << "les";
+        QTest::newRow("pxlesbestand") << "pxlesbestand"
+                                      << "*.les|*.les"
+                                      << "les";
+        QTest::newRow("PXbestand")
+            << "PXbestand"
+            << "Plotrix bestanden|*.grf;*.dvg;*.src;*.sde;*.2de;*.lp;*.xy;*.cmp;*.disc|Plotrix "
+               "bestanden|*.grf;*.dvg;*.src;*.sde;*.2de;*.lp;*.xy;*.cmp;*.disc|Grafiek(*.grf)|*."
+               "grf;*.grp;*.GRX|Lineair Programmeren(*.lp)|*.lp|Zoek het functie "
+               "voorschrift(*.src)|*.src|Functies van twee variabelen(*.xy)|*.xy|Complexe "
+               "functies(*.cmp)|*.cmp|Discrete analyse*.disc)|*.disc|Differentiaal "
+               "Vergelijkingen(*.dvg)|*.dvg|Stelsel Differentiaal vergelijkingen "
+               "(*.sde)|*.sde|Tweede orde differentiaalvergelijkingen(*.2de)|*.2de"
             << "GRF";
         QTest::newRow("PXRTFbestand") << "PXRTFbestand" << rvf << "RTF";
         QTest::newRow("pxrtf2bestand") << "pxrtf2bestand" << rvf << "RTF";
-        QTest::newRow("LMDFileOpenEdit2") << "LMDFileOpenEdit2"
-            << "All files(*.*)|*.*|Word(*.doc;*.txt;*.rtf)|*.doc;*.txt;*.rtf|Excel(*.xls)|*.xls|Powerpoint(*.ppt;*.pps)|*.ppt;*.pps|Access(*.mdb)|*.mdb"
+        QTest::newRow("LMDFileOpenEdit2")
+            << "LMDFileOpenEdit2"
+            << "All "
+               "files(*.*)|*.*|Word(*.doc;*.txt;*.rtf)|*.doc;*.txt;*.rtf|Excel(*.xls)|*.xls|"
+               "Powerpoint(*.ppt;*.pps)|*.ppt;*.pps|Access(*.mdb)|*.mdb"
             << "HTML";
         QTest::newRow("LMDFileOpenEdit3") << "LMDFileOpenEdit3"
-            << "*.*|*.*|*.jpg;*.bmp;*.gif|*.jpg;*.bmp*.gif|*.avi|*.avi|*.swf|*.swf|*.html|*.html|*.wav|*.wav"
-            << "HTML";
-        QTest::newRow("LMDFileOpenEdit4") << "LMDFileOpenEdit4" << "" << "PPT";
-        QTest::newRow("LMDFileOpenEdit1") << "LMDFileOpenEdit1" << "" << "PPT";
-        QTest::newRow("bestandstarter") << "bestandstarter" << "Kolverpad(*.KVP)|*.KVP" << "KVP";
-        QTest::newRow("bestandmindmap") << "bestandmindmap" << "Mindmap(*.brm)|*.brm" << "TLX";
-        QTest::newRow("bestandvragen") << "bestandvragen" << "Vragen(*.les)|*.les" << "EXT";
-        QTest::newRow("bestandkaart") << "bestandkaart" << "Kaart(*.map)|*.map" << "MAP";
+                                          << "*.*|*.*|*.jpg;*.bmp;*.gif|*.jpg;*.bmp*.gif|*.avi|*."
+                                             "avi|*.swf|*.swf|*.html|*.html|*.wav|*.wav"
+                                          << "HTML";
+        QTest::newRow("LMDFileOpenEdit4") << "LMDFileOpenEdit4"
+                                          << ""
+                                          << "PPT";
+        QTest::newRow("LMDFileOpenEdit1") << "LMDFileOpenEdit1"
+                                          << ""
+                                          << "PPT";
+        QTest::newRow("bestandstarter") << "bestandstarter"
+                                        << "Kolverpad(*.KVP)|*.KVP"
+                                        << "KVP";
+        QTest::newRow("bestandmindmap") << "bestandmindmap"
+                                        << "Mindmap(*.brm)|*.brm"
+                                        << "TLX";
+        QTest::newRow("bestandvragen") << "bestandvragen"
+                                       << "Vragen(*.les)|*.les"
+                                       << "EXT";
+        QTest::newRow("bestandkaart") << "bestandkaart"
+                                      << "Kaart(*.map)|*.map"
+                                      << "MAP";
     }
     void bladeren() {
         QFETCH(QString, naam);
@@ -491,38 +547,74 @@ private slots:
         QCOMPARE(d.vragen[1].bestand.voorgesteldeNaam, QStringLiteral("oud.txt"));
         QCOMPARE(v->tekst(), QStringLiteral("D:\\Lessen 2\\gekozen.bestand"));
         if (naam != QLatin1String("vragenrvfbestand"))
-            QCOMPARE(o.item(QStringLiteral("A"))->*bestandVeld(naam), std::string("D:\\Lessen 2\\gekozen.bestand"));
+            QCOMPARE(o.item(QStringLiteral("A"))->*bestandVeld(naam),
+                     std::string("D:\\Lessen 2\\gekozen.bestand"));
     }
 
     void dubbelklik_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("tekst");
         QTest::addColumn<QString>("verwacht"); // the shellOpen, empty: nothing
-        QTest::newRow("tellox bestaand relatief") << "bestandtellox" << "data\\som.tlx" << "C:\\les\\data\\som.tlx";
-        QTest::newRow("tellox leeg: programma") << "bestandtellox" << "" << "C:\\prog\\tellox.exe";
-        QTest::newRow("tellox ontbreekt") << "bestandtellox" << "weg.tlx" << "";
-        QTest::newRow("plotrix leeg: programma") << "PXbestand" << "" << "C:\\prog\\px.exe";
-        QTest::newRow("breinveld leeg: programma") << "bestandmindmap" << "" << "C:\\prog\\brein.exe";
-        QTest::newRow("les ontbreekt: Lessen.exe") << "Telloxlesbestand" << "weg.les" << "Lessen.exe";
-        QTest::newRow("les leeg: lesbouwer") << "pxlesbestand" << "" << "C:\\prog\\lesbouwer.exe";
-        QTest::newRow("vragen bestaand") << "bestandvragen" << "C:\\les\\vragen.les" << "C:\\les\\vragen.les";
-        QTest::newRow("ontop leeg: rvf-editor") << "PXRTFbestand" << "" << "C:\\prog\\rvfedit.exe";
-        QTest::newRow("ontop bestaand") << "kaartRVFbestand" << "uitleg.rvf" << "C:\\les\\uitleg.rvf";
-        QTest::newRow("tweede ontop leeg") << "telloxrtf2bestand" << "" << "";
-        QTest::newRow("tweede ontop bestaand") << "pxrtf2bestand" << "uitleg.rvf" << "C:\\les\\uitleg.rvf";
-        QTest::newRow("associatie zoals getypt") << "LMDFileOpenEdit2" << "uitleg.rvf" << "uitleg.rvf";
-        QTest::newRow("kaart leeg") << "bestandkaart" << "" << "";
-        QTest::newRow("inifile neemt geen dubbelklik") << "initellox" << "data\\som.tlx" << "";
-        QTest::newRow("beeld neemt geen dubbelklik") << "LMDFileOpenEdit3" << "uitleg.rvf" << "";
-        QTest::newRow("kolverpad neemt geen dubbelklik") << "bestandstarter" << "uitleg.rvf" << "";
+        QTest::newRow("tellox bestaand relatief") << "bestandtellox"
+                                                  << "data\\som.tlx"
+                                                  << "C:\\les\\data\\som.tlx";
+        QTest::newRow("tellox leeg: programma") << "bestandtellox"
+                                                << ""
+                                                << "C:\\prog\\tellox.exe";
+        QTest::newRow("tellox ontbreekt") << "bestandtellox"
+                                          << "weg.tlx"
+                                          << "";
+        QTest::newRow("plotrix leeg: programma") << "PXbestand"
+                                                 << ""
+                                                 << "C:\\prog\\px.exe";
+        QTest::newRow("breinveld leeg: programma") << "bestandmindmap"
+                                                   << ""
+                                                   << "C:\\prog\\brein.exe";
+        QTest::newRow("les ontbreekt: Lessen.exe") << "Telloxlesbestand"
+                                                   << "weg.les"
+                                                   << "Lessen.exe";
+        QTest::newRow("les leeg: lesbouwer") << "pxlesbestand"
+                                             << ""
+                                             << "C:\\prog\\lesbouwer.exe";
+        QTest::newRow("vragen bestaand") << "bestandvragen"
+                                         << "C:\\les\\vragen.les"
+                                         << "C:\\les\\vragen.les";
+        QTest::newRow("ontop leeg: rvf-editor") << "PXRTFbestand"
+                                                << ""
+                                                << "C:\\prog\\rvfedit.exe";
+        QTest::newRow("ontop bestaand") << "kaartRVFbestand"
+                                        << "uitleg.rvf"
+                                        << "C:\\les\\uitleg.rvf";
+        QTest::newRow("tweede ontop leeg") << "telloxrtf2bestand"
+                                           << ""
+                                           << "";
+        QTest::newRow("tweede ontop bestaand") << "pxrtf2bestand"
+                                               << "uitleg.rvf"
+                                               << "C:\\les\\uitleg.rvf";
+        QTest::newRow("associatie zoals getypt") << "LMDFileOpenEdit2"
+                                                 << "uitleg.rvf"
+                                                 << "uitleg.rvf";
+        QTest::newRow("kaart leeg") << "bestandkaart"
+                                    << ""
+                                    << "";
+        QTest::newRow("inifile neemt geen dubbelklik") << "initellox"
+                                                       << "data\\som.tlx"
+                                                       << "";
+        QTest::newRow("beeld neemt geen dubbelklik") << "LMDFileOpenEdit3"
+                                                     << "uitleg.rvf"
+                                                     << "";
+        QTest::newRow("kolverpad neemt geen dubbelklik") << "bestandstarter"
+                                                         << "uitleg.rvf"
+                                                         << "";
     }
     void dubbelklik() {
         QFETCH(QString, naam);
         QFETCH(QString, tekst);
         QFETCH(QString, verwacht);
         TijdelijkeSchijven schijven;
-        for (const char* f : {"les/data/som.tlx", "les/vragen.les", "les/uitleg.rvf", "prog/tellox.exe",
-                              "prog/px.exe", "prog/brein.exe", "prog/lesbouwer.exe", "prog/rvfedit.exe"})
+        for (const char* f :
+             {"les/data/som.tlx", "les/vragen.les", "les/uitleg.rvf", "prog/tellox.exe",
+              "prog/px.exe", "prog/brein.exe", "prog/lesbouwer.exe", "prog/rvfedit.exe"})
             schijven.maakBestand('C', QLatin1String(f));
         telloxPad = "C:\\prog\\tellox.exe";
         plotrixPad = "C:\\prog\\px.exe";
@@ -536,7 +628,9 @@ private slots:
         v->edit()->setText(tekst);
         OpnameStarter starter;
         QTest::mouseDClick(v->edit(), Qt::LeftButton);
-        const QStringList verwachtRegels = verwacht.isEmpty() ? QStringList() : QStringList{QStringLiteral("shellOpen ") + verwacht};
+        const QStringList verwachtRegels =
+            verwacht.isEmpty() ? QStringList()
+                               : QStringList{QStringLiteral("shellOpen ") + verwacht};
         QCOMPARE(starter.regels(), verwachtRegels);
         if (!verwacht.isEmpty())
             QCOMPARE(starter.starts[0].huidigeMap, std::string("C:\\les"));
@@ -547,9 +641,14 @@ private slots:
         QTest::addColumn<QString>("knop");
         QTest::addColumn<QString>("extensie");
         QTest::addColumn<QByteArray>("inhoud");
-        QTest::newRow("QNTLX") << 1 << "Button3" << "qntlx" << QByteArray("0\r\ndata\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
-        QTest::newRow("verborgen knop") << 1 << "Button2" << "qntlx" << QByteArray("0\r\ndata\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
-        QTest::newRow("QNGRF") << 2 << "Button6" << "qngrf" << QByteArray("px.grf\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+        QTest::newRow("QNTLX") << 1 << "Button3"
+                               << "qntlx"
+                               << QByteArray("0\r\ndata\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+        QTest::newRow("verborgen knop")
+            << 1 << "Button2"
+            << "qntlx" << QByteArray("0\r\ndata\\som.tlx\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
+        QTest::newRow("QNGRF") << 2 << "Button6"
+                               << "qngrf" << QByteArray("px.grf\r\nL23\r\nW40\r\nT15\r\nH35\r\n");
     }
     void qnExport() {
         QFETCH(int, soort);
@@ -565,7 +664,8 @@ private slots:
         a.plotrixBestand = "px.grf";
         a.telloxQnBestand = "C:\\vorige.qntlx";
         a.plotrixQnBestand = "C:\\vorige.qngrf";
-        std::string tstarter::*veld = soort == 1 ? &tstarter::telloxQnBestand : &tstarter::plotrixQnBestand;
+        std::string tstarter::*veld =
+            soort == 1 ? &tstarter::telloxQnBestand : &tstarter::plotrixQnBestand;
         auto* b = o.besturing<QPushButton>(knop.toLatin1().constData());
         ScriptDialogen d;
         d.antwoord(QVariant());

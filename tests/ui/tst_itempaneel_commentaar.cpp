@@ -7,8 +7,8 @@
 
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
-#include "vensterhulp.h"
 #include "ui/main/gidscommandos.h"
+#include "vensterhulp.h"
 
 #include "richtext/eigenformaat.h"
 #include "richtext/tekstdocument.h"
@@ -43,10 +43,10 @@ using namespace kvp::test;
 
 namespace {
 
-const QByteArray rtfCommentaar(
-    "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
-    "\\f0\\fs20 Oude {\\b vette} uitleg, zie "
-    "{\\field{\\*\\fldinst{HYPERLINK \"http://www.example.org/les\"}}{\\fldrslt{\\ul site}}}.\\par}");
+const QByteArray rtfCommentaar("{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss Arial;}}"
+                               "\\f0\\fs20 Oude {\\b vette} uitleg, zie "
+                               "{\\field{\\*\\fldinst{HYPERLINK "
+                               "\"http://www.example.org/les\"}}{\\fldrslt{\\ul site}}}.\\par}");
 
 struct Opstelling {
     std::unique_ptr<TstarterForm> venster;
@@ -54,7 +54,8 @@ struct Opstelling {
     CommentaarEditor* ce = nullptr;
     RvEditor* editor = nullptr;
 
-    explicit Opstelling(const std::vector<Knoop>& knopen = {{QStringLiteral("A")}, {QStringLiteral("B")}}) {
+    explicit Opstelling(const std::vector<Knoop>& knopen = {{QStringLiteral("A")},
+                                                            {QStringLiteral("B")}}) {
         venster = maakVenster();
         venster->toonGeopendeGids(maakGids(knopen));
         paneel = venster->itemPaneel();
@@ -62,11 +63,15 @@ struct Opstelling {
         editor = ce->editor();
         venster->gids().gewijzigd = false;
     }
-    tstarter* item(const QString& naam) const { return ItemBoom::itemVan(zoek(*venster->treeView1(), naam)); }
+    tstarter* item(const QString& naam) const {
+        return ItemBoom::itemVan(zoek(*venster->treeView1(), naam));
+    }
     void selecteer(const QString& naam) const {
         venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), naam));
     }
-    HintKnop* knop(const char* naam) const { return paneel->findChild<HintKnop*>(QLatin1String(naam)); }
+    HintKnop* knop(const char* naam) const {
+        return paneel->findChild<HintKnop*>(QLatin1String(naam));
+    }
     /// Types into the editor as a user does.
     void typ(const QString& tekst) const {
         editor->setFocus();
@@ -172,9 +177,10 @@ private slots:
         QTest::addColumn<bool>("isRtf");
         QTest::addColumn<QString>("leesbaar");
         QTest::newRow("rtf") << rtfCommentaar << true << "vette uitleg";
-        const char vreemd[] = "-8 1 2\r\n\x01\x02\x03" "Binaire tekst van elders\x00\x07";
-        QTest::newRow("onbekend formaat") << QByteArray(vreemd, sizeof vreemd - 1)
-                                          << false << "Binaire tekst van elders";
+        const char vreemd[] = "-8 1 2\r\n\x01\x02\x03"
+                              "Binaire tekst van elders\x00\x07";
+        QTest::newRow("onbekend formaat")
+            << QByteArray(vreemd, sizeof vreemd - 1) << false << "Binaire tekst van elders";
     }
     void oudFormaatAlleenNaWijziging() {
         QFETCH(QByteArray, bytes);
@@ -229,7 +235,8 @@ private slots:
         QCOMPARE(d.piepjes, 1);
         QCOMPARE(b.cmbFont->currentIndex(), gewoon);
         QTextCursor c = o.editor->document()->find(QStringLiteral("woord"));
-        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Liberation Serif"));
+        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0),
+                 QStringLiteral("Liberation Serif"));
         // A size that is not a whole number beeps; a whole number is applied.
         o.editor->selectAll();
         b.cmbFontSize->setEditText(QStringLiteral("12,5"));
@@ -274,7 +281,8 @@ private slots:
         QVERIFY(!o.ce->gewijzigd());
         o.typ(QStringLiteral("tekst"));
         QTextCursor c = o.editor->document()->find(QStringLiteral("tekst"));
-        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0), QStringLiteral("Liberation Serif"));
+        QCOMPARE(c.charFormat().fontFamilies().toStringList().value(0),
+                 QStringLiteral("Liberation Serif"));
         QCOMPARE(c.charFormat().fontPointSize(), 14.0);
         QCOMPARE(d.piepjes, 0);
         // An item that is left untouched gets no comment.
@@ -293,8 +301,9 @@ private slots:
         const QList<QToolBar*> banden = coolBar->findChildren<QToolBar*>();
         QCOMPARE(banden.size(), 3);
         const Werkbalken& b = o.ce->werkbalken();
-        QCOMPARE(bandInhoud(b.ToolBar1),
-                 QStringLiteral("11 1 2 | 13 22 32 | 17 18 19 | 20 21 | 46 27 | 48 52 55 56 58 59"));
+        QCOMPARE(
+            bandInhoud(b.ToolBar1),
+            QStringLiteral("11 1 2 | 13 22 32 | 17 18 19 | 20 21 | 46 27 | 48 52 55 56 58 59"));
         QCOMPARE(bandInhoud(b.ToolBar2),
                  QStringLiteral("39 49 50 51 8 57 61 54 53 | 12 9 14 15 16 23 24 45 25 26"));
         QCOMPARE(bandInhoud(b.ToolBar3),
@@ -309,11 +318,15 @@ private slots:
         // Hints as the authoring page shows them.
         QCOMPARE(o.knop("ToolButton53")->toolTip(), QStringLiteral("Inspringen verkleinen"));
         QCOMPARE(o.knop("ToolButton53")->statusTip(), QString());
-        QCOMPARE(o.knop("ToolButton11")->hint(), QStringLiteral("Nieuw|Opent een nieuw blanco document"));
+        QCOMPARE(o.knop("ToolButton11")->hint(),
+                 QStringLiteral("Nieuw|Opent een nieuw blanco document"));
         QCOMPARE(o.knop("ToolButton30")->hint(),
-                 QStringLiteral("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"));
-        QCOMPARE(o.knop("ToolButton61")->hint(), QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"));
-        QCOMPARE(o.knop("ToolButton47")->hint(), QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link"));
+                 QStringLiteral(
+                     "Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"));
+        QCOMPARE(o.knop("ToolButton61")->hint(),
+                 QStringLiteral("Nummering|Voegt toe of verwijderd opsommingstekens"));
+        QCOMPARE(o.knop("ToolButton47")->hint(),
+                 QStringLiteral("Invoegen Hyperlink|Invoegen van een hypertekst link"));
         QVERIFY(!o.knop("ToolButton56")->hint().isEmpty());
         // The ruler: margins of 2.54 cm, a default tab every 1.27 cm.
         QCOMPARE(o.ce->RVRuler1()->objectName(), QStringLiteral("RVRuler1"));
@@ -322,14 +335,17 @@ private slots:
         QCOMPARE(o.ce->RVRuler1()->tabbreedte(), 1.27);
         // The pop-up menu of the editor.
         QCOMPARE(o.ce->RVAPopupMenu1()->objectName(), QStringLiteral("RVAPopupMenu1"));
-        QVERIFY(o.ce->RVAPopupMenu1()->actions().contains(richViewActies().actie(RichViewActies::plakken)));
+        QVERIFY(o.ce->RVAPopupMenu1()->actions().contains(
+            richViewActies().actie(RichViewActies::plakken)));
         QCOMPARE(o.editor->contextMenuPolicy(), Qt::CustomContextMenu);
 
         // On a screen exactly 800 pixels wide sixteen buttons go.
         o.paneel->verbergKnoppenVoorSmalScherm();
-        QCOMPARE(bandInhoud(b.ToolBar1), QStringLiteral("11 1 2 | 13 22 32 | 17 18 19 | 20 21 | 46 27 |"));
+        QCOMPARE(bandInhoud(b.ToolBar1),
+                 QStringLiteral("11 1 2 | 13 22 32 | 17 18 19 | 20 21 | 46 27 |"));
         QCOMPARE(bandInhoud(b.ToolBar2), QStringLiteral("39 49 50 51 8 57 61 54 53 | 12 45"));
-        QCOMPARE(bandInhoud(b.ToolBar3), QStringLiteral("cmbFontSize cmbFont 41 42 43 | 30 31 36 38 47"));
+        QCOMPARE(bandInhoud(b.ToolBar3),
+                 QStringLiteral("cmbFontSize cmbFont 41 42 43 | 30 31 36 38 47"));
     }
 
     void eersteActivering() {
@@ -340,7 +356,9 @@ private slots:
         QCOMPARE(o.editor->palette().color(QPalette::Base), naarKleur(o.venster->gids().boomKleur));
         const QString geavanceerd = acties.actie(RichViewActies::lettertypeUitgebreid)->text();
         QVERIFY(geavanceerd.endsWith(QStringLiteral(" (Advanced)")));
-        QVERIFY(acties.actie(RichViewActies::lettertype)->text().endsWith(QStringLiteral(" (Standard)")));
+        QVERIFY(acties.actie(RichViewActies::lettertype)
+                    ->text()
+                    .endsWith(QStringLiteral(" (Standard)")));
         // Running it again changes nothing.
         o.paneel->rvfactiveren(0x0000FF);
         o.paneel->vertaalActies();
@@ -359,7 +377,8 @@ private slots:
         Opstelling o;
         tstarter& a = *o.item(QStringLiteral("A"));
         a.heeftCommentaar = true;
-        a.commentaar = tRVF{QByteArray("<html><body><p>Zie <a href=\"http://www.example.org/x\">hier</a>.</p></body></html>")};
+        a.commentaar = tRVF{QByteArray(
+            "<html><body><p>Zie <a href=\"http://www.example.org/x\">hier</a>.</p></body></html>")};
         o.venster->toonstarter();
         OpnameStarter starter;
         QTextCursor c = o.editor->document()->find(QStringLiteral("hier"));
@@ -370,7 +389,8 @@ private slots:
         QTest::mouseClick(o.editor->viewport(), Qt::LeftButton, {}, p);
         QVERIFY(starter.starts.empty());
         QTest::mouseClick(o.editor->viewport(), Qt::LeftButton, Qt::ControlModifier, p);
-        QCOMPARE(starter.regels(), QStringList{QStringLiteral("shellOpen http://www.example.org/x")});
+        QCOMPARE(starter.regels(),
+                 QStringList{QStringLiteral("shellOpen http://www.example.org/x")});
         QVERIFY(!o.ce->gewijzigd());
     }
 
@@ -379,9 +399,12 @@ private slots:
     void opslaanNieuwOpenenGaanNaarHetItem_data() {
         QTest::addColumn<QString>("opdracht");
         QTest::addColumn<QString>("verwacht"); // the comment's text afterwards; empty: no comment
-        QTest::newRow("opslaan in een bestand") << "opslaan" << "Uitleg bij A en meer";
-        QTest::newRow("nieuw document") << "nieuw" << "";
-        QTest::newRow("bestand openen") << "openen" << "Uit een bestand";
+        QTest::newRow("opslaan in een bestand") << "opslaan"
+                                                << "Uitleg bij A en meer";
+        QTest::newRow("nieuw document") << "nieuw"
+                                        << "";
+        QTest::newRow("bestand openen") << "openen"
+                                        << "Uit een bestand";
     }
     void opslaanNieuwOpenenGaanNaarHetItem() {
         QFETCH(QString, opdracht);
@@ -432,7 +455,8 @@ private slots:
         QVERIFY(c.charFormat().fontWeight() >= QFont::Bold);
         QVERIFY(o.ce->gewijzigd());
         o.selecteer(QStringLiteral("B"));
-        QVERIFY(tekstVan(*o.item(QStringLiteral("A"))->commentaar).contains(QStringLiteral("Oude vette uitleg")));
+        QVERIFY(tekstVan(*o.item(QStringLiteral("A"))->commentaar)
+                    .contains(QStringLiteral("Oude vette uitleg")));
     }
 
     void studentZietRtfMetVeiligeLinks() {
@@ -443,7 +467,8 @@ private slots:
         g->wortel->kinderen[0]->commentaarIsRtf = true;
         g->wortel->kinderen[1]->heeftCommentaar = true;
         g->wortel->kinderen[1]->commentaar =
-            tRVF{eigenFormaatKop() + QByteArray("<html><body><p><a href=\"http://x.nl\">x</a></p></body></html>")};
+            tRVF{eigenFormaatKop() +
+                 QByteArray("<html><body><p><a href=\"http://x.nl\">x</a></p></body></html>")};
         venster->toonGeopendeGids(std::move(g));
         QSignalSpy gelezen(venster.get(), &TstarterForm::hyperlinkGelezen);
         OpnameStarter starter;
@@ -454,7 +479,8 @@ private slots:
         // Shown formatted, not as the RTF source.
         QVERIFY(rv->toPlainText().contains(QStringLiteral("Oude vette uitleg, zie site.")));
         QVERIFY(!rv->toPlainText().contains(QStringLiteral("\\rtf")));
-        QVERIFY(rv->document()->find(QStringLiteral("vette")).charFormat().fontWeight() >= QFont::Bold);
+        QVERIFY(rv->document()->find(QStringLiteral("vette")).charFormat().fontWeight() >=
+                QFont::Bold);
         // The link read is reported (each time the comment is shown), and nothing opens until the
         // student clicks it.
         QVERIFY(!gelezen.isEmpty());
@@ -466,7 +492,8 @@ private slots:
         const QRect r = rv->cursorRect(c);
         const QPoint p(r.left() - 8, r.center().y());
         QTest::mouseClick(rv->viewport(), Qt::LeftButton, {}, p);
-        QCOMPARE(starter.regels(), QStringList{QStringLiteral("shellOpen http://www.example.org/les")});
+        QCOMPARE(starter.regels(),
+                 QStringList{QStringLiteral("shellOpen http://www.example.org/les")});
         // A comment in the program's own format reports no link.
         boom->setCurrentItem(zoek(*boom, QStringLiteral("Nieuw")));
         QVERIFY(venster->studentPagina()->richedit5->toPlainText().contains(QLatin1Char('x')));

@@ -45,7 +45,8 @@ QByteArray opgemaaktCommentaar(const QString& naam) {
     kop.setFontPointSize(12);
     c.insertText(QStringLiteral("Opdracht: ") + naam, kop);
     c.insertBlock();
-    c.insertText(QStringLiteral("Lees eerst de uitleg en werk dan de stappen af:"), QTextCharFormat());
+    c.insertText(QStringLiteral("Lees eerst de uitleg en werk dan de stappen af:"),
+                 QTextCharFormat());
     c.insertBlock();
     c.createList(QTextListFormat::ListDisc);
     c.insertText(QStringLiteral("open het bestand"));
@@ -94,7 +95,9 @@ QList<QWidget*> besturingVan(QWidget* vlak) {
     return uit;
 }
 
-QRect rectIn(QWidget* w, QWidget* vlak) { return QRect(w->mapTo(vlak, QPoint(0, 0)), w->size()); }
+QRect rectIn(QWidget* w, QWidget* vlak) {
+    return QRect(w->mapTo(vlak, QPoint(0, 0)), w->size());
+}
 
 /// Every control lies inside the area and no two cover each other.
 void controleerIndeling(QWidget* vlak, const QString& wat) {
@@ -102,22 +105,27 @@ void controleerIndeling(QWidget* vlak, const QString& wat) {
     for (int i = 0; i < besturing.size(); ++i) {
         const QRect r = rectIn(besturing[i], vlak);
         QVERIFY2(vlak->rect().contains(r),
-                 qPrintable(wat + QLatin1Char(' ') + besturing[i]->objectName() + QStringLiteral(" valt buiten")));
+                 qPrintable(wat + QLatin1Char(' ') + besturing[i]->objectName() +
+                            QStringLiteral(" valt buiten")));
         // A label shows its whole text.
         if (auto* l = qobject_cast<QLabel*>(besturing[i]))
-            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(wat + QStringLiteral(": ") + l->text()));
+            QVERIFY2(l->width() >= l->sizeHint().width(),
+                     qPrintable(wat + QStringLiteral(": ") + l->text()));
         for (int j = i + 1; j < besturing.size(); ++j)
             QVERIFY2(!r.intersects(rectIn(besturing[j], vlak)),
-                     qPrintable(wat + QStringLiteral(": ") + QLatin1String(besturing[i]->metaObject()->className()) +
-                                QLatin1Char(' ') + besturing[i]->objectName() + QStringLiteral(" / ") +
-                                QLatin1String(besturing[j]->metaObject()->className()) + QLatin1Char(' ') +
-                                besturing[j]->objectName()));
+                     qPrintable(wat + QStringLiteral(": ") +
+                                QLatin1String(besturing[i]->metaObject()->className()) +
+                                QLatin1Char(' ') + besturing[i]->objectName() +
+                                QStringLiteral(" / ") +
+                                QLatin1String(besturing[j]->metaObject()->className()) +
+                                QLatin1Char(' ') + besturing[j]->objectName()));
     }
 }
 
 QString afdrukMap() {
-    return qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR") ? qEnvironmentVariable("KVP_SCREENSHOT_DIR")
-                                                            : QStringLiteral(KVP_BINARY_DIR);
+    return qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR")
+               ? qEnvironmentVariable("KVP_SCREENSHOT_DIR")
+               : QStringLiteral(KVP_BINARY_DIR);
 }
 
 bool beeldOpslaan(QWidget* w, const QString& naam) {
@@ -174,18 +182,22 @@ private slots:
         QDir().mkpath(afdrukMap());
 
         for (int s : soorten) {
-            venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("Soort %1").arg(s)));
+            venster->treeView1()->setCurrentItem(
+                zoek(*venster->treeView1(), QStringLiteral("Soort %1").arg(s)));
             QApplication::processEvents();
             const QString wat = QStringLiteral("soort %1 op %2x%3").arg(s).arg(breedte).arg(hoogte);
             // The picture first, so that it can be looked at when a check below fails.
             const QImage beeld = venster->grab().toImage();
-            QVERIFY(beeld.save(QDir(afdrukMap()).filePath(
-                QStringLiteral("paneel-%1-%2x%3.png").arg(s).arg(breedte).arg(hoogte))));
+            QVERIFY(beeld.save(
+                QDir(afdrukMap())
+                    .filePath(
+                        QStringLiteral("paneel-%1-%2x%3.png").arg(s).arg(breedte).arg(hoogte))));
             QWidget* pagina = paneel->notebook2()->currentWidget();
             controleerIndeling(pagina, wat);
             controleerIndeling(paneel->panel12(), wat + QStringLiteral(" Panel12"));
             // The page stays inside the panel, the panel inside the window.
-            QVERIFY(paneel->panel8()->rect().contains(rectIn(paneel->notebook2(), paneel->panel8())));
+            QVERIFY(
+                paneel->panel8()->rect().contains(rectIn(paneel->notebook2(), paneel->panel8())));
             QVERIFY(rectIn(paneel, venster.get()).right() < venster->width());
             // Every tool button that is not hidden sits inside its band.
             for (QToolBar* band : paneel->commentaarEditor()->CoolBar1()->findChildren<QToolBar*>())
@@ -194,7 +206,8 @@ private slots:
                         QVERIFY2(w->isVisible() && band->rect().contains(rectIn(w, band)),
                                  qPrintable(wat + QLatin1Char(' ') + w->objectName()));
             // Even on the small screen a few lines of the comment can be seen.
-            QVERIFY(paneel->commentaarEditor()->editor()->height() > 4 * paneel->fontMetrics().lineSpacing());
+            QVERIFY(paneel->commentaarEditor()->editor()->height() >
+                    4 * paneel->fontMetrics().lineSpacing());
         }
         // With the window as large as the screen, the comment shows more than a handful of
         // lines of its default font (10 points) also at 800x600.

@@ -11,8 +11,8 @@
 #include "platform/paden.h"
 #include "settings/instellingen.h"
 #include "tools/bijwerken.h"
-#include "ui/main/onderhoud.h"
 #include "ui/main/gidscommandos.h"
+#include "ui/main/onderhoud.h"
 #include "ui/main/tform5.h"
 #include "ui/main/tmaakzipform.h"
 
@@ -104,7 +104,7 @@ void TstOnderhoud::init() {
 }
 
 void TstOnderhoud::openGids(TstarterForm& venster, bool metBestand, const std::string& adres,
-                              bool buiten) {
+                            bool buiten) {
     QDir().mkpath(les(QString()));
     tstartplanning g;
     g.volledigPad = windowsPath(les(QStringLiteral("Gids.kvp")));

@@ -4,8 +4,8 @@
 // there, and its nested guides lead two levels down and back. One item starts a real program.
 
 #include "support/opnamestarter.h"
-#include "support/scriptdialogen.h"
 #include "support/proefinstallatie.h"
+#include "support/scriptdialogen.h"
 #include "vensterhulp.h"
 
 #include "core/boomwandelingen.h"
@@ -18,8 +18,8 @@
 #include <QFile>
 #include <QMenuBar>
 #include <QStackedWidget>
-#include <QTemporaryDir>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -48,7 +48,9 @@ void schrijfGids(const std::string& pad, std::unique_ptr<tstartplanning> gids) {
 }
 
 /// The demo guide of the build (written by the demo generator before this test is built).
-QString demoMap() { return QStringLiteral(KVP_BINARY_DIR "/demo"); }
+QString demoMap() {
+    return QStringLiteral(KVP_BINARY_DIR "/demo");
+}
 
 /// The drive map of the environment (the demo lies outside the temporary drives), with the
 /// program in an empty folder of its own.
@@ -59,11 +61,11 @@ void gewoneSchijven(const QTemporaryDir& programmamap) {
 
 /// The file names of an item that must name an existing file when they are filled in.
 std::vector<const std::string*> bestandsnamen(const tstarter& it) {
-    return {&it.telloxBestand, &it.telloxIni,    &it.plotrixBestand, &it.plotrixIni,
-            &it.telloxOntop,   &it.telloxOntop2, &it.plotrixOntop,   &it.plotrixOntop2,
-            &it.mindmapOntop,  &it.kaartOntop,   &it.lessenOntop,    &it.telloxLes,
-            &it.plotrixLes,    &it.mindmapBestand, &it.kaartBestand, &it.lessenBestand,
-            &it.gidsBestand,   &it.extraBestand, &it.associatieBestand, &it.beeldGeluidBestand};
+    return {&it.telloxBestand, &it.telloxIni,      &it.plotrixBestand,    &it.plotrixIni,
+            &it.telloxOntop,   &it.telloxOntop2,   &it.plotrixOntop,      &it.plotrixOntop2,
+            &it.mindmapOntop,  &it.kaartOntop,     &it.lessenOntop,       &it.telloxLes,
+            &it.plotrixLes,    &it.mindmapBestand, &it.kaartBestand,      &it.lessenBestand,
+            &it.gidsBestand,   &it.extraBestand,   &it.associatieBestand, &it.beeldGeluidBestand};
 }
 
 /// Makes the student tree's entry of that name current and double-clicks it.
@@ -151,9 +153,10 @@ private slots:
                 ++commentaren;
             }
         }
-        QCOMPARE(soorten, (std::set<std::int32_t>{soortGeen, soortTellox, soortPlotrix, soortAssociatie,
-                                                  soortBeeldGeluid, soortExtraProgramma, soortKolverpad,
-                                                  soortBreinveld, soortLessen, soortKaart, soortEinde}));
+        QCOMPARE(soorten,
+                 (std::set<std::int32_t>{soortGeen, soortTellox, soortPlotrix, soortAssociatie,
+                                         soortBeeldGeluid, soortExtraProgramma, soortKolverpad,
+                                         soortBreinveld, soortLessen, soortKaart, soortEinde}));
         QVERIFY(hoofdstukken >= 2);
         QVERIFY(commentaren >= 10);
     }
@@ -192,7 +195,8 @@ private slots:
         QTemporaryDir programma;
         gewoneSchijven(programma);
         const std::string demo = windowsPath(demoMap());
-        auto venster = startVenster({QStringLiteral("ZEVANT"), demoMap() + QStringLiteral("/demo.kvp")});
+        auto venster =
+            startVenster({QStringLiteral("ZEVANT"), demoMap() + QStringLiteral("/demo.kvp")});
         venster->tabSet1()->setCurrentIndex(1);
         QVERIFY(venster->studentpaginaToont());
         OpnameStarter opname;

@@ -64,10 +64,11 @@ class TstStudentpagina : public QObject {
     /// chapter H with two children.
     std::unique_ptr<TstarterForm> studentVenster() {
         auto venster = maakVenster();
-        venster->toonGeopendeGids(maakGids({{QStringLiteral("Info")},
-                                            {QStringLiteral("Start"), {}, soortTellox},
-                                            {QStringLiteral("Einde"), {}, soortEinde},
-                                            {QStringLiteral("H"), {{QStringLiteral("H1")}, {QStringLiteral("H2")}}}}));
+        venster->toonGeopendeGids(
+            maakGids({{QStringLiteral("Info")},
+                      {QStringLiteral("Start"), {}, soortTellox},
+                      {QStringLiteral("Einde"), {}, soortEinde},
+                      {QStringLiteral("H"), {{QStringLiteral("H1")}, {QStringLiteral("H2")}}}}));
         venster->tabSet1()->setCurrentIndex(1);
         return venster;
     }
@@ -99,7 +100,8 @@ private slots:
         const QPoint p(x == -10000 ? r.left() - 3 : r.left() + x, r.center().y());
         boom->setToolTip(QString());
         beweeg(boom->viewport(), p);
-        QCOMPARE(boom->viewport()->cursor().shape(), hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+        QCOMPARE(boom->viewport()->cursor().shape(),
+                 hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
         QCOMPARE(boom->toolTip(), hint);
         QCOMPARE(venster->hintItem(), hint.isEmpty() ? nullptr : ingang);
     }
@@ -110,7 +112,8 @@ private slots:
         auto venster = maakVenster();
         std::vector<Knoop> veel;
         for (int i = 0; i < 80; ++i)
-            veel.push_back({QStringLiteral("Programma met een lange naam %1").arg(i), {}, soortPlotrix});
+            veel.push_back(
+                {QStringLiteral("Programma met een lange naam %1").arg(i), {}, soortPlotrix});
         venster->toonGeopendeGids(maakGids(veel));
         venster->tabSet1()->setCurrentIndex(1);
         QVERIFY(venster->studentPagina()->paintBox5->isHidden());
@@ -143,7 +146,9 @@ private slots:
 
     void commentaarPaneelHoogte() {
         auto venster = maakVenster();
-        auto gids = maakGids({{QStringLiteral("Kort")}, {QStringLiteral("Lang")}, {QStringLiteral("Zonder")},
+        auto gids = maakGids({{QStringLiteral("Kort")},
+                              {QStringLiteral("Lang")},
+                              {QStringLiteral("Zonder")},
                               {QStringLiteral("Leeg")}});
         tstarter* kort = gids->wortel->kinderen[0];
         tstarter* lang = gids->wortel->kinderen[1];
@@ -303,8 +308,9 @@ private slots:
         venster->FormResize();
         StudentPagina* s = venster->studentPagina();
         // Every area shows the part of the page's picture that lies under it.
-        for (QWidget* vlak : {static_cast<QWidget*>(s->paintBox2), static_cast<QWidget*>(s->paintBox4),
-                              static_cast<QWidget*>(s->paintBox10), static_cast<QWidget*>(s->paintBox1)}) {
+        for (QWidget* vlak :
+             {static_cast<QWidget*>(s->paintBox2), static_cast<QWidget*>(s->paintBox4),
+              static_cast<QWidget*>(s->paintBox10), static_cast<QWidget*>(s->paintBox1)}) {
             const QImage beeld = vlak->grab().toImage();
             const QPoint opPagina = vlak->mapTo(s, QPoint(7, 5));
             QCOMPARE(beeld.pixelColor(7, 5), venster->schermachtergrond().pixelColor(opPagina));
@@ -327,8 +333,9 @@ private slots:
         auto venster = maakVenster();
         auto g = maakGids({{QStringLiteral("Met link")}});
         g->wortel->kinderen[0]->heeftCommentaar = true;
-        g->wortel->kinderen[0]->commentaar = tRVF{QByteArray(
-            "<html><body><p>Zie <a href=\"https://www.example.org/som\">de som</a>.</p></body></html>")};
+        g->wortel->kinderen[0]->commentaar =
+            tRVF{QByteArray("<html><body><p>Zie <a href=\"https://www.example.org/som\">de "
+                            "som</a>.</p></body></html>")};
         venster->toonGeopendeGids(std::move(g));
         venster->tabSet1()->setCurrentIndex(1);
         QTextBrowser* rv = venster->studentPagina()->richedit5;
@@ -368,7 +375,8 @@ private slots:
 
     void dubbelklikStartViaDeStarter() {
         auto venster = maakVenster();
-        auto g = maakGids({{QStringLiteral("Info")}, {QStringLiteral("Uitleg"), {}, soortAssociatie}});
+        auto g =
+            maakGids({{QStringLiteral("Info")}, {QStringLiteral("Uitleg"), {}, soortAssociatie}});
         g->wortel->kinderen[1]->associatieBestand = "C:\\lessen\\uitleg.doc";
         venster->toonGeopendeGids(std::move(g));
         venster->tabSet1()->setCurrentIndex(1);

@@ -21,11 +21,16 @@ private slots:
         QTest::addColumn<QString>("titel");
         QTest::addColumn<QString>("kop");
         QTest::addColumn<int>("icoon");
-        QTest::newRow("waarschuwing") << 0 << "" << "Waarschuwing" << int(QMessageBox::Warning);
-        QTest::newRow("fout") << 1 << "" << "Fout" << int(QMessageBox::Critical);
-        QTest::newRow("informatie") << 2 << "" << "Informatie" << int(QMessageBox::Information);
-        QTest::newRow("bevestiging") << 3 << "" << "Bevestiging" << int(QMessageBox::Question);
-        QTest::newRow("eigen titel") << 3 << "Let op" << "Let op" << int(QMessageBox::Question);
+        QTest::newRow("waarschuwing") << 0 << ""
+                                      << "Waarschuwing" << int(QMessageBox::Warning);
+        QTest::newRow("fout") << 1 << ""
+                              << "Fout" << int(QMessageBox::Critical);
+        QTest::newRow("informatie") << 2 << ""
+                                    << "Informatie" << int(QMessageBox::Information);
+        QTest::newRow("bevestiging") << 3 << ""
+                                     << "Bevestiging" << int(QMessageBox::Question);
+        QTest::newRow("eigen titel") << 3 << "Let op"
+                                     << "Let op" << int(QMessageBox::Question);
     }
     void berichtKop() {
         QFETCH(int, soort);
@@ -44,20 +49,29 @@ private slots:
         QTest::addColumn<QStringList>("teksten");
         QTest::addColumn<int>("escape");
         using D = Dialogen;
-        QTest::newRow("ja nee") << int(D::knopJa | D::knopNee) << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")} << int(D::knopNee);
-        QTest::newRow("ja nee annuleer") << int(D::knopJa | D::knopNee | D::knopAnnuleer)
-                                         << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleer")} << int(D::knopAnnuleer);
-        QTest::newRow("ok") << int(D::knopOk) << QStringList{QStringLiteral("OK")} << int(D::knopOk);
-        QTest::newRow("afbreken opnieuw negeren") << int(D::knopAfbreken | D::knopOpnieuw | D::knopNegeren)
-                                                  << QStringList{QStringLiteral("Annuleer"), QStringLiteral("Opnieuw"), QStringLiteral("Laat maar")}
-                                                  << int(D::knopAfbreken);
-        QTest::newRow("geen knoppen: OK") << int(D::knopGeen) << QStringList{QStringLiteral("OK")} << int(D::knopOk);
+        QTest::newRow("ja nee") << int(D::knopJa | D::knopNee)
+                                << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee")}
+                                << int(D::knopNee);
+        QTest::newRow("ja nee annuleer")
+            << int(D::knopJa | D::knopNee | D::knopAnnuleer)
+            << QStringList{QStringLiteral("Ja"), QStringLiteral("Nee"), QStringLiteral("Annuleer")}
+            << int(D::knopAnnuleer);
+        QTest::newRow("ok") << int(D::knopOk) << QStringList{QStringLiteral("OK")}
+                            << int(D::knopOk);
+        QTest::newRow("afbreken opnieuw negeren")
+            << int(D::knopAfbreken | D::knopOpnieuw | D::knopNegeren)
+            << QStringList{QStringLiteral("Annuleer"), QStringLiteral("Opnieuw"),
+                           QStringLiteral("Laat maar")}
+            << int(D::knopAfbreken);
+        QTest::newRow("geen knoppen: OK")
+            << int(D::knopGeen) << QStringList{QStringLiteral("OK")} << int(D::knopOk);
     }
     void berichtKnoppen() {
         QFETCH(int, knoppen);
         QFETCH(QStringList, teksten);
         QFETCH(int, escape);
-        auto box = maakBerichtVenster(QStringLiteral("?"), QString(), Dialogen::Soort::bevestiging, knoppen);
+        auto box = maakBerichtVenster(QStringLiteral("?"), QString(), Dialogen::Soort::bevestiging,
+                                      knoppen);
         QStringList gevonden;
         for (QAbstractButton* b : box->buttons())
             gevonden << b->text();
@@ -70,25 +84,27 @@ private slots:
 
     void foutMetDetails() {
         // The technical side of a failure is behind the box's "Details" part, not in its text.
-        auto box = maakBerichtVenster(QStringLiteral("Het bestand C:\\les.kvp kan niet worden bewaard: de schijf is vol."),
-                                      QString(), Dialogen::Soort::fout, Dialogen::knopOk,
-                                      QStringLiteral("No space left on device (errno 28)"));
+        auto box = maakBerichtVenster(
+            QStringLiteral("Het bestand C:\\les.kvp kan niet worden bewaard: de schijf is vol."),
+            QString(), Dialogen::Soort::fout, Dialogen::knopOk,
+            QStringLiteral("No space left on device (errno 28)"));
         QCOMPARE(box->detailedText(), QStringLiteral("No space left on device (errno 28)"));
         QVERIFY(!box->text().contains(QStringLiteral("errno")));
         QCOMPARE(box->windowTitle(), QStringLiteral("Fout"));
-        auto zonder = maakBerichtVenster(QStringLiteral("tekst"), QString(), Dialogen::Soort::fout, Dialogen::knopOk);
+        auto zonder = maakBerichtVenster(QStringLiteral("tekst"), QString(), Dialogen::Soort::fout,
+                                         Dialogen::knopOk);
         QVERIFY(zonder->detailedText().isEmpty());
     }
 
     void invoerVensterInDialoogEenheden() {
-        InvoerVenster v(QStringLiteral("Nieuw Item"), QStringLiteral("Geef naam"), QStringLiteral("waarde"));
+        InvoerVenster v(QStringLiteral("Nieuw Item"), QStringLiteral("Geef naam"),
+                        QStringLiteral("waarde"));
         // A dialog unit is a quarter of the average width of the 52 letters and an eighth of the
         // line height of the dialog's font, measured here on the font itself.
         const QFontMetrics maat(v.font());
-        const int letterbreedte =
-            maat.horizontalAdvance(
-                QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
-            52;
+        const int letterbreedte = maat.horizontalAdvance(QStringLiteral(
+                                      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz")) /
+                                  52;
         const int regelhoogte = maat.height();
         QVERIFY(letterbreedte > 0 && regelhoogte > 0);
         QCOMPARE(InvoerVenster::dialoogEenheden(v.font()), QSize(letterbreedte, regelhoogte));
@@ -119,11 +135,14 @@ private slots:
     void filters_data() {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QStringList>("qt");
-        QTest::newRow("gids") << "Kolverpadbestand(*.KVP)|*.KVP" << QStringList{QStringLiteral("Kolverpadbestand(*.KVP)")};
+        QTest::newRow("gids") << "Kolverpadbestand(*.KVP)|*.KVP"
+                              << QStringList{QStringLiteral("Kolverpadbestand(*.KVP)")};
         QTest::newRow("twee") << "BMP bestanden|*.BMP|JPEG bestanden|*.JPG"
-                              << QStringList{QStringLiteral("BMP bestanden (*.BMP)"), QStringLiteral("JPEG bestanden (*.JPG)")};
-        QTest::newRow("meer patronen") << "Word(*.doc;*.txt)|*.doc;*.txt"
-                                       << QStringList{QStringLiteral("Word(*.doc;*.txt) (*.doc *.txt)")};
+                              << QStringList{QStringLiteral("BMP bestanden (*.BMP)"),
+                                             QStringLiteral("JPEG bestanden (*.JPG)")};
+        QTest::newRow("meer patronen")
+            << "Word(*.doc;*.txt)|*.doc;*.txt"
+            << QStringList{QStringLiteral("Word(*.doc;*.txt) (*.doc *.txt)")};
         QTest::newRow("geen naam") << "|*.les" << QStringList{QStringLiteral("*.les (*.les)")};
         QTest::newRow("leeg") << "" << QStringList{};
         // "*.*" is every file, also one without a dot in its name.
@@ -140,10 +159,14 @@ private slots:
     void standaardExtensie_data() {
         QTest::addColumn<QString>("naam");
         QTest::addColumn<QString>("verwacht");
-        QTest::newRow("zonder") << "/tmp/les" << "/tmp/les.kvp";
-        QTest::newRow("met") << "/tmp/les.KVP" << "/tmp/les.KVP";
-        QTest::newRow("andere") << "/tmp/les.txt" << "/tmp/les.txt";
-        QTest::newRow("punt in map") << "/tmp/a.b/les" << "/tmp/a.b/les.kvp";
+        QTest::newRow("zonder") << "/tmp/les"
+                                << "/tmp/les.kvp";
+        QTest::newRow("met") << "/tmp/les.KVP"
+                             << "/tmp/les.KVP";
+        QTest::newRow("andere") << "/tmp/les.txt"
+                                << "/tmp/les.txt";
+        QTest::newRow("punt in map") << "/tmp/a.b/les"
+                                     << "/tmp/a.b/les.kvp";
     }
     void standaardExtensie() {
         QFETCH(QString, naam);
@@ -160,7 +183,8 @@ private slots:
         QVERIFY(teksten.contains(QStringLiteral("Kolverpad")));
         QVERIFY(teksten.contains(QStringLiteral("Versie 2004-2")));
         QVERIFY(!info.findChild<QLabel*>(QStringLiteral("ProgramIcon"))->pixmap().isNull());
-        QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(), QStringLiteral("&Sluiten"));
+        QCOMPARE(info.findChild<QPushButton*>(QStringLiteral("OKButton"))->text(),
+                 QStringLiteral("&Sluiten"));
     }
 };
 

@@ -13,8 +13,8 @@ namespace {
 
 /// Maps a rectangle of the plane onto a rectangle of the picture.
 struct Assen {
-    QRectF vlak;   ///< x from left to right, y from top (largest) to bottom (smallest)
-    QRectF beeld;  ///< pixels
+    QRectF vlak;  ///< x from left to right, y from top (largest) to bottom (smallest)
+    QRectF beeld; ///< pixels
     QPointF punt(double x, double y) const {
         return {beeld.left() + (x - vlak.left()) / vlak.width() * beeld.width(),
                 beeld.top() + (vlak.bottom() - y) / vlak.height() * beeld.height()};
@@ -70,8 +70,11 @@ QImage grafiekjes() {
     const Assen a{QRectF(-4.5, -3.2, 9.0, 8.4), QRectF(4, 4, 180, 103)};
     ruitjes(p, a, 1.0, QColor(0xd6, 0xe4, 0xf0));
     assen(p, a, QColor(0x44, 0x55, 0x66), 1.2);
-    kromme(p, a, [](double x) { return x * x / 2 - 2; }, QPen(QColor(0xc0, 0x30, 0x30), 2.2));
-    kromme(p, a, [](double x) { return 1.6 * std::sin(1.3 * x) + 1; }, QPen(QColor(0x1f, 0x5f, 0xbf), 2.2));
+    kromme(
+        p, a, [](double x) { return x * x / 2 - 2; }, QPen(QColor(0xc0, 0x30, 0x30), 2.2));
+    kromme(
+        p, a, [](double x) { return 1.6 * std::sin(1.3 * x) + 1; },
+        QPen(QColor(0x1f, 0x5f, 0xbf), 2.2));
     QFont f(QStringLiteral("Liberation Serif"));
     f.setPixelSize(15);
     f.setItalic(true);
@@ -98,7 +101,8 @@ QImage histogram() {
     const double breedte = vak.width() / n;
     p.setPen(QPen(QColor(0xd8, 0xd0, 0xc0), 1));
     for (int k = 0; k <= 7; k += 1)
-        p.drawLine(QPointF(vak.left(), vak.bottom() - k * 11.0), QPointF(vak.right(), vak.bottom() - k * 11.0));
+        p.drawLine(QPointF(vak.left(), vak.bottom() - k * 11.0),
+                   QPointF(vak.right(), vak.bottom() - k * 11.0));
     for (int i = 0; i < n; ++i) {
         const double h = aantallen[i] * 11.0;
         const QRectF staaf(vak.left() + i * breedte + 1, vak.bottom() - h, breedte - 2, h);
@@ -119,12 +123,12 @@ QImage histogram() {
     f.setPixelSize(10);
     p.setFont(f);
     p.setPen(QColor(0x33, 0x33, 0x33));
-    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16), Qt::AlignLeft | Qt::AlignVCenter,
-               QStringLiteral("150"));
-    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16), Qt::AlignRight | Qt::AlignVCenter,
-               QStringLiteral("195 cm"));
-    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16), Qt::AlignHCenter | Qt::AlignVCenter,
-               QStringLiteral("n = 28"));
+    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16),
+               Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("150"));
+    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16),
+               Qt::AlignRight | Qt::AlignVCenter, QStringLiteral("195 cm"));
+    p.drawText(QRectF(vak.left(), vak.bottom() + 2, vak.width(), 16),
+               Qt::AlignHCenter | Qt::AlignVCenter, QStringLiteral("n = 28"));
     p.setPen(QPen(QColor(0x9a, 0x8a, 0x70), 1));
     p.setBrush(Qt::NoBrush);
     p.drawRect(QRectF(0.5, 0.5, 187, 110));
@@ -152,9 +156,14 @@ QImage achtergrond(QSize maat, QColor boven, QColor onder) {
     }
     // A few wide, faint curves across the page.
     const Assen a{QRectF(-8, -5, 16, 10), QRectF(0, 0, maat.width(), maat.height())};
-    kromme(p, a, [](double x) { return 2.2 * std::sin(0.7 * x) - 1; }, QPen(QColor(255, 255, 255, 120), 5));
-    kromme(p, a, [](double x) { return 0.12 * x * x * x - x + 1.5; }, QPen(QColor(40, 90, 160, 45), 4));
-    kromme(p, a, [](double x) { return 3.5 - 0.15 * x * x; }, QPen(QColor(200, 80, 60, 40), 4));
+    kromme(
+        p, a, [](double x) { return 2.2 * std::sin(0.7 * x) - 1; },
+        QPen(QColor(255, 255, 255, 120), 5));
+    kromme(
+        p, a, [](double x) { return 0.12 * x * x * x - x + 1.5; },
+        QPen(QColor(40, 90, 160, 45), 4));
+    kromme(
+        p, a, [](double x) { return 3.5 - 0.15 * x * x; }, QPen(QColor(200, 80, 60, 40), 4));
     return beeld;
 }
 
@@ -176,7 +185,9 @@ QImage parabool() {
     for (int y = -3; y <= 5; ++y)
         if (y != 0)
             p.drawText(a.punt(0, y) + QPointF(-20, 5), QString::number(y));
-    kromme(p, a, [](double x) { return (x - 1) * (x - 1) / 2 - 3; }, QPen(QColor(0xc0, 0x30, 0x30), 3.5));
+    kromme(
+        p, a, [](double x) { return (x - 1) * (x - 1) / 2 - 3; },
+        QPen(QColor(0xc0, 0x30, 0x30), 3.5));
     // Vertex (1, -3) and zeros 1 +- sqrt 6.
     p.setBrush(QColor(0x1f, 0x5f, 0xbf));
     p.setPen(Qt::NoPen);
@@ -197,12 +208,16 @@ QImage parabool() {
     return beeld;
 }
 
-QByteArray alsJpeg(const QImage& beeld) { return bytesVan(beeld, "JPG", 90); }
+QByteArray alsJpeg(const QImage& beeld) {
+    return bytesVan(beeld, "JPG", 90);
+}
 
 QByteArray alsBmp(const QImage& beeld) {
     return bytesVan(beeld.convertToFormat(QImage::Format_RGB888), "BMP");
 }
 
-QByteArray alsPng(const QImage& beeld) { return bytesVan(beeld, "PNG"); }
+QByteArray alsPng(const QImage& beeld) {
+    return bytesVan(beeld, "PNG");
+}
 
 } // namespace kvp::demo

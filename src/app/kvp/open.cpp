@@ -17,7 +17,8 @@ int opdrachtOpen(const QStringList& argumenten) {
         throw Fout(QStringLiteral("%1 is geen webadres (http:// of https://).").arg(argumenten[0]));
     const GeopendeGids open = openWebGids(adres, stderrMelder());
     if (open.uitkomst == LeesUitkomst::nietGedownload)
-        throw BestandFout(QStringLiteral("Het webadres %1 kan niet worden geopend.").arg(argumenten[0]));
+        throw BestandFout(
+            QStringLiteral("Het webadres %1 kan niet worden geopend.").arg(argumenten[0]));
     schrijfUit(gidsAlsJson(*open.gids));
     return 0;
 }

@@ -38,9 +38,13 @@ AchtergrondDialoog::AchtergrondDialoog(QWidget* ouder) : QDialog(ouder) {
     zetAfbeelding(QString());
 }
 
-void AchtergrondDialoog::zetKleur(const QColor& kleur) { kleurKnop->zetKleur(kleur); }
+void AchtergrondDialoog::zetKleur(const QColor& kleur) {
+    kleurKnop->zetKleur(kleur);
+}
 
-QColor AchtergrondDialoog::kleur() const { return kleurKnop->kleur(); }
+QColor AchtergrondDialoog::kleur() const {
+    return kleurKnop->kleur();
+}
 
 void AchtergrondDialoog::zetAfbeelding(const QString& uri) {
     afbeelding_ = uri;
@@ -83,8 +87,8 @@ void AchtergrondDialoog::kiesAfbeelding() {
     }
     if (soort == "jpg")
         soort = "jpeg";
-    zetAfbeelding(QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(soort))
-                  + QString::fromLatin1(bytes.toBase64()));
+    zetAfbeelding(QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(soort)) +
+                  QString::fromLatin1(bytes.toBase64()));
 }
 
 } // namespace kvp

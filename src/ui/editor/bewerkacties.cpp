@@ -134,12 +134,14 @@ void RichViewActies::doeVervangen() {
         o = dialoog.opdracht();
         door = dialoog.vervanging();
         zoekTekst_ = o.tekst;
-        zoekOpties_ = (o.hoofdlettergevoelig ? 1 : 0) | (o.heleWoorden ? 2 : 0) | (o.achteruit ? 4 : 0);
+        zoekOpties_ =
+            (o.hoofdlettergevoelig ? 1 : 0) | (o.heleWoorden ? 2 : 0) | (o.achteruit ? 4 : 0);
         if (dialoog.keuze() == ZoekDialoog::Keuze::allesVervangen) {
             const int aantal = rv::vervangAlles(*e, o, door);
-            dialogen().berichtVenster(aantal == 1 ? QStringLiteral("Er is 1 vervanging gedaan.")
-                                                  : QStringLiteral("Er zijn %1 vervangingen gedaan.").arg(aantal),
-                                      QString(), Dialogen::Soort::informatie, Dialogen::knopOk);
+            dialogen().berichtVenster(
+                aantal == 1 ? QStringLiteral("Er is 1 vervanging gedaan.")
+                            : QStringLiteral("Er zijn %1 vervangingen gedaan.").arg(aantal),
+                QString(), Dialogen::Soort::informatie, Dialogen::knopOk);
             return;
         }
         if (!rv::vervangVolgende(*e, o, door)) {

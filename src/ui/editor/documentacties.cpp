@@ -3,12 +3,12 @@
 
 #include "ui/editor/richviewacties.h"
 
-#include "platform/dialogen.h"
 #include "platform/ansi.h"
+#include "platform/dialogen.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
-#include "platform/veiligschrijven.h"
 #include "platform/starter.h"
+#include "platform/veiligschrijven.h"
 #include "richtext/stijlblad.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
@@ -75,15 +75,16 @@ QByteArray zelfstandigeHtml(const QTextDocument& bron) {
             QTextImageFormat f = frag.charFormat().toImageFormat();
             if (!f.isValid() || f.name().startsWith(QLatin1String("data:")))
                 continue;
-            const QImage beeld = qvariant_cast<QImage>(
-                doc->resource(QTextDocument::ImageResource, QUrl(f.name())));
+            const QImage beeld =
+                qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource, QUrl(f.name())));
             if (beeld.isNull())
                 continue;
             QByteArray png;
             QBuffer buffer(&png);
             buffer.open(QIODevice::WriteOnly);
             beeld.save(&buffer, "PNG");
-            f.setName(QStringLiteral("data:image/png;base64,") + QString::fromLatin1(png.toBase64()));
+            f.setName(QStringLiteral("data:image/png;base64,") +
+                      QString::fromLatin1(png.toBase64()));
             c.setPosition(frag.position());
             c.setPosition(frag.position() + frag.length(), QTextCursor::KeepAnchor);
             c.setCharFormat(f);
@@ -101,12 +102,14 @@ QString RichViewActies::bestandsnaam(const QTextEdit* editor) const {
 
 void RichViewActies::zetBestandsnaam(QTextEdit* editor, const QString& windowsNaam) {
     if (editors_.contains(editor))
-        documenten_[editor] = Document{windowsNaam, extensieVan(windowsNaam) != QLatin1String(".rvf"), {}};
+        documenten_[editor] =
+            Document{windowsNaam, extensieVan(windowsNaam) != QLatin1String(".rvf"), {}};
 }
 
 void RichViewActies::meldDocument(QTextEdit* editor) {
     if (editor)
-        emit documentBestandGewijzigd(editor, bestandsnaam(editor), editor->document()->isModified());
+        emit documentBestandGewijzigd(editor, bestandsnaam(editor),
+                                      editor->document()->isModified());
 }
 
 void RichViewActies::nieuwDocument(QTextEdit* editor) {
@@ -154,8 +157,8 @@ bool RichViewActies::laadBestand(QTextEdit* editor, const QString& windowsNaam) 
     }
     Document d;
     d.bestandsnaam = windowsNaam;
-    d.eerstVragen = geladen.hersteld || geladen.anderFormaat
-                    || extensieVan(windowsNaam) != QLatin1String(".rvf");
+    d.eerstVragen = geladen.hersteld || geladen.anderFormaat ||
+                    extensieVan(windowsNaam) != QLatin1String(".rvf");
     if (geladen.hersteld)
         d.herstelBron = windowsNaam;
     documenten_[editor] = d;
@@ -171,7 +174,8 @@ bool RichViewActies::bewaarBestand(QTextEdit* editor, const QString& windowsNaam
         const int antwoord = dialogen().berichtVenster(
             QStringLiteral("Van %1 kon alleen de tekst worden getoond. Als u het document onder "
                            "deze naam opslaat, gaat de rest van het oorspronkelijke document "
-                           "verloren. Toch opslaan?").arg(bestandsnaamDeel(windowsNaam)),
+                           "verloren. Toch opslaan?")
+                .arg(bestandsnaamDeel(windowsNaam)),
             QString(), Dialogen::Soort::waarschuwing, Dialogen::knopJa | Dialogen::knopNee);
         if (antwoord != Dialogen::knopJa)
             return false;
@@ -183,7 +187,9 @@ bool RichViewActies::bewaarBestand(QTextEdit* editor, const QString& windowsNaam
         gelukt = schrijf(windowsNaam, schrijfDocument(*editor->document()), fout);
     }
     if (!gelukt) {
-        toonFout(fout.isEmpty() ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam) : fout);
+        toonFout(fout.isEmpty()
+                     ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam)
+                     : fout);
         return false;
     }
     documenten_[editor] = Document{windowsNaam, false, QString()};
@@ -208,10 +214,11 @@ bool RichViewActies::opslaanAlsDocument(QTextEdit* editor) {
     if (voorstel.isEmpty())
         voorstel = naamloos + QStringLiteral(".rvf");
     else if (extensieVan(voorstel) != QLatin1String(".rvf"))
-        voorstel = voorstel.left(voorstel.size() - extensieVan(voorstel).size()) + QStringLiteral(".rvf");
-    const auto naam = dialogen().bewaarBestand(
-        vraag(QStringLiteral("Opslaan als"), QStringLiteral("RVF documenten (*.rvf)|*.rvf"),
-              QStringLiteral("rvf"), voorstel));
+        voorstel =
+            voorstel.left(voorstel.size() - extensieVan(voorstel).size()) + QStringLiteral(".rvf");
+    const auto naam = dialogen().bewaarBestand(vraag(QStringLiteral("Opslaan als"),
+                                                     QStringLiteral("RVF documenten (*.rvf)|*.rvf"),
+                                                     QStringLiteral("rvf"), voorstel));
     if (!naam)
         return false;
     return bewaarBestand(editor, metExtensie(*naam, QStringLiteral(".rvf")));
@@ -249,11 +256,14 @@ bool RichViewActies::exporteerDocument(QTextEdit* editor, const QString& windows
         }
         gelukt = !bytes.isEmpty() && schrijf(windowsNaam, bytes, fout);
     } else {
-        toonFout(QStringLiteral("Onbekend formaat: %1. Kies .htm, .pdf, .odt of .txt.").arg(windowsNaam));
+        toonFout(QStringLiteral("Onbekend formaat: %1. Kies .htm, .pdf, .odt of .txt.")
+                     .arg(windowsNaam));
         return false;
     }
     if (!gelukt)
-        toonFout(fout.isEmpty() ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam) : fout);
+        toonFout(fout.isEmpty()
+                     ? QStringLiteral("Kan het bestand %1 niet opslaan.").arg(windowsNaam)
+                     : fout);
     return gelukt;
 }
 
@@ -263,9 +273,10 @@ bool RichViewActies::magSluiten(QTextEdit* editor) {
     QString naam = bestandsnaamDeel(bestandsnaam(editor));
     if (naam.isEmpty())
         naam = naamloos;
-    const int antwoord = dialogen().berichtVenster(
-        QStringLiteral("Wijzigingen in %1 opslaan?").arg(naam), QString(),
-        Dialogen::Soort::bevestiging, Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
+    const int antwoord =
+        dialogen().berichtVenster(QStringLiteral("Wijzigingen in %1 opslaan?").arg(naam), QString(),
+                                  Dialogen::Soort::bevestiging,
+                                  Dialogen::knopJa | Dialogen::knopNee | Dialogen::knopAnnuleer);
     if (antwoord == Dialogen::knopJa)
         return opslaanDocument(editor);
     return antwoord == Dialogen::knopNee;
@@ -316,9 +327,13 @@ void RichViewActies::doeOpenen() {
         laadBestand(e, *naam);
 }
 
-void RichViewActies::doeOpslaan() { opslaanDocument(doel()); }
+void RichViewActies::doeOpslaan() {
+    opslaanDocument(doel());
+}
 
-void RichViewActies::doeOpslaanAls() { opslaanAlsDocument(doel()); }
+void RichViewActies::doeOpslaanAls() {
+    opslaanAlsDocument(doel());
+}
 
 void RichViewActies::doeExporteren() {
     QTextEdit* e = doel();
@@ -327,11 +342,12 @@ void RichViewActies::doeExporteren() {
     QString voorstel = bestandsnaam(e);
     voorstel = voorstel.isEmpty() ? naamloos
                                   : voorstel.left(voorstel.size() - extensieVan(voorstel).size());
-    const auto naam = dialogen().bewaarBestand(vraag(
-        QStringLiteral("Exporteren"),
-        QStringLiteral("HTML (*.htm)|*.htm;*.html|PDF (*.pdf)|*.pdf|OpenDocument tekst (*.odt)|*.odt|"
-                       "Platte tekst (*.txt)|*.txt"),
-        QStringLiteral("htm"), voorstel + QStringLiteral(".htm")));
+    const auto naam = dialogen().bewaarBestand(
+        vraag(QStringLiteral("Exporteren"),
+              QStringLiteral(
+                  "HTML (*.htm)|*.htm;*.html|PDF (*.pdf)|*.pdf|OpenDocument tekst (*.odt)|*.odt|"
+                  "Platte tekst (*.txt)|*.txt"),
+              QStringLiteral("htm"), voorstel + QStringLiteral(".htm")));
     if (naam)
         exporteerDocument(e, metExtensie(*naam, QStringLiteral(".htm")));
 }
@@ -433,8 +449,8 @@ void RichViewActies::volgLink(const QString& doel) {
     }
     // A file: a relative name belongs to the folder of the document that holds the link.
     QString naam = d;
-    const bool volledig = naam.startsWith(QLatin1Char('/')) || naam.startsWith(QLatin1Char('\\'))
-                          || (naam.size() > 2 && naam[1] == QLatin1Char(':'));
+    const bool volledig = naam.startsWith(QLatin1Char('/')) || naam.startsWith(QLatin1Char('\\')) ||
+                          (naam.size() > 2 && naam[1] == QLatin1Char(':'));
     if (!volledig) {
         const QString huidig = this->doel() ? bestandsnaam(this->doel()) : QString();
         if (!huidig.isEmpty())

@@ -64,7 +64,8 @@ const QRegularExpression& bodyLabel() {
 // that colour is added as bgcolor.
 QByteArray metAchtergrondkleur(const QByteArray& html, const QTextDocument& doc) {
     const QTextFrameFormat f = doc.rootFrame()->frameFormat();
-    if (!f.hasProperty(QTextFormat::BackgroundImageUrl) || f.background().style() != Qt::TexturePattern)
+    if (!f.hasProperty(QTextFormat::BackgroundImageUrl) ||
+        f.background().style() != Qt::TexturePattern)
         return html;
     QString tekst = QString::fromUtf8(html);
     const auto m = bodyLabel().match(tekst);
@@ -73,7 +74,8 @@ QByteArray metAchtergrondkleur(const QByteArray& html, const QTextDocument& doc)
     QString label = m.captured();
     static const QRegularExpression bgcolor(QStringLiteral("\\sbgcolor=\"[^\"]*\""));
     label.remove(bgcolor);
-    label.insert(label.size() - 1, QStringLiteral(" bgcolor=\"%1\"").arg(f.background().color().name()));
+    label.insert(label.size() - 1,
+                 QStringLiteral(" bgcolor=\"%1\"").arg(f.background().color().name()));
     tekst.replace(m.capturedStart(), m.capturedLength(), label);
     return tekst.toUtf8();
 }
@@ -90,7 +92,8 @@ void herstelAchtergrondAfbeelding(QTextDocument& doc, const QByteArray& html) {
     if (!m.hasMatch())
         return;
     const QString uri = m.captured(1);
-    const QImage beeld = qvariant_cast<QImage>(doc.resource(QTextDocument::ImageResource, QUrl(uri)));
+    const QImage beeld =
+        qvariant_cast<QImage>(doc.resource(QTextDocument::ImageResource, QUrl(uri)));
     if (beeld.isNull())
         return;
     // The colour is read from the label itself: with a picture Qt writes the page as a root

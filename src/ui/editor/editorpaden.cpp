@@ -14,9 +14,9 @@ QString naarWindows(const QString& hostNaam) {
 }
 
 QString bestandsnaamDeel(const QString& naam) {
-    const qsizetype i = std::max({naam.lastIndexOf(QLatin1Char('\\')),
-                                  naam.lastIndexOf(QLatin1Char('/')),
-                                  naam.lastIndexOf(QLatin1Char(':'))});
+    const qsizetype i =
+        std::max({naam.lastIndexOf(QLatin1Char('\\')), naam.lastIndexOf(QLatin1Char('/')),
+                  naam.lastIndexOf(QLatin1Char(':'))});
     return naam.mid(i + 1);
 }
 

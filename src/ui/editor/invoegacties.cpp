@@ -78,7 +78,8 @@ void RichViewActies::doeBestandInvoegen() {
     QTextCursor c = e->textCursor();
     const QString ext = extensieVan(*naam);
     bool gelukt;
-    if (ext == QLatin1String(".rvf") || ext == QLatin1String(".rtf") || rv::isAfbeeldingBestand(*naam)) {
+    if (ext == QLatin1String(".rvf") || ext == QLatin1String(".rtf") ||
+        rv::isAfbeeldingBestand(*naam)) {
         gelukt = rv::voegBestandIn(c, *naam);
     } else {
         // Any other file is read as a document (its text when it is no format of the editor).
@@ -100,8 +101,9 @@ void RichViewActies::doeIllustratie() {
         return;
     Dialogen::BestandVraag v;
     v.titel = QStringLiteral("Invoegen illustratie");
-    v.filter = QStringLiteral("Afbeeldingen (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif|"
-                              "Alle bestanden (*.*)|*.*");
+    v.filter = QStringLiteral(
+        "Afbeeldingen (*.bmp;*.jpg;*.jpeg;*.png;*.gif)|*.bmp;*.jpg;*.jpeg;*.png;*.gif|"
+        "Alle bestanden (*.*)|*.*");
     const auto naam = dialogen().openBestand(v);
     if (!naam)
         return;

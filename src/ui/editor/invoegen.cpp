@@ -20,8 +20,8 @@ namespace {
 constexpr int maxBreedte = 640;
 
 QString dataUri(const QByteArray& soort, const QByteArray& bytes) {
-    return QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(soort))
-           + QString::fromLatin1(bytes.toBase64());
+    return QStringLiteral("data:image/%1;base64,").arg(QString::fromLatin1(soort)) +
+           QString::fromLatin1(bytes.toBase64());
 }
 
 void plaatsAfbeelding(QTextCursor& cursor, const QString& naam, const QImage& beeld) {
@@ -45,8 +45,8 @@ void neemAfbeeldingenOver(const QTextDocument& bron, QTextDocument& doel) {
             if (!f.isImageFormat())
                 continue;
             const QUrl naam(f.toImageFormat().name());
-            const QVariant beeld = const_cast<QTextDocument&>(bron).resource(
-                QTextDocument::ImageResource, naam);
+            const QVariant beeld =
+                const_cast<QTextDocument&>(bron).resource(QTextDocument::ImageResource, naam);
             if (beeld.isValid())
                 doel.addResource(QTextDocument::ImageResource, naam, beeld);
         }
@@ -55,10 +55,10 @@ void neemAfbeeldingenOver(const QTextDocument& bron, QTextDocument& doel) {
 } // namespace
 
 bool isAfbeeldingBestand(const QString& naam) {
-    static const QStringList soorten = {QStringLiteral(".bmp"), QStringLiteral(".jpg"),
+    static const QStringList soorten = {QStringLiteral(".bmp"),  QStringLiteral(".jpg"),
                                         QStringLiteral(".jpeg"), QStringLiteral(".png"),
-                                        QStringLiteral(".gif"), QStringLiteral(".ico"),
-                                        QStringLiteral(".wmf"), QStringLiteral(".emf")};
+                                        QStringLiteral(".gif"),  QStringLiteral(".ico"),
+                                        QStringLiteral(".wmf"),  QStringLiteral(".emf")};
     return soorten.contains(extensieVan(naam));
 }
 

@@ -28,8 +28,8 @@ LettertypeDialoog::LettertypeDialoog(QWidget* ouder) : QDialog(ouder) {
     bovenstreep = new QCheckBox(QStringLiteral("&Bovenstreep"), this);
     hoofdletters = new QCheckBox(QStringLiteral("Alleen &hoofdletters"), this);
     positie = new QComboBox(this);
-    positie->addItems({QStringLiteral("Normaal"), QStringLiteral("Superscript"),
-                       QStringLiteral("Subscript")});
+    positie->addItems(
+        {QStringLiteral("Normaal"), QStringLiteral("Superscript"), QStringLiteral("Subscript")});
     kleur = new KleurKnop(this);
 
     auto* stijl = new QGroupBox(QStringLiteral("Stijl"), this);
@@ -77,9 +77,9 @@ QTextCharFormat LettertypeDialoog::opmaak() const {
     f.setFontStrikeOut(doorhalen->isChecked());
     f.setFontOverline(bovenstreep->isChecked());
     f.setFontCapitalization(hoofdletters->isChecked() ? QFont::AllUppercase : QFont::MixedCase);
-    static const QTextCharFormat::VerticalAlignment posities[] = {
-        QTextCharFormat::AlignNormal, QTextCharFormat::AlignSuperScript,
-        QTextCharFormat::AlignSubScript};
+    static const QTextCharFormat::VerticalAlignment posities[] = {QTextCharFormat::AlignNormal,
+                                                                  QTextCharFormat::AlignSuperScript,
+                                                                  QTextCharFormat::AlignSubScript};
     f.setVerticalAlignment(posities[std::clamp(positie->currentIndex(), 0, 2)]);
     if (kleur->kleur().isValid())
         f.setForeground(kleur->kleur());

@@ -21,8 +21,8 @@ int gekozenItem(const QComboBox& c) {
 
 } // namespace
 
-LettertypeKeuze::LettertypeKeuze(QFontComboBox* cmbFont, QComboBox* cmbFontSize,
-                                 QTextEdit* editor, RichViewActies& acties, QObject* ouder)
+LettertypeKeuze::LettertypeKeuze(QFontComboBox* cmbFont, QComboBox* cmbFontSize, QTextEdit* editor,
+                                 RichViewActies& acties, QObject* ouder)
     : QObject(ouder), cmbFont_(cmbFont), cmbFontSize_(cmbFontSize), editor_(editor),
       acties_(acties) {
     // A choice from the list arrives as activated; Enter in the text is taken here, before the

@@ -34,7 +34,9 @@ Liniaal::Liniaal(QWidget* ouder) : QWidget(ouder) {
     setMouseTracking(true);
 }
 
-QSize Liniaal::sizeHint() const { return {400, hoogte}; }
+QSize Liniaal::sizeHint() const {
+    return {400, hoogte};
+}
 
 void Liniaal::koppel(QTextEdit* editor) {
     if (editor_)
@@ -77,8 +79,8 @@ qreal Liniaal::nulpunt() const {
         return 0;
     const QPoint hoek = editor_->viewport()->mapTo(window(), QPoint(0, 0));
     const QPoint eigen = mapTo(window(), QPoint(0, 0));
-    return hoek.x() - eigen.x() + editor_->document()->documentMargin()
-           - editor_->horizontalScrollBar()->value();
+    return hoek.x() - eigen.x() + editor_->document()->documentMargin() -
+           editor_->horizontalScrollBar()->value();
 }
 
 qreal Liniaal::tekstbreedte() const {
@@ -95,10 +97,14 @@ qreal Liniaal::xVan(Merkteken m) const {
     const QTextBlockFormat f = editor_->textCursor().blockFormat();
     const qreal links = f.leftMargin() + f.indent() * editor_->document()->indentWidth();
     switch (m) {
-    case Merkteken::eersteRegel: return nulpunt() + links + f.textIndent();
-    case Merkteken::links: return nulpunt() + links;
-    case Merkteken::rechts: return nulpunt() + tekstbreedte() - f.rightMargin();
-    default: return 0;
+    case Merkteken::eersteRegel:
+        return nulpunt() + links + f.textIndent();
+    case Merkteken::links:
+        return nulpunt() + links;
+    case Merkteken::rechts:
+        return nulpunt() + tekstbreedte() - f.rightMargin();
+    default:
+        return 0;
     }
 }
 
@@ -172,7 +178,7 @@ void Liniaal::mousePressEvent(QMouseEvent* e) {
 void Liniaal::mouseMoveEvent(QMouseEvent* e) {
     if (sleep_ == Merkteken::geen) {
         setCursor(merktekenBij(e->position().toPoint()) == Merkteken::geen ? Qt::ArrowCursor
-                                                                          : Qt::SizeHorCursor);
+                                                                           : Qt::SizeHorCursor);
         return;
     }
     sleepX_ = e->position().x();

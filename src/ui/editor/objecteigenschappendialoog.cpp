@@ -57,6 +57,8 @@ void ObjectEigenschappenDialoog::zetGrootte(const QSize& getoond, const QSize& e
     bezig_ = false;
 }
 
-QSize ObjectEigenschappenDialoog::grootte() const { return {breedte->value(), hoogte->value()}; }
+QSize ObjectEigenschappenDialoog::grootte() const {
+    return {breedte->value(), hoogte->value()};
+}
 
 } // namespace kvp

@@ -13,12 +13,12 @@
 #include "ui/editor/tabelbewerking.h"
 #include "ui/editor/tekstbewerking.h"
 
+#include <QPixmap>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
-#include <QPixmap>
 #include <QUrl>
 
 namespace kvp {
@@ -220,7 +220,8 @@ void RichViewActies::doeLettertypeUitgebreid() {
 void RichViewActies::doeVet() {
     if (QTextEdit* e = doel()) {
         QTextCharFormat f;
-        f.setFontWeight(e->currentCharFormat().fontWeight() >= QFont::Bold ? QFont::Normal : QFont::Bold);
+        f.setFontWeight(e->currentCharFormat().fontWeight() >= QFont::Bold ? QFont::Normal
+                                                                           : QFont::Bold);
         pasLettertypeToe(f);
     }
 }
@@ -303,7 +304,8 @@ void RichViewActies::doeTekstKleur() {
     QTextEdit* e = doel();
     if (!schrijfbaar(e))
         return;
-    if (const auto kleur = kiesKleur(tekstKleur, kleurVan(e->currentCharFormat().foreground(), Qt::black))) {
+    if (const auto kleur =
+            kiesKleur(tekstKleur, kleurVan(e->currentCharFormat().foreground(), Qt::black))) {
         QTextCharFormat f;
         f.setForeground(*kleur);
         pasLettertypeToe(f);
@@ -338,7 +340,8 @@ void RichViewActies::doeAchtergrond() {
     const QString beeldNaam = dialoog.afbeelding();
     QImage beeld;
     if (!beeldNaam.isEmpty())
-        beeld = qvariant_cast<QImage>(e->document()->resource(QTextDocument::ImageResource, QUrl(beeldNaam)));
+        beeld = qvariant_cast<QImage>(
+            e->document()->resource(QTextDocument::ImageResource, QUrl(beeldNaam)));
     const QColor kleur = dialoog.kleur().isValid() ? dialoog.kleur() : QColor(Qt::white);
     if (beeld.isNull()) {
         f.clearProperty(QTextFormat::BackgroundImageUrl);
@@ -370,7 +373,8 @@ void RichViewActies::doeVulKleur() {
         return;
     const QTextCursor c = e->textCursor();
     QTextTable* tabel = rv::tabelBij(c);
-    const QBrush huidig = tabel ? tabel->cellAt(c).format().background() : c.blockFormat().background();
+    const QBrush huidig =
+        tabel ? tabel->cellAt(c).format().background() : c.blockFormat().background();
     const auto kleur = kiesKleur(vulKleur, kleurVan(huidig, Qt::white));
     if (!kleur)
         return;
@@ -389,8 +393,9 @@ void RichViewActies::doeObjectEigenschappen() {
         if (rv::tabelBij(e->textCursor()))
             doeTabelEigenschappen();
         else
-            dialogen().berichtVenster(QStringLiteral("Zet de cursor bij een illustratie of in een tabel."),
-                                      QString(), Dialogen::Soort::informatie, Dialogen::knopOk);
+            dialogen().berichtVenster(
+                QStringLiteral("Zet de cursor bij een illustratie of in een tabel."), QString(),
+                Dialogen::Soort::informatie, Dialogen::knopOk);
         return;
     }
     QTextImageFormat f = beeld.charFormat().toImageFormat();

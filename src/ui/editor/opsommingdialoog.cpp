@@ -58,6 +58,8 @@ QTextListFormat::Style OpsommingDialoog::stijl() const {
                                                  : QTextListFormat::ListStyleUndefined;
 }
 
-int OpsommingDialoog::niveau() const { return niveauVeld->value(); }
+int OpsommingDialoog::niveau() const {
+    return niveauVeld->value();
+}
 
 } // namespace kvp

@@ -60,7 +60,8 @@ void PaginaDialoog::zetOpmaak(const QPageLayout& opmaak) {
 
 QPageLayout PaginaDialoog::opmaak() const {
     return QPageLayout(QPageSize(papiersoorten[std::max(0, papier->currentIndex())]),
-                       richting->currentIndex() == 1 ? QPageLayout::Landscape : QPageLayout::Portrait,
+                       richting->currentIndex() == 1 ? QPageLayout::Landscape
+                                                     : QPageLayout::Portrait,
                        QMarginsF(links->value() * 10, boven->value() * 10, rechts->value() * 10,
                                  onder->value() * 10),
                        QPageLayout::Millimeter);

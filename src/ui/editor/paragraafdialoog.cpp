@@ -9,10 +9,18 @@
 
 namespace kvp {
 
-double pixelsNaarCm(double px) { return px * 2.54 / 96.0; }
-double cmNaarPixels(double cm) { return cm * 96.0 / 2.54; }
-double pixelsNaarPunten(double px) { return px * 72.0 / 96.0; }
-double puntenNaarPixels(double pt) { return pt * 96.0 / 72.0; }
+double pixelsNaarCm(double px) {
+    return px * 2.54 / 96.0;
+}
+double cmNaarPixels(double cm) {
+    return cm * 96.0 / 2.54;
+}
+double pixelsNaarPunten(double px) {
+    return px * 72.0 / 96.0;
+}
+double puntenNaarPixels(double pt) {
+    return pt * 96.0 / 72.0;
+}
 
 namespace {
 
@@ -71,15 +79,17 @@ ParagraafDialoog::ParagraafDialoog(QWidget* ouder) : QDialog(ouder) {
 
 void ParagraafDialoog::zetOpmaak(const QTextBlockFormat& f) {
     const Qt::Alignment a = f.alignment() & Qt::AlignHorizontal_Mask;
-    uitlijning->setCurrentIndex(a & Qt::AlignHCenter ? 1 : a & Qt::AlignRight ? 2
-                                : a & Qt::AlignJustify                       ? 3
-                                                                              : 0);
+    uitlijning->setCurrentIndex(a & Qt::AlignHCenter   ? 1
+                                : a & Qt::AlignRight   ? 2
+                                : a & Qt::AlignJustify ? 3
+                                                       : 0);
     links->setValue(pixelsNaarCm(f.leftMargin() + f.indent() * 40));
     rechts->setValue(pixelsNaarCm(f.rightMargin()));
     eersteRegel->setValue(pixelsNaarCm(f.textIndent()));
     voor->setValue(qRound(pixelsNaarPunten(f.topMargin())));
     na->setValue(qRound(pixelsNaarPunten(f.bottomMargin())));
-    const int p = f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(f.lineHeight()) : 100;
+    const int p =
+        f.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(f.lineHeight()) : 100;
     regelafstand->setCurrentIndex(p == 100 ? 0 : p == 150 ? 1 : p == 200 ? 2 : 3);
     procent->setValue(p);
 }

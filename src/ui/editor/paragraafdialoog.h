@@ -20,11 +20,11 @@ public:
     QTextBlockFormat opmaak() const;
 
     QComboBox* uitlijning;
-    QDoubleSpinBox* links;      ///< cm
-    QDoubleSpinBox* rechts;     ///< cm
-    QDoubleSpinBox* eersteRegel;///< cm
-    QSpinBox* voor;             ///< pt
-    QSpinBox* na;               ///< pt
+    QDoubleSpinBox* links;       ///< cm
+    QDoubleSpinBox* rechts;      ///< cm
+    QDoubleSpinBox* eersteRegel; ///< cm
+    QSpinBox* voor;              ///< pt
+    QSpinBox* na;                ///< pt
     QComboBox* regelafstand;
     QSpinBox* procent;
 };

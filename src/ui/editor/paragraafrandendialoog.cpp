@@ -18,8 +18,10 @@ ParagraafRandenDialoog::ParagraafRandenDialoog(QWidget* ouder) : QDialog(ouder) 
     auto* vorm = new QFormLayout(this);
     vorm->addRow(QStringLiteral("&Achtergrondkleur:"), kleur);
     vorm->addRow(QString(), geen);
-    auto* uitleg = new QLabel(QStringLiteral("Randen om een paragraaf kunnen niet worden getekend;\n"
-                                             "gebruik daarvoor een tabel met één cel."), this);
+    auto* uitleg =
+        new QLabel(QStringLiteral("Randen om een paragraaf kunnen niet worden getekend;\n"
+                                  "gebruik daarvoor een tabel met één cel."),
+                   this);
     uitleg->setEnabled(false);
     vorm->addRow(uitleg);
     vorm->addRow(okAnnuleren(this));

@@ -66,7 +66,8 @@ void tabel(QPainter& p, int markeer = 0, QRectF r = QRectF(4, 6, 24, 20)) {
     const qreal w = r.width() / 3, h = r.height() / 3;
     for (int i = 0; i < 9; ++i)
         if (markeer & (1 << i))
-            p.fillRect(QRectF(r.left() + (i % 3) * w, r.top() + (i / 3) * h, w, h), QColor(160, 200, 240));
+            p.fillRect(QRectF(r.left() + (i % 3) * w, r.top() + (i / 3) * h, w, h),
+                       QColor(160, 200, 240));
     p.setPen(QPen(inkt, 1.2));
     p.setBrush(Qt::NoBrush);
     p.drawRect(r);
@@ -97,10 +98,14 @@ void celranden(QPainter& p, int zijden) {
     p.drawLine(QPointF(r.center().x(), r.top()), QPointF(r.center().x(), r.bottom()));
     p.drawLine(QPointF(r.left(), r.center().y()), QPointF(r.right(), r.center().y()));
     p.setPen(QPen(inkt, 2.5, Qt::SolidLine, Qt::SquareCap));
-    if (zijden & 1) p.drawLine(r.topLeft(), r.bottomLeft());
-    if (zijden & 2) p.drawLine(r.topLeft(), r.topRight());
-    if (zijden & 4) p.drawLine(r.topRight(), r.bottomRight());
-    if (zijden & 8) p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (zijden & 1)
+        p.drawLine(r.topLeft(), r.bottomLeft());
+    if (zijden & 2)
+        p.drawLine(r.topLeft(), r.topRight());
+    if (zijden & 4)
+        p.drawLine(r.topRight(), r.bottomRight());
+    if (zijden & 8)
+        p.drawLine(r.bottomLeft(), r.bottomRight());
 }
 
 void pijl(QPainter& p, QPointF van, QPointF naar, const QColor& kleur = blauw) {
@@ -146,14 +151,17 @@ void kleurbalk(QPainter& p, const QColor& kleur) {
 /// Draws the picture of an action; false for an action without one.
 bool teken(QPainter& p, A::Actie a) {
     switch (a) {
-    case A::nieuw: pagina(p); break;
+    case A::nieuw:
+        pagina(p);
+        break;
     case A::openen: {
         p.setPen(QPen(inkt, 1.5));
         p.setBrush(QColor(240, 200, 90));
         p.drawPolygon(QPolygonF({QPointF(3, 9), QPointF(12, 9), QPointF(14, 12), QPointF(28, 12),
                                  QPointF(28, 26), QPointF(3, 26)}));
         p.setBrush(geel);
-        p.drawPolygon(QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(31, 15), QPointF(28, 26)}));
+        p.drawPolygon(
+            QPolygonF({QPointF(3, 26), QPointF(8, 15), QPointF(31, 15), QPointF(28, 26)}));
         break;
     }
     case A::opslaan: {
@@ -185,7 +193,9 @@ bool teken(QPainter& p, A::Actie a) {
         break;
     }
     case A::zoeken:
-    case A::zoekVolgende: vergrootglas(p, QPointF(13, 13), 8); break;
+    case A::zoekVolgende:
+        vergrootglas(p, QPointF(13, 13), 8);
+        break;
     case A::knippen: {
         p.setPen(QPen(inkt, 2.2));
         p.setBrush(Qt::NoBrush);
@@ -208,8 +218,12 @@ bool teken(QPainter& p, A::Actie a) {
         pagina(p, QRectF(13, 12, 15, 18));
         break;
     }
-    case A::ongedaanMaken: draaipijl(p, true); break;
-    case A::opnieuwUitvoeren: draaipijl(p, false); break;
+    case A::ongedaanMaken:
+        draaipijl(p, true);
+        break;
+    case A::opnieuwUitvoeren:
+        draaipijl(p, false);
+        break;
     case A::illustratie: {
         p.setPen(QPen(inkt, 1.5));
         p.setBrush(QColor(200, 230, 255));
@@ -218,8 +232,8 @@ bool teken(QPainter& p, A::Actie a) {
         p.setPen(Qt::NoPen);
         p.drawEllipse(QPointF(22, 12), 3, 3);
         p.setBrush(QColor(60, 150, 70));
-        p.drawPolygon(QPolygonF({QPointF(4, 25), QPointF(12, 14), QPointF(18, 21), QPointF(21, 18),
-                                 QPointF(28, 25)}));
+        p.drawPolygon(QPolygonF(
+            {QPointF(4, 25), QPointF(12, 14), QPointF(18, 21), QPointF(21, 18), QPointF(28, 25)}));
         break;
     }
     case A::achtergrondKleur:
@@ -228,20 +242,40 @@ bool teken(QPainter& p, A::Actie a) {
         p.fillRect(QRectF(8.5, 10, 15.5, 17.5), QColor(150, 200, 250));
         regels(p, 0, QRectF(11, 13, 10, 11), 4);
         break;
-    case A::randLinks: celranden(p, 1); break;
-    case A::randBoven: celranden(p, 2); break;
-    case A::randRechts: celranden(p, 4); break;
-    case A::randOnder: celranden(p, 8); break;
-    case A::randAlle: celranden(p, 15); break;
-    case A::randGeen: celranden(p, 0); break;
+    case A::randLinks:
+        celranden(p, 1);
+        break;
+    case A::randBoven:
+        celranden(p, 2);
+        break;
+    case A::randRechts:
+        celranden(p, 4);
+        break;
+    case A::randOnder:
+        celranden(p, 8);
+        break;
+    case A::randAlle:
+        celranden(p, 15);
+        break;
+    case A::randGeen:
+        celranden(p, 0);
+        break;
     case A::paragraafKleur:
         p.fillRect(QRectF(3, 3, 26, 26), geel);
         regels(p, 0, QRectF(6, 8, 20, 16), 4);
         break;
-    case A::uitlijnenLinks: regels(p, 0); break;
-    case A::centreren: regels(p, 1); break;
-    case A::uitlijnenRechts: regels(p, 2); break;
-    case A::uitvullen: regels(p, 3); break;
+    case A::uitlijnenLinks:
+        regels(p, 0);
+        break;
+    case A::centreren:
+        regels(p, 1);
+        break;
+    case A::uitlijnenRechts:
+        regels(p, 2);
+        break;
+    case A::uitvullen:
+        regels(p, 3);
+        break;
     case A::opsomming:
     case A::nummering: {
         for (int i = 0; i < 3; ++i) {
@@ -266,14 +300,37 @@ bool teken(QPainter& p, A::Actie a) {
         else
             pijl(p, QPointF(11, 16), QPointF(2, 16));
         break;
-    case A::tabelInvoegen: tabel(p, 0b111); break;
-    case A::kolomLinks: tabel(p, 0b001001001, QRectF(8, 6, 21, 20)); plus(p, QPointF(5, 16)); break;
-    case A::kolomRechts: tabel(p, 0b100100100, QRectF(3, 6, 21, 20)); plus(p, QPointF(27, 16)); break;
-    case A::rijBoven: tabel(p, 0b000000111, QRectF(4, 10, 24, 18)); plus(p, QPointF(16, 5)); break;
-    case A::rijOnder: tabel(p, 0b111000000, QRectF(4, 3, 24, 18)); plus(p, QPointF(16, 27)); break;
-    case A::rijenVerwijderen: tabel(p, 0b000111000); kruis(p, QPointF(24, 24)); break;
-    case A::kolommenVerwijderen: tabel(p, 0b010010010); kruis(p, QPointF(24, 24)); break;
-    case A::tabelVerwijderen: tabel(p); kruis(p, QPointF(24, 24)); break;
+    case A::tabelInvoegen:
+        tabel(p, 0b111);
+        break;
+    case A::kolomLinks:
+        tabel(p, 0b001001001, QRectF(8, 6, 21, 20));
+        plus(p, QPointF(5, 16));
+        break;
+    case A::kolomRechts:
+        tabel(p, 0b100100100, QRectF(3, 6, 21, 20));
+        plus(p, QPointF(27, 16));
+        break;
+    case A::rijBoven:
+        tabel(p, 0b000000111, QRectF(4, 10, 24, 18));
+        plus(p, QPointF(16, 5));
+        break;
+    case A::rijOnder:
+        tabel(p, 0b111000000, QRectF(4, 3, 24, 18));
+        plus(p, QPointF(16, 27));
+        break;
+    case A::rijenVerwijderen:
+        tabel(p, 0b000111000);
+        kruis(p, QPointF(24, 24));
+        break;
+    case A::kolommenVerwijderen:
+        tabel(p, 0b010010010);
+        kruis(p, QPointF(24, 24));
+        break;
+    case A::tabelVerwijderen:
+        tabel(p);
+        kruis(p, QPointF(24, 24));
+        break;
     case A::cellenSamenvoegen: {
         p.setPen(QPen(inkt, 1.2));
         p.setBrush(QColor(160, 200, 240));
@@ -290,8 +347,12 @@ bool teken(QPainter& p, A::Actie a) {
         p.drawLine(QPointF(16, 6), QPointF(16, 26));
         break;
     }
-    case A::vet: letter(p, QStringLiteral("B"), 24, true, false); break;
-    case A::schuin: letter(p, QStringLiteral("I"), 24, true, true); break;
+    case A::vet:
+        letter(p, QStringLiteral("B"), 24, true, false);
+        break;
+    case A::schuin:
+        letter(p, QStringLiteral("I"), 24, true, true);
+        break;
     case A::onderstreept:
         letter(p, QStringLiteral("U"), 22, true, false, QRectF(0, -2, maat, maat));
         p.setPen(QPen(inkt, 2));
@@ -335,7 +396,8 @@ bool teken(QPainter& p, A::Actie a) {
         p.restore();
         break;
     }
-    default: return false;
+    default:
+        return false;
     }
     return true;
 }

@@ -28,8 +28,8 @@ QByteArray rtfVan(const QMimeData& data) {
 
 bool alleenBestanden(const QMimeData& data) {
     const QList<QUrl> urls = data.urls();
-    return !urls.isEmpty()
-           && std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
+    return !urls.isEmpty() &&
+           std::all_of(urls.begin(), urls.end(), [](const QUrl& u) { return u.isLocalFile(); });
 }
 
 bool plakUrls(QTextCursor& cursor, const QList<QUrl>& urls) {
@@ -52,15 +52,15 @@ bool plakUrls(QTextCursor& cursor, const QList<QUrl>& urls) {
 } // namespace
 
 bool kanPlakken(const QMimeData& data) {
-    return data.hasUrls() || data.hasImage() || data.hasHtml() || data.hasText()
-           || !rtfVan(data).isEmpty();
+    return data.hasUrls() || data.hasImage() || data.hasHtml() || data.hasText() ||
+           !rtfVan(data).isEmpty();
 }
 
 bool voegBestandIn(QTextCursor& cursor, const QString& windowsNaam) {
     QFile f(naarHost(windowsNaam));
     const QString ext = extensieVan(windowsNaam);
-    const bool inhoud = isAfbeeldingBestand(windowsNaam) || ext == QLatin1String(".rvf")
-                        || ext == QLatin1String(".rtf");
+    const bool inhoud = isAfbeeldingBestand(windowsNaam) || ext == QLatin1String(".rvf") ||
+                        ext == QLatin1String(".rtf");
     if (!inhoud) {
         voegLinkIn(cursor, bestandsnaamDeel(windowsNaam), windowsNaam);
         return true;

@@ -20,8 +20,9 @@ PlakkenSpeciaalDialoog::PlakkenSpeciaalDialoog(const QMimeData& data, QWidget* o
     };
     if (data.hasHtml())
         bied(Vorm::opgemaakt, QStringLiteral("Opgemaakte tekst"));
-    if (data.hasFormat(QStringLiteral("text/rtf")) || data.hasFormat(QStringLiteral("application/rtf"))
-        || data.hasFormat(QStringLiteral("text/richtext")))
+    if (data.hasFormat(QStringLiteral("text/rtf")) ||
+        data.hasFormat(QStringLiteral("application/rtf")) ||
+        data.hasFormat(QStringLiteral("text/richtext")))
         bied(Vorm::rtf, QStringLiteral("RTF-tekst"));
     if (data.hasText())
         bied(Vorm::tekst, QStringLiteral("Platte tekst"));

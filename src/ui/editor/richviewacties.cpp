@@ -34,8 +34,8 @@ RichViewActies::RichViewActies(QObject* ouder) : QObject(ouder) {
 
 RichViewActies::~RichViewActies() = default;
 
-QAction* RichViewActies::maak(Actie a, const char* naam, const QString& tekst,
-                              const QString& hint, void (RichViewActies::*uitvoeren)()) {
+QAction* RichViewActies::maak(Actie a, const char* naam, const QString& tekst, const QString& hint,
+                              void (RichViewActies::*uitvoeren)()) {
     auto* actie = new QAction(tekst, this);
     actie->setObjectName(QLatin1String(naam));
     const qsizetype streep = hint.indexOf(QLatin1Char('|'));
@@ -57,105 +57,237 @@ void RichViewActies::maakActies() {
     auto S = [](const char* s) { return QString::fromUtf8(s); };
     using R = RichViewActies;
     // document
-    maak(nieuw, "rvActionNew1", S("&Nieuw"), S("Nieuw|Opent een nieuw blanco document"), &R::doeNieuw);
-    maak(openen, "rvActionOpen1", S("&Open..."), S("Open|Opent een document van schijf"), &R::doeOpenen);
-    maak(opslaan, "rvActionSave1", S("&Opslaan"), S("Opslaan|Opslaan van document op schijf"), &R::doeOpslaan);
-    maak(opslaanAls, "rvActionSaveAs1", S("Opslaan &Als..."), S("Opslaan als|Opslaan van document onder een nieuwe naam"), &R::doeOpslaanAls);
-    maak(exporteren, "rvActionExport1", S("&Exporteer..."), S("Exporteer|Bewaart het document als HTML, PDF, ODF of platte tekst"), &R::doeExporteren);
-    maak(paginaInstellingen, "rvActionPageSetup1", S("Pa&gina Instellingen..."), S("Pagina instellingen|Instellen van papier en marges"), &R::doePaginaInstellingen);
-    maak(afdrukvoorbeeld, "rvActionPrintPreview1", S("A&fdrukvoorbeeld"), S("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"), &R::doeAfdrukvoorbeeld);
-    maak(afdrukken, "rvActionPrint1", S("&Afdrukken..."), S("Afdrukken|Afdrukken van het document"), &R::doeAfdrukken);
-    maak(snelAfdrukken, "rvActionQuickPrint1", S("Afdrukken"), S("Afdrukken|Afdrukken van het document"), &R::doeSnelAfdrukken);
+    maak(nieuw, "rvActionNew1", S("&Nieuw"), S("Nieuw|Opent een nieuw blanco document"),
+         &R::doeNieuw);
+    maak(openen, "rvActionOpen1", S("&Open..."), S("Open|Opent een document van schijf"),
+         &R::doeOpenen);
+    maak(opslaan, "rvActionSave1", S("&Opslaan"), S("Opslaan|Opslaan van document op schijf"),
+         &R::doeOpslaan);
+    maak(opslaanAls, "rvActionSaveAs1", S("Opslaan &Als..."),
+         S("Opslaan als|Opslaan van document onder een nieuwe naam"), &R::doeOpslaanAls);
+    maak(exporteren, "rvActionExport1", S("&Exporteer..."),
+         S("Exporteer|Bewaart het document als HTML, PDF, ODF of platte tekst"), &R::doeExporteren);
+    maak(paginaInstellingen, "rvActionPageSetup1", S("Pa&gina Instellingen..."),
+         S("Pagina instellingen|Instellen van papier en marges"), &R::doePaginaInstellingen);
+    maak(afdrukvoorbeeld, "rvActionPrintPreview1", S("A&fdrukvoorbeeld"),
+         S("Afdrukvoorbeeld|Toont document zoals het wordt afgedrukt"), &R::doeAfdrukvoorbeeld);
+    maak(afdrukken, "rvActionPrint1", S("&Afdrukken..."), S("Afdrukken|Afdrukken van het document"),
+         &R::doeAfdrukken);
+    maak(snelAfdrukken, "rvActionQuickPrint1", S("Afdrukken"),
+         S("Afdrukken|Afdrukken van het document"), &R::doeSnelAfdrukken);
     // editing
-    maak(ongedaanMaken, "rvActionUndo1", S("&Ongedaan maken"), S("Ongedaan maken|Maakt de laatste actie ongedaan"), &R::doeOngedaanMaken)->setShortcut(QKeySequence::Undo);
-    maak(opnieuwUitvoeren, "rvActionRedo1", S("&Opnieuw uitvoeren"), S("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"), &R::doeOpnieuw)->setShortcut(QKeySequence::Redo);
-    maak(knippen, "rvActionCut1", S("K&nip"), S("Knip|Knippen van selectie en plaatst dit op het klembord"), &R::doeKnippen)->setShortcut(QKeySequence::Cut);
-    maak(kopieren, "rvActionCopy1", S("&Kopieer"), S("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"), &R::doeKopieren)->setShortcut(QKeySequence::Copy);
-    maak(plakken, "rvActionPaste1", S("&Plakken"), S("Plakken|Plakt de inhoud van het klembord"), &R::doePlakken)->setShortcut(QKeySequence::Paste);
-    maak(plakkenSpeciaal, "rvActionPasteSpecial1", S("Plakken &Speciaal..."), S("Plakken speciaal|Plakt de inhoud van het klembord in een gekozen vorm"), &R::doePlakkenSpeciaal);
-    maak(zoeken, "rvActionFind1", S("&Zoek..."), S("Zoek|Zoekt opgegeven tekst in het document"), &R::doeZoeken);
-    maak(zoekVolgende, "rvActionFindNext1", S("Zoek &Volgende"), S("Zoek volgende|Zoekt de volgende plaats van de tekst"), &R::doeZoekVolgende);
-    maak(vervangen, "rvActionReplace1", S("Ver&vang..."), S("Vervang|Vervangt opgegeven tekst door andere tekst"), &R::doeVervangen);
-    maak(hoofdlettersWisselen, "rvActionCharCase1", S("Character Case"), S("Hoofdletters|Wisselt tussen kleine letters, HOOFDLETTERS en Hoofdletter Per Woord"), &R::doeHoofdlettersWisselen)->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    maak(paginaEindeInvoegen, "rvActionInsertPageBreak1", S("Invoegen &Pagina einde"), S("Pagina einde|Begint een nieuwe pagina bij de cursor"), &R::doePaginaEindeInvoegen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
-    maak(paginaEindeVerwijderen, "rvActionRemovePageBreak1", S("&Verwijder pagina einde"), S("Verwijder pagina einde|Verwijdert het pagina einde voor de paragraaf"), &R::doePaginaEindeVerwijderen);
-    maak(allesSelecteren, "rvActionSelectAll1", S("Selecteer &Alles"), S("Selecteer alles|Selecteert het hele document"), &R::doeAllesSelecteren)->setShortcut(QKeySequence::SelectAll);
+    maak(ongedaanMaken, "rvActionUndo1", S("&Ongedaan maken"),
+         S("Ongedaan maken|Maakt de laatste actie ongedaan"), &R::doeOngedaanMaken)
+        ->setShortcut(QKeySequence::Undo);
+    maak(opnieuwUitvoeren, "rvActionRedo1", S("&Opnieuw uitvoeren"),
+         S("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"), &R::doeOpnieuw)
+        ->setShortcut(QKeySequence::Redo);
+    maak(knippen, "rvActionCut1", S("K&nip"),
+         S("Knip|Knippen van selectie en plaatst dit op het klembord"), &R::doeKnippen)
+        ->setShortcut(QKeySequence::Cut);
+    maak(kopieren, "rvActionCopy1", S("&Kopieer"),
+         S("Kopieer|Kopieeren van selectie en plaatst dit op het klembord"), &R::doeKopieren)
+        ->setShortcut(QKeySequence::Copy);
+    maak(plakken, "rvActionPaste1", S("&Plakken"), S("Plakken|Plakt de inhoud van het klembord"),
+         &R::doePlakken)
+        ->setShortcut(QKeySequence::Paste);
+    maak(plakkenSpeciaal, "rvActionPasteSpecial1", S("Plakken &Speciaal..."),
+         S("Plakken speciaal|Plakt de inhoud van het klembord in een gekozen vorm"),
+         &R::doePlakkenSpeciaal);
+    maak(zoeken, "rvActionFind1", S("&Zoek..."), S("Zoek|Zoekt opgegeven tekst in het document"),
+         &R::doeZoeken);
+    maak(zoekVolgende, "rvActionFindNext1", S("Zoek &Volgende"),
+         S("Zoek volgende|Zoekt de volgende plaats van de tekst"), &R::doeZoekVolgende);
+    maak(vervangen, "rvActionReplace1", S("Ver&vang..."),
+         S("Vervang|Vervangt opgegeven tekst door andere tekst"), &R::doeVervangen);
+    maak(hoofdlettersWisselen, "rvActionCharCase1", S("Character Case"),
+         S("Hoofdletters|Wisselt tussen kleine letters, HOOFDLETTERS en Hoofdletter Per Woord"),
+         &R::doeHoofdlettersWisselen)
+        ->setShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    maak(paginaEindeInvoegen, "rvActionInsertPageBreak1", S("Invoegen &Pagina einde"),
+         S("Pagina einde|Begint een nieuwe pagina bij de cursor"), &R::doePaginaEindeInvoegen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Return));
+    maak(paginaEindeVerwijderen, "rvActionRemovePageBreak1", S("&Verwijder pagina einde"),
+         S("Verwijder pagina einde|Verwijdert het pagina einde voor de paragraaf"),
+         &R::doePaginaEindeVerwijderen);
+    maak(allesSelecteren, "rvActionSelectAll1", S("Selecteer &Alles"),
+         S("Selecteer alles|Selecteert het hele document"), &R::doeAllesSelecteren)
+        ->setShortcut(QKeySequence::SelectAll);
     // paragraph
-    maak(paragraaf, "rvActionParagraph1", S("&Paragraaf..."), S("Paragraaf|Uitlijning, inspringen en regelafstand van de paragraaf"), &R::doeParagraaf);
-    maak(paragraafRanden, "rvActionParaBorder1", S("Paragraaf &Randen en achtergrond..."), S("Randen en achtergrond|Achtergrond van de paragraaf"), &R::doeParagraafRanden);
-    maak(uitlijnenLinks, "rvActionAlignLeft1", S("&Links uitlijnen"), S("Links uitlijnen|Links uitlijnen van tekst"), &R::doeUitlijnenLinks)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    maak(centreren, "rvActionAlignCenter1", S("&Centreren"), S("Centreren|Centreert de tekst"), &R::doeCentreren)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    maak(uitlijnenRechts, "rvActionAlignRight1", S("&Rechts uitlijnen"), S("Rechts uitlijnen|Rechts uitlijnen van tekst"), &R::doeUitlijnenRechts)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    maak(uitvullen, "rvActionAlignJustify1", S("&Uitvullen"), S("Uitvullen|Uitvullen van de tekst"), &R::doeUitvullen)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
-    maak(opsommingEnNummering, "rvActionParaList1", S("&Opsommingstekens en nummering..."), S("Opsommingstekens en nummering|Kiest de soort opsomming of nummering"), &R::doeOpsommingEnNummering);
-    maak(opsomming, "rvActionParaBullets1", S("O&psommingstekens"), S("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"), &R::doeOpsomming);
-    maak(nummering, "rvActionParaNumbering1", S("&Nummering"), S("Nummering|Voegt toe of verwijderd nummering"), &R::doeNummering);
-    maak(woordAfbreken, "rvActionWordWrap1", S("&Afbreken woorden"), S("Afbreken woorden|Breekt de regels van de paragraaf af aan de rand"), &R::doeWoordAfbreken);
-    maak(inspringenVerkleinen, "rvActionIndentDec1", S("Inspringen verkleinen"), S("Inspringen verkleinen|Verkleint inspringen in paragraaf"), &R::doeInspringenVerkleinen);
-    maak(inspringenVergroten, "rvActionIndentInc1", S("Inspringen ver&groten"), S("Inspringen vergroten|Vergroot inspringen in paragraaf"), &R::doeInspringenVergroten);
-    maak(regelruimte1, "rvActionLineSpacing1001", S("&Enkele regelruimte"), S("Enkele regelruimte|Enkele regelafstand"), &R::doeRegelruimte1)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
-    maak(regelruimte15, "rvActionLineSpacing1501", S("1.5 Re&gelruimte"), S("1.5 Regelruimte|Anderhalve regelafstand"), &R::doeRegelruimte15)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_5));
-    maak(regelruimte2, "rvActionLineSpacing2001", S("&Dubbele regelruimte"), S("Dubbele regelruimte|Dubbele regelafstand"), &R::doeRegelruimte2)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
-    maak(paragraafKleur, "rvActionParaColor1", S("Paragraaf &Achtergrond Kleur..."), S("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"), &R::doeParagraafKleur);
+    maak(paragraaf, "rvActionParagraph1", S("&Paragraaf..."),
+         S("Paragraaf|Uitlijning, inspringen en regelafstand van de paragraaf"), &R::doeParagraaf);
+    maak(paragraafRanden, "rvActionParaBorder1", S("Paragraaf &Randen en achtergrond..."),
+         S("Randen en achtergrond|Achtergrond van de paragraaf"), &R::doeParagraafRanden);
+    maak(uitlijnenLinks, "rvActionAlignLeft1", S("&Links uitlijnen"),
+         S("Links uitlijnen|Links uitlijnen van tekst"), &R::doeUitlijnenLinks)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    maak(centreren, "rvActionAlignCenter1", S("&Centreren"), S("Centreren|Centreert de tekst"),
+         &R::doeCentreren)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    maak(uitlijnenRechts, "rvActionAlignRight1", S("&Rechts uitlijnen"),
+         S("Rechts uitlijnen|Rechts uitlijnen van tekst"), &R::doeUitlijnenRechts)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    maak(uitvullen, "rvActionAlignJustify1", S("&Uitvullen"), S("Uitvullen|Uitvullen van de tekst"),
+         &R::doeUitvullen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_J));
+    maak(opsommingEnNummering, "rvActionParaList1", S("&Opsommingstekens en nummering..."),
+         S("Opsommingstekens en nummering|Kiest de soort opsomming of nummering"),
+         &R::doeOpsommingEnNummering);
+    maak(opsomming, "rvActionParaBullets1", S("O&psommingstekens"),
+         S("Opsommingstekens|Voegt toe of verwijderd opsommingstekens"), &R::doeOpsomming);
+    maak(nummering, "rvActionParaNumbering1", S("&Nummering"),
+         S("Nummering|Voegt toe of verwijderd nummering"), &R::doeNummering);
+    maak(woordAfbreken, "rvActionWordWrap1", S("&Afbreken woorden"),
+         S("Afbreken woorden|Breekt de regels van de paragraaf af aan de rand"),
+         &R::doeWoordAfbreken);
+    maak(inspringenVerkleinen, "rvActionIndentDec1", S("Inspringen verkleinen"),
+         S("Inspringen verkleinen|Verkleint inspringen in paragraaf"), &R::doeInspringenVerkleinen);
+    maak(inspringenVergroten, "rvActionIndentInc1", S("Inspringen ver&groten"),
+         S("Inspringen vergroten|Vergroot inspringen in paragraaf"), &R::doeInspringenVergroten);
+    maak(regelruimte1, "rvActionLineSpacing1001", S("&Enkele regelruimte"),
+         S("Enkele regelruimte|Enkele regelafstand"), &R::doeRegelruimte1)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    maak(regelruimte15, "rvActionLineSpacing1501", S("1.5 Re&gelruimte"),
+         S("1.5 Regelruimte|Anderhalve regelafstand"), &R::doeRegelruimte15)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_5));
+    maak(regelruimte2, "rvActionLineSpacing2001", S("&Dubbele regelruimte"),
+         S("Dubbele regelruimte|Dubbele regelafstand"), &R::doeRegelruimte2)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    maak(paragraafKleur, "rvActionParaColor1", S("Paragraaf &Achtergrond Kleur..."),
+         S("Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"),
+         &R::doeParagraafKleur);
     // font
-    maak(lettertype, "rvActionFonts1", S("&Lettertype..."), S("Lettertype|Wijzigt het lettertype van de selectie"), &R::doeLettertype);
-    maak(lettertypeUitgebreid, "rvActionFontEx1", S("&Font..."), S("Lettertype|Wijzigt lettertype, stijl, positie en kleur van de selectie"), &R::doeLettertypeUitgebreid);
-    maak(vet, "rvActionFontBold1", S("&Vet"), S("Vet|Verandert de style van geselecteerde tekst naar vet"), &R::doeVet)->setShortcut(QKeySequence::Bold);
-    maak(schuin, "rvActionFontItalic1", S("&Schuin"), S("Schuin|Verandert de style van geselecteerde tekst naar schuin"), &R::doeSchuin)->setShortcut(QKeySequence::Italic);
-    maak(onderstreept, "rvActionFontUnderline1", S("&Onderstreept"), S("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"), &R::doeOnderstreept)->setShortcut(QKeySequence::Underline);
-    maak(doorhalen, "rvActionFontStrikeout1", S("&Doorhalen"), S("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"), &R::doeDoorhalen);
-    maak(hoofdletters, "rvActionFontAllCaps1", S("Alleen &Hoofdletters"), S("Alleen hoofdletters|Toont geselecteerde tekst in hoofdletters"), &R::doeHoofdletters);
-    maak(bovenstreep, "rvActionFontOverline1", S("&Bovenstreep"), S("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"), &R::doeBovenstreep);
-    maak(verkleinen, "rvActionFontShrink1", S("Ver&klein lettertype"), S("Verklein lettertype|Verkleint lettertype van tekst"), &R::doeVerkleinen)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma));
-    maak(vergroten, "rvActionFontGrow1", S("&Vergroot lettertype"), S("Vergroot lettertype|Vergroot lettertype van tekst"), &R::doeVergroten)->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period));
-    maak(verkleinenPunt, "rvActionFontShrinkOnePoint1", S("Verk&lein letterype met 1 punt"), S("Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"), &R::doeVerkleinenPunt)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
-    maak(vergrotenPunt, "rvActionFontGrowOnePoint1", S("Ver&groot letterype met 1 punt"), S("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"), &R::doeVergrotenPunt)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
-    maak(tekstKleur, "rvActionFontColor1", S("Tekst &Kleur..."), S("Tekst kleur|Past kleur aan van geselecteerde text"), &R::doeTekstKleur);
-    maak(tekstAchtergrondKleur, "rvActionFontBackColor1", S("Tekst Ach&tergrond kleur..."), S("Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"), &R::doeTekstAchtergrondKleur);
+    maak(lettertype, "rvActionFonts1", S("&Lettertype..."),
+         S("Lettertype|Wijzigt het lettertype van de selectie"), &R::doeLettertype);
+    maak(lettertypeUitgebreid, "rvActionFontEx1", S("&Font..."),
+         S("Lettertype|Wijzigt lettertype, stijl, positie en kleur van de selectie"),
+         &R::doeLettertypeUitgebreid);
+    maak(vet, "rvActionFontBold1", S("&Vet"),
+         S("Vet|Verandert de style van geselecteerde tekst naar vet"), &R::doeVet)
+        ->setShortcut(QKeySequence::Bold);
+    maak(schuin, "rvActionFontItalic1", S("&Schuin"),
+         S("Schuin|Verandert de style van geselecteerde tekst naar schuin"), &R::doeSchuin)
+        ->setShortcut(QKeySequence::Italic);
+    maak(onderstreept, "rvActionFontUnderline1", S("&Onderstreept"),
+         S("Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"),
+         &R::doeOnderstreept)
+        ->setShortcut(QKeySequence::Underline);
+    maak(doorhalen, "rvActionFontStrikeout1", S("&Doorhalen"),
+         S("Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"),
+         &R::doeDoorhalen);
+    maak(hoofdletters, "rvActionFontAllCaps1", S("Alleen &Hoofdletters"),
+         S("Alleen hoofdletters|Toont geselecteerde tekst in hoofdletters"), &R::doeHoofdletters);
+    maak(bovenstreep, "rvActionFontOverline1", S("&Bovenstreep"),
+         S("Bovenstreep|Plaatst een lijn boven geselecteerde tekst"), &R::doeBovenstreep);
+    maak(verkleinen, "rvActionFontShrink1", S("Ver&klein lettertype"),
+         S("Verklein lettertype|Verkleint lettertype van tekst"), &R::doeVerkleinen)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Comma));
+    maak(vergroten, "rvActionFontGrow1", S("&Vergroot lettertype"),
+         S("Vergroot lettertype|Vergroot lettertype van tekst"), &R::doeVergroten)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Period));
+    maak(verkleinenPunt, "rvActionFontShrinkOnePoint1", S("Verk&lein letterype met 1 punt"),
+         S("Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"),
+         &R::doeVerkleinenPunt)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketLeft));
+    maak(vergrotenPunt, "rvActionFontGrowOnePoint1", S("Ver&groot letterype met 1 punt"),
+         S("Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"),
+         &R::doeVergrotenPunt)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_BracketRight));
+    maak(tekstKleur, "rvActionFontColor1", S("Tekst &Kleur..."),
+         S("Tekst kleur|Past kleur aan van geselecteerde text"), &R::doeTekstKleur);
+    maak(tekstAchtergrondKleur, "rvActionFontBackColor1", S("Tekst Ach&tergrond kleur..."),
+         S("Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"),
+         &R::doeTekstAchtergrondKleur);
     // view
-    maak(achtergrond, "rvActionBackground1", S("&Achtergrond..."), S("Achtergrond|Achtergrondkleur en -afbeelding van het document"), &R::doeAchtergrond);
-    maak(achtergrondKleur, "rvActionColor1", S("Tekst Ach&tergrond kleur..."), S("Achtergrond kleur|Past de achtergrond kleur van het document aan"), &R::doeAchtergrondKleur);
-    maak(vulKleur, "rvActionFillColor1", S("&Vul kleur..."), S("Vul kleur|Kleurt de geselecteerde cellen, of anders de paragraaf"), &R::doeVulKleur);
-    maak(objectEigenschappen, "rvActionItemProperties1", S("Object &Eigenschappen..."), S("Object eigenschappen|Eigenschappen van de illustratie of tabel bij de cursor"), &R::doeObjectEigenschappen);
+    maak(achtergrond, "rvActionBackground1", S("&Achtergrond..."),
+         S("Achtergrond|Achtergrondkleur en -afbeelding van het document"), &R::doeAchtergrond);
+    maak(achtergrondKleur, "rvActionColor1", S("Tekst Ach&tergrond kleur..."),
+         S("Achtergrond kleur|Past de achtergrond kleur van het document aan"),
+         &R::doeAchtergrondKleur);
+    maak(vulKleur, "rvActionFillColor1", S("&Vul kleur..."),
+         S("Vul kleur|Kleurt de geselecteerde cellen, of anders de paragraaf"), &R::doeVulKleur);
+    maak(objectEigenschappen, "rvActionItemProperties1", S("Object &Eigenschappen..."),
+         S("Object eigenschappen|Eigenschappen van de illustratie of tabel bij de cursor"),
+         &R::doeObjectEigenschappen);
     // insert
-    maak(bestandInvoegen, "rvActionInsertFile1", S("&Invoegen Bestand..."), S("Invoegen bestand|Voegt de inhoud van een bestand in"), &R::doeBestandInvoegen);
-    maak(illustratie, "rvActionInsertPicture1", S("&Illustratie..."), S("Invoegen illustratie|Invoegen van illustratie van schijf"), &R::doeIllustratie);
-    maak(horizontaleLijn, "rvActionInsertHLine1", S("&Horizontale Lijn"), S("Horizontale lijn|Voegt een horizontale lijn in"), &R::doeHorizontaleLijn);
-    maak(hyperlink, "rvActionInsertHyperlink1", S("Hypertekst &Link..."), S("Invoegen Hyperlink|Invoegen van een hypertekst link"), &R::doeHyperlink)->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
-    maak(symbool, "rvActionInsertSymbol1", S("&Symbool..."), S("Symbool|Voegt een bijzonder teken in"), &R::doeSymbool);
+    maak(bestandInvoegen, "rvActionInsertFile1", S("&Invoegen Bestand..."),
+         S("Invoegen bestand|Voegt de inhoud van een bestand in"), &R::doeBestandInvoegen);
+    maak(illustratie, "rvActionInsertPicture1", S("&Illustratie..."),
+         S("Invoegen illustratie|Invoegen van illustratie van schijf"), &R::doeIllustratie);
+    maak(horizontaleLijn, "rvActionInsertHLine1", S("&Horizontale Lijn"),
+         S("Horizontale lijn|Voegt een horizontale lijn in"), &R::doeHorizontaleLijn);
+    maak(hyperlink, "rvActionInsertHyperlink1", S("Hypertekst &Link..."),
+         S("Invoegen Hyperlink|Invoegen van een hypertekst link"), &R::doeHyperlink)
+        ->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_K));
+    maak(symbool, "rvActionInsertSymbol1", S("&Symbool..."),
+         S("Symbool|Voegt een bijzonder teken in"), &R::doeSymbool);
     // table
-    maak(tabelInvoegen, "rvActionInsertTable1", S("Invoegen &Tabel..."), S("Invoegen tabel|Invoegen nieuwe tabel"), &R::doeTabelInvoegen);
-    maak(kolomLinks, "rvActionTableInsertColLeft1", S("Invoegen kolom &Links"), S("Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"), &R::doeKolomLinks);
-    maak(kolomRechts, "rvActionTableInsertColRight1", S("Invoegen kolom &Rechts"), S("Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"), &R::doeKolomRechts);
-    maak(rijBoven, "rvActionTableInsertRowsAbove1", S("Invoegen rij &Boven"), S("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"), &R::doeRijBoven);
-    maak(rijOnder, "rvActionTableInsertRowsBelow1", S("Invoegen rij &Onder"), S("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"), &R::doeRijOnder);
-    maak(rijenVerwijderen, "rvActionTableDeleteRows1", S("Verwijder R&ijen"), S("Verwijder rijen|Verwijder rij met geselecteerde cellen"), &R::doeRijenVerwijderen);
-    maak(kolommenVerwijderen, "rvActionTableDeleteCols1", S("Verwijder &Kolommen"), S("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"), &R::doeKolommenVerwijderen);
-    maak(tabelVerwijderen, "rvActionTableDeleteTable1", S("&Verwijder tabel"), S("Verwijder tabel|Verwijdert geselecteerde tabel"), &R::doeTabelVerwijderen);
-    maak(selecteerTabel, "rvActionTableSelectTable1", S("&Selecteer tabel"), S("Selecteer tabel|Selecteert de hele tabel"), &R::doeSelecteerTabel);
-    maak(selecteerKolommen, "rvActionTableSelectCols1", S("Selecteer k&olommen"), S("Selecteer kolommen|Selecteert de kolommen van de geselecteerde cellen"), &R::doeSelecteerKolommen);
-    maak(selecteerRijen, "rvActionTableSelectRows1", S("Selecteer r&ijen"), S("Selecteer rijen|Selecteert de rijen van de geselecteerde cellen"), &R::doeSelecteerRijen);
-    maak(selecteerCel, "rvActionTableSelectCell1", S("Selecteer c&el"), S("Selecteer cel|Selecteert de cel"), &R::doeSelecteerCel);
-    maak(celBoven, "rvActionTableCellVAlignTop1", S("Celuitlijning &boven"), S("Celuitlijning boven|Zet de inhoud boven in de cel"), &R::doeCelBoven);
-    maak(celMidden, "rvActionTableCellVAlignMiddle1", S("Celuitlijning &Midden"), S("Celuitlijning midden|Zet de inhoud midden in de cel"), &R::doeCelMidden);
-    maak(celOnder, "rvActionTableCellVAlignBottom1", S("Celuitlijning  &Onder"), S("Celuitlijning onder|Zet de inhoud onder in de cel"), &R::doeCelOnder);
-    maak(celStandaard, "rvActionTableCellVAlignDefault1", S("Standaard &verticale celuitlijning"), S("Standaard celuitlijning|Standaard verticale uitlijning van de cel"), &R::doeCelStandaard);
-    maak(randLinks, "rvActionTableCellLeftBorder1", S("Rand &Links"), S("Rand links|Toont of verbergt linkerrand van cel"), &R::doeRandLinks);
-    maak(randBoven, "rvActionTableCellTopBorder1", S("Rand &Boven"), S("Rand boven|Toont of verbergt bovenrand van cel"), &R::doeRandBoven);
-    maak(randRechts, "rvActionTableCellRightBorder1", S("Rand &Rechts"), S("Rand rechts|Toont of verbergt rechterrand van cel"), &R::doeRandRechts);
-    maak(randOnder, "rvActionTableCellBottomBorder1", S("Rand &Onder"), S("Rand onder|Toont of verbergt onderrand van cel"), &R::doeRandOnder);
-    maak(randAlle, "rvActionTableCellAllBorders1", S("&Alle randen"), S("Alle randen|Toont of verbergt alle randen van een cel"), &R::doeRandAlle);
-    maak(randGeen, "rvActionTableCellNoBorders1", S("&Geen randen"), S("Geen randen|Verbergt alle celranden"), &R::doeRandGeen);
-    maak(cellenSplitsen, "rvActionTableSplitCells1", S("Cellen S&plitsen..."), S("Splitsen van cellen|Splitst de geselecteerde cel"), &R::doeCellenSplitsen);
-    maak(cellenSamenvoegen, "rvActionTableMergeCells1", S("Cellen &Samenvoegen"), S("Samenvoegen van cellen|Voegt geselecteerde cellen samen"), &R::doeCellenSamenvoegen);
-    maak(rasterTonen, "rvActionTableGrid1", S("Toon &tabel lijnen"), S("Toon tabel lijnen|Toont de lijnen van tabellen zonder randen"), &R::doeRasterTonen);
-    maak(tabelEigenschappen, "rvActionTableProperties1", S("Tabel &Eigenschappen..."), S("Tabel eigenschappen|Rand, marges, breedte en achtergrond van de tabel"), &R::doeTabelEigenschappen);
+    maak(tabelInvoegen, "rvActionInsertTable1", S("Invoegen &Tabel..."),
+         S("Invoegen tabel|Invoegen nieuwe tabel"), &R::doeTabelInvoegen);
+    maak(kolomLinks, "rvActionTableInsertColLeft1", S("Invoegen kolom &Links"),
+         S("Invoegen kolom links|Invoegen van kolom links van geselecteerde cel"),
+         &R::doeKolomLinks);
+    maak(kolomRechts, "rvActionTableInsertColRight1", S("Invoegen kolom &Rechts"),
+         S("Invoegen kolom rechts|Invoegen van kolom rechts van geselecteerde cel"),
+         &R::doeKolomRechts);
+    maak(rijBoven, "rvActionTableInsertRowsAbove1", S("Invoegen rij &Boven"),
+         S("Invoegen rij boven|Invoegen van rij boven geselecteerde cel"), &R::doeRijBoven);
+    maak(rijOnder, "rvActionTableInsertRowsBelow1", S("Invoegen rij &Onder"),
+         S("Invoegen rij onder|Invoegen van rij onder geselecteerde cel"), &R::doeRijOnder);
+    maak(rijenVerwijderen, "rvActionTableDeleteRows1", S("Verwijder R&ijen"),
+         S("Verwijder rijen|Verwijder rij met geselecteerde cellen"), &R::doeRijenVerwijderen);
+    maak(kolommenVerwijderen, "rvActionTableDeleteCols1", S("Verwijder &Kolommen"),
+         S("Verwijder kolommen|Verwijder kolommen met geselecteerde cellen"),
+         &R::doeKolommenVerwijderen);
+    maak(tabelVerwijderen, "rvActionTableDeleteTable1", S("&Verwijder tabel"),
+         S("Verwijder tabel|Verwijdert geselecteerde tabel"), &R::doeTabelVerwijderen);
+    maak(selecteerTabel, "rvActionTableSelectTable1", S("&Selecteer tabel"),
+         S("Selecteer tabel|Selecteert de hele tabel"), &R::doeSelecteerTabel);
+    maak(selecteerKolommen, "rvActionTableSelectCols1", S("Selecteer k&olommen"),
+         S("Selecteer kolommen|Selecteert de kolommen van de geselecteerde cellen"),
+         &R::doeSelecteerKolommen);
+    maak(selecteerRijen, "rvActionTableSelectRows1", S("Selecteer r&ijen"),
+         S("Selecteer rijen|Selecteert de rijen van de geselecteerde cellen"),
+         &R::doeSelecteerRijen);
+    maak(selecteerCel, "rvActionTableSelectCell1", S("Selecteer c&el"),
+         S("Selecteer cel|Selecteert de cel"), &R::doeSelecteerCel);
+    maak(celBoven, "rvActionTableCellVAlignTop1", S("Celuitlijning &boven"),
+         S("Celuitlijning boven|Zet de inhoud boven in de cel"), &R::doeCelBoven);
+    maak(celMidden, "rvActionTableCellVAlignMiddle1", S("Celuitlijning &Midden"),
+         S("Celuitlijning midden|Zet de inhoud midden in de cel"), &R::doeCelMidden);
+    maak(celOnder, "rvActionTableCellVAlignBottom1", S("Celuitlijning  &Onder"),
+         S("Celuitlijning onder|Zet de inhoud onder in de cel"), &R::doeCelOnder);
+    maak(celStandaard, "rvActionTableCellVAlignDefault1", S("Standaard &verticale celuitlijning"),
+         S("Standaard celuitlijning|Standaard verticale uitlijning van de cel"),
+         &R::doeCelStandaard);
+    maak(randLinks, "rvActionTableCellLeftBorder1", S("Rand &Links"),
+         S("Rand links|Toont of verbergt linkerrand van cel"), &R::doeRandLinks);
+    maak(randBoven, "rvActionTableCellTopBorder1", S("Rand &Boven"),
+         S("Rand boven|Toont of verbergt bovenrand van cel"), &R::doeRandBoven);
+    maak(randRechts, "rvActionTableCellRightBorder1", S("Rand &Rechts"),
+         S("Rand rechts|Toont of verbergt rechterrand van cel"), &R::doeRandRechts);
+    maak(randOnder, "rvActionTableCellBottomBorder1", S("Rand &Onder"),
+         S("Rand onder|Toont of verbergt onderrand van cel"), &R::doeRandOnder);
+    maak(randAlle, "rvActionTableCellAllBorders1", S("&Alle randen"),
+         S("Alle randen|Toont of verbergt alle randen van een cel"), &R::doeRandAlle);
+    maak(randGeen, "rvActionTableCellNoBorders1", S("&Geen randen"),
+         S("Geen randen|Verbergt alle celranden"), &R::doeRandGeen);
+    maak(cellenSplitsen, "rvActionTableSplitCells1", S("Cellen S&plitsen..."),
+         S("Splitsen van cellen|Splitst de geselecteerde cel"), &R::doeCellenSplitsen);
+    maak(cellenSamenvoegen, "rvActionTableMergeCells1", S("Cellen &Samenvoegen"),
+         S("Samenvoegen van cellen|Voegt geselecteerde cellen samen"), &R::doeCellenSamenvoegen);
+    maak(rasterTonen, "rvActionTableGrid1", S("Toon &tabel lijnen"),
+         S("Toon tabel lijnen|Toont de lijnen van tabellen zonder randen"), &R::doeRasterTonen);
+    maak(tabelEigenschappen, "rvActionTableProperties1", S("Tabel &Eigenschappen..."),
+         S("Tabel eigenschappen|Rand, marges, breedte en achtergrond van de tabel"),
+         &R::doeTabelEigenschappen);
 
-    for (Actie a : {vet, schuin, onderstreept, doorhalen, hoofdletters, bovenstreep, opsomming,
-                    nummering, woordAfbreken, regelruimte1, regelruimte15, regelruimte2,
-                    uitlijnenLinks, centreren, uitlijnenRechts, uitvullen, celBoven, celMidden,
-                    celOnder, celStandaard, randLinks, randBoven, randRechts, randOnder,
-                    randAlle, rasterTonen})
+    for (Actie a : {vet,           schuin,       onderstreept,   doorhalen,     hoofdletters,
+                    bovenstreep,   opsomming,    nummering,      woordAfbreken, regelruimte1,
+                    regelruimte15, regelruimte2, uitlijnenLinks, centreren,     uitlijnenRechts,
+                    uitvullen,     celBoven,     celMidden,      celOnder,      celStandaard,
+                    randLinks,     randBoven,    randRechts,     randOnder,     randAlle,
+                    rasterTonen})
         acties_[a]->setCheckable(true);
     acties_[rasterTonen]->setChecked(true);
     uitlijning_ = new QActionGroup(this);
@@ -288,7 +420,9 @@ bool RichViewActies::schrijfbaar(QTextEdit* editor) const {
     return editor && !editor->isReadOnly();
 }
 
-bool RichViewActies::rasterZichtbaar() const { return acties_[rasterTonen]->isChecked(); }
+bool RichViewActies::rasterZichtbaar() const {
+    return acties_[rasterTonen]->isChecked();
+}
 
 void RichViewActies::werkStatusBij() {
     QTextEdit* e = doel();
@@ -296,17 +430,57 @@ void RichViewActies::werkStatusBij() {
     for (QAction* a : acties_)
         a->setEnabled(e != nullptr);
     // Commands that change the document wait for a writable editor.
-    for (Actie a : {nieuw, openen, ongedaanMaken, opnieuwUitvoeren, knippen, plakken,
-                    plakkenSpeciaal, vervangen, hoofdlettersWisselen, paginaEindeInvoegen,
-                    paginaEindeVerwijderen, paragraaf, paragraafRanden, uitlijnenLinks,
-                    centreren, uitlijnenRechts, uitvullen, opsommingEnNummering, opsomming,
-                    nummering, woordAfbreken, inspringenVerkleinen, inspringenVergroten,
-                    regelruimte1, regelruimte15, regelruimte2, paragraafKleur, lettertype,
-                    lettertypeUitgebreid, vet, schuin, onderstreept, doorhalen, hoofdletters,
-                    bovenstreep, verkleinen, vergroten, verkleinenPunt, vergrotenPunt,
-                    tekstKleur, tekstAchtergrondKleur, achtergrond, achtergrondKleur, vulKleur,
-                    objectEigenschappen, bestandInvoegen, illustratie, horizontaleLijn,
-                    hyperlink, symbool, tabelInvoegen})
+    for (Actie a : {nieuw,
+                    openen,
+                    ongedaanMaken,
+                    opnieuwUitvoeren,
+                    knippen,
+                    plakken,
+                    plakkenSpeciaal,
+                    vervangen,
+                    hoofdlettersWisselen,
+                    paginaEindeInvoegen,
+                    paginaEindeVerwijderen,
+                    paragraaf,
+                    paragraafRanden,
+                    uitlijnenLinks,
+                    centreren,
+                    uitlijnenRechts,
+                    uitvullen,
+                    opsommingEnNummering,
+                    opsomming,
+                    nummering,
+                    woordAfbreken,
+                    inspringenVerkleinen,
+                    inspringenVergroten,
+                    regelruimte1,
+                    regelruimte15,
+                    regelruimte2,
+                    paragraafKleur,
+                    lettertype,
+                    lettertypeUitgebreid,
+                    vet,
+                    schuin,
+                    onderstreept,
+                    doorhalen,
+                    hoofdletters,
+                    bovenstreep,
+                    verkleinen,
+                    vergroten,
+                    verkleinenPunt,
+                    vergrotenPunt,
+                    tekstKleur,
+                    tekstAchtergrondKleur,
+                    achtergrond,
+                    achtergrondKleur,
+                    vulKleur,
+                    objectEigenschappen,
+                    bestandInvoegen,
+                    illustratie,
+                    horizontaleLijn,
+                    hyperlink,
+                    symbool,
+                    tabelInvoegen})
         acties_[a]->setEnabled(schrijf);
     acties_[rasterTonen]->setEnabled(true);
     if (!e)
@@ -333,14 +507,13 @@ void RichViewActies::werkStatusBij() {
                                    : uitlijnenLinks]
         ->setChecked(true);
     const auto lijst = rv::lijstStijl(c);
-    acties_[opsomming]->setChecked(lijst == QTextListFormat::ListDisc
-                                   || lijst == QTextListFormat::ListCircle
-                                   || lijst == QTextListFormat::ListSquare);
+    acties_[opsomming]->setChecked(lijst == QTextListFormat::ListDisc ||
+                                   lijst == QTextListFormat::ListCircle ||
+                                   lijst == QTextListFormat::ListSquare);
     acties_[nummering]->setChecked(lijst <= QTextListFormat::ListDecimal);
     acties_[woordAfbreken]->setChecked(!b.nonBreakableLines());
-    const int regel = b.lineHeightType() == QTextBlockFormat::ProportionalHeight
-                          ? qRound(b.lineHeight())
-                          : 100;
+    const int regel =
+        b.lineHeightType() == QTextBlockFormat::ProportionalHeight ? qRound(b.lineHeight()) : 100;
     acties_[regelruimte1]->setChecked(regel == 100);
     acties_[regelruimte15]->setChecked(regel == 150);
     acties_[regelruimte2]->setChecked(regel == 200);
@@ -348,10 +521,13 @@ void RichViewActies::werkStatusBij() {
         schrijf && (b.pageBreakPolicy() & QTextFormat::PageBreak_AlwaysBefore));
 
     const bool inTabel = rv::tabelBij(c) != nullptr;
-    for (Actie t : {kolomLinks, kolomRechts, rijBoven, rijOnder, rijenVerwijderen,
-                    kolommenVerwijderen, tabelVerwijderen, celBoven, celMidden, celOnder,
-                    celStandaard, randLinks, randBoven, randRechts, randOnder, randAlle,
-                    randGeen, cellenSplitsen, cellenSamenvoegen, tabelEigenschappen})
+    for (Actie t : {kolomLinks,        kolomRechts,       rijBoven,
+                    rijOnder,          rijenVerwijderen,  kolommenVerwijderen,
+                    tabelVerwijderen,  celBoven,          celMidden,
+                    celOnder,          celStandaard,      randLinks,
+                    randBoven,         randRechts,        randOnder,
+                    randAlle,          randGeen,          cellenSplitsen,
+                    cellenSamenvoegen, tabelEigenschappen})
         acties_[t]->setEnabled(schrijf && inTabel);
     for (Actie t : {selecteerTabel, selecteerKolommen, selecteerRijen, selecteerCel})
         acties_[t]->setEnabled(inTabel);

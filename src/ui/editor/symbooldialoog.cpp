@@ -80,7 +80,9 @@ QChar SymboolDialoog::teken() const {
     return item && !item->text().isEmpty() ? item->text().at(0) : QChar();
 }
 
-QString SymboolDialoog::lettertype() const { return familie->currentFont().family(); }
+QString SymboolDialoog::lettertype() const {
+    return familie->currentFont().family();
+}
 
 void SymboolDialoog::kies(QChar teken) {
     for (int i = 0; i < int(std::size(bereiken)); ++i)

@@ -44,10 +44,14 @@ Zijde zijde(Rand kant) {
 
 Rand tegenover(Rand kant) {
     switch (kant) {
-    case Rand::links: return Rand::rechts;
-    case Rand::rechts: return Rand::links;
-    case Rand::boven: return Rand::onder;
-    default: return Rand::boven;
+    case Rand::links:
+        return Rand::rechts;
+    case Rand::rechts:
+        return Rand::links;
+    case Rand::boven:
+        return Rand::onder;
+    default:
+        return Rand::boven;
     }
 }
 
@@ -56,8 +60,8 @@ bool eigenZijdeZichtbaar(QTextTable* tabel, const QTextTableCell& cel, Rand kant
     const QTextTableCellFormat f = cel.format().toTableCellFormat();
     const Zijde z = zijde(kant);
     if (f.hasProperty(z.breedte))
-        return f.doubleProperty(z.breedte) > 0
-               && f.intProperty(z.stijl) != QTextFrameFormat::BorderStyle_None;
+        return f.doubleProperty(z.breedte) > 0 &&
+               f.intProperty(z.stijl) != QTextFrameFormat::BorderStyle_None;
     return tabel->format().border() > 0;
 }
 
@@ -71,12 +75,22 @@ QList<QTextTableCell> buren(QTextTable* tabel, const QTextTableCell& cel, Rand k
         if (b.isValid() && !uit.contains(b))
             uit.append(b);
     };
-    for (int i = 0; i < (kant == Rand::links || kant == Rand::rechts ? cel.rowSpan() : cel.columnSpan()); ++i) {
+    for (int i = 0;
+         i < (kant == Rand::links || kant == Rand::rechts ? cel.rowSpan() : cel.columnSpan());
+         ++i) {
         switch (kant) {
-        case Rand::links: voegToe(cel.row() + i, cel.column() - 1); break;
-        case Rand::rechts: voegToe(cel.row() + i, cel.column() + cel.columnSpan()); break;
-        case Rand::boven: voegToe(cel.row() - 1, cel.column() + i); break;
-        default: voegToe(cel.row() + cel.rowSpan(), cel.column() + i); break;
+        case Rand::links:
+            voegToe(cel.row() + i, cel.column() - 1);
+            break;
+        case Rand::rechts:
+            voegToe(cel.row() + i, cel.column() + cel.columnSpan());
+            break;
+        case Rand::boven:
+            voegToe(cel.row() - 1, cel.column() + i);
+            break;
+        default:
+            voegToe(cel.row() + cel.rowSpan(), cel.column() + i);
+            break;
         }
     }
     return uit;

@@ -18,7 +18,7 @@ QTextTable* tabelBij(const QTextCursor& cursor);
 struct Cellen {
     int rij = 0;
     int kolom = 0;
-    int rijen = 0;   ///< 0 when the cursor is in no table
+    int rijen = 0; ///< 0 when the cursor is in no table
     int kolommen = 0;
 };
 Cellen geselecteerdeCellen(const QTextCursor& cursor);

@@ -27,8 +27,8 @@ TabelEigenschappenDialoog::TabelEigenschappenDialoog(QWidget* ouder) : QDialog(o
     breedte->setSuffix(QStringLiteral(" %"));
     breedte->setSpecialValueText(QStringLiteral("automatisch"));
     uitlijning = new QComboBox(this);
-    uitlijning->addItems({QStringLiteral("Links"), QStringLiteral("Centreren"),
-                          QStringLiteral("Rechts")});
+    uitlijning->addItems(
+        {QStringLiteral("Links"), QStringLiteral("Centreren"), QStringLiteral("Rechts")});
     achtergrond = new KleurKnop(this);
     auto* geen = new QPushButton(QStringLiteral("&Geen"), this);
     connect(geen, &QPushButton::clicked, this, [this] { achtergrond->zetKleur(QColor()); });
@@ -51,9 +51,8 @@ void TabelEigenschappenDialoog::zetOpmaak(const QTextTableFormat& f) {
     rand->setValue(qRound(f.border()));
     celmarge->setValue(qRound(f.cellPadding()));
     celafstand->setValue(qRound(f.cellSpacing()));
-    breedte->setValue(f.width().type() == QTextLength::PercentageLength
-                          ? qRound(f.width().rawValue())
-                          : 0);
+    breedte->setValue(
+        f.width().type() == QTextLength::PercentageLength ? qRound(f.width().rawValue()) : 0);
     const Qt::Alignment a = f.alignment();
     uitlijning->setCurrentIndex(a & Qt::AlignHCenter ? 1 : a & Qt::AlignRight ? 2 : 0);
     achtergrond->zetKleur(f.background().style() != Qt::NoBrush ? f.background().color()

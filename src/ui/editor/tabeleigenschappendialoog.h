@@ -22,7 +22,7 @@ public:
     QSpinBox* rand;
     QSpinBox* celmarge;
     QSpinBox* celafstand;
-    QSpinBox* breedte;   ///< percent; 0 = as wide as its content
+    QSpinBox* breedte; ///< percent; 0 = as wide as its content
     QComboBox* uitlijning;
     KleurKnop* achtergrond;
 };

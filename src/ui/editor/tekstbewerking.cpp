@@ -25,8 +25,8 @@ QList<QTextBlock> paragrafen(const QTextCursor& cursor) {
 }
 
 bool isTeken(QTextListFormat::Style s) {
-    return s == QTextListFormat::ListDisc || s == QTextListFormat::ListCircle
-           || s == QTextListFormat::ListSquare;
+    return s == QTextListFormat::ListDisc || s == QTextListFormat::ListCircle ||
+           s == QTextListFormat::ListSquare;
 }
 
 /// Bullets change their shape with the level, as in the usual word processors.
@@ -92,13 +92,14 @@ QTextListFormat::Style lijstStijl(const QTextCursor& cursor) {
 
 void wisselLijst(QTextCursor cursor, QTextListFormat::Style stijl) {
     const QList<QTextBlock> blokken = paragrafen(cursor);
-    const bool alInLijst = std::all_of(blokken.begin(), blokken.end(), [stijl](const QTextBlock& b) {
-        const QTextList* l = b.textList();
-        if (!l)
-            return false;
-        const auto s = l->format().style();
-        return s == stijl || (isTeken(s) && isTeken(stijl));
-    });
+    const bool alInLijst =
+        std::all_of(blokken.begin(), blokken.end(), [stijl](const QTextBlock& b) {
+            const QTextList* l = b.textList();
+            if (!l)
+                return false;
+            const auto s = l->format().style();
+            return s == stijl || (isTeken(s) && isTeken(stijl));
+        });
     const QTextList* huidige = cursor.block().textList();
     const int niveau = huidige ? huidige->format().indent() : 1;
     pasLijstToe(cursor, alInLijst ? QTextListFormat::ListStyleUndefined : stijl, niveau);
@@ -227,7 +228,7 @@ void pasOpmaakToe(QTextCursor& cursor, const QTextCharFormat& opmaak) {
 }
 
 qreal volgendeGrootte(qreal grootte, bool groter) {
-    static constexpr std::array<int, 16> maten = {8, 9, 10, 11, 12, 14, 16, 18,
+    static constexpr std::array<int, 16> maten = {8,  9,  10, 11, 12, 14, 16, 18,
                                                   20, 22, 24, 26, 28, 36, 48, 72};
     if (groter) {
         for (int m : maten)

@@ -96,9 +96,13 @@ Trichviewform::~Trichviewform() {
     acties_.afmelden(editor_);
 }
 
-QStatusBar* Trichviewform::StatusBar1() const { return statusBar(); }
+QStatusBar* Trichviewform::StatusBar1() const {
+    return statusBar();
+}
 
-bool Trichviewform::stijlBijwerken() const { return keuze_ && keuze_->stijlBijwerken(); }
+bool Trichviewform::stijlBijwerken() const {
+    return keuze_ && keuze_->stijlBijwerken();
+}
 
 void Trichviewform::maakMenus() {
     using A = RichViewActies;
@@ -131,16 +135,34 @@ void Trichviewform::maakMenus() {
           streep, A::allesSelecteren});
 
     voeg(menu(nullptr, QStringLiteral("mitPara"), QStringLiteral("&Paragraaf")),
-         {A::paragraaf, A::paragraafRanden, streep, A::uitlijnenLinks, A::centreren,
-          A::uitlijnenRechts, A::uitvullen, streep, A::opsommingEnNummering, A::opsomming,
-          A::nummering, streep, A::woordAfbreken, streep, A::inspringenVerkleinen,
-          A::inspringenVergroten, streep, A::regelruimte1, A::regelruimte15, A::regelruimte2,
-          streep, A::paragraafKleur});
+         {A::paragraaf,
+          A::paragraafRanden,
+          streep,
+          A::uitlijnenLinks,
+          A::centreren,
+          A::uitlijnenRechts,
+          A::uitvullen,
+          streep,
+          A::opsommingEnNummering,
+          A::opsomming,
+          A::nummering,
+          streep,
+          A::woordAfbreken,
+          streep,
+          A::inspringenVerkleinen,
+          A::inspringenVergroten,
+          streep,
+          A::regelruimte1,
+          A::regelruimte15,
+          A::regelruimte2,
+          streep,
+          A::paragraafKleur});
 
     QMenu* font = menu(nullptr, QStringLiteral("mitFont"), QStringLiteral("Le&ttertype"));
     voeg(font, {A::lettertype, A::lettertypeUitgebreid, streep});
     voeg(menu(font, QStringLiteral("mitFontStyle"), QStringLiteral("Stijl")),
-         {A::vet, A::schuin, A::onderstreept, A::doorhalen, streep, A::hoofdletters, A::bovenstreep});
+         {A::vet, A::schuin, A::onderstreept, A::doorhalen, streep, A::hoofdletters,
+          A::bovenstreep});
     voeg(menu(font, QStringLiteral("mitFontSize"), QStringLiteral("&Grootte")),
          {A::verkleinen, A::vergroten, streep, A::verkleinenPunt, A::vergrotenPunt});
     voeg(font, {A::tekstKleur, A::tekstAchtergrondKleur});
@@ -152,9 +174,9 @@ void Trichviewform::maakMenus() {
          {A::bestandInvoegen, A::illustratie, A::horizontaleLijn, A::hyperlink, A::symbool});
 
     QMenu* tabel = menu(nullptr, QStringLiteral("mitTable"), QStringLiteral("&Tabel"));
-    voeg(tabel, {A::tabelInvoegen, streep, A::kolomLinks, A::kolomRechts, streep, A::rijBoven,
-                 A::rijOnder, streep, A::rijenVerwijderen, A::kolommenVerwijderen,
-                 A::tabelVerwijderen, streep});
+    voeg(tabel,
+         {A::tabelInvoegen, streep, A::kolomLinks, A::kolomRechts, streep, A::rijBoven, A::rijOnder,
+          streep, A::rijenVerwijderen, A::kolommenVerwijderen, A::tabelVerwijderen, streep});
     voeg(menu(tabel, QStringLiteral("mitTableSelect"), QStringLiteral("S&elect")),
          {A::selecteerTabel, A::selecteerKolommen, A::selecteerRijen, A::selecteerCel});
     tabel->addSeparator();
@@ -255,7 +277,9 @@ void Trichviewform::editorJump(const QString& doel) {
     acties_.volgLink(doel);
 }
 
-void Trichviewform::mitExitClick() { close(); }
+void Trichviewform::mitExitClick() {
+    close();
+}
 
 void Trichviewform::closeEvent(QCloseEvent* e) {
     if (!acties_.magSluiten(editor_)) {
@@ -328,7 +352,9 @@ Trichviewform& tekstverwerker(QWidget* eigenaar) {
     return *v;
 }
 
-void geefTekstverwerkerVrij() { delete instantie().data(); }
+void geefTekstverwerkerVrij() {
+    delete instantie().data();
+}
 
 void toonTekstverwerker(QWidget* eigenaar) {
     RichViewActies& acties = richViewActies();

@@ -30,7 +30,8 @@ class Trichviewform : public QMainWindow {
     Q_OBJECT
 public:
     enum class Gebruik {
-        tekstverwerker, ///< the editor of Tekstopdracht1Click; loads an .rvf named on the command line
+        tekstverwerker, ///< the editor of Tekstopdracht1Click; loads an .rvf named on the command
+                        ///< line
         overzicht       ///< the viewer of an overview; shows what the caller wrote into it
     };
 

@@ -53,7 +53,8 @@ const Knop band1[] = {
 };
 
 const Knop band2[] = {
-    {39, A::paragraafKleur, "Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"},
+    {39, A::paragraafKleur,
+     "Paragraaf Achtergrond Kleur|Instellen van paragraaf achtergrond kleur"},
     {49, A::uitlijnenLinks, "Links uitlijnen|Links uitlijnen van tekst"},
     {50, A::centreren, "Centreren|Centreert de tekst"},
     {51, A::uitlijnenRechts, "Rechts uitlijnen|Rechts uitlijnen van tekst"},
@@ -78,14 +79,18 @@ const Knop band2[] = {
 const Knop band3[] = {
     {41, A::vet, "Vet|Verandert de style van geselecteerde tekst naar vet"},
     {42, A::schuin, "Schuin|Verandert de style van geselecteerde tekst naar schuin"},
-    {43, A::onderstreept, "Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"},
+    {43, A::onderstreept,
+     "Onderstrepen|Verandert de stijl van geselecteerde tekst naar onderstreept"},
     {44, A::doorhalen, "Doorhalen|Verandert de style van geselecteerde tekst naar doorhalen"},
     {29, A::bovenstreep, "Bovenstreep|Plaatst een lijn boven geselecteerde tekst"},
     scheiding,
-    {30, A::vergrotenPunt, "Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"},
-    {31, A::verkleinenPunt, "Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"},
+    {30, A::vergrotenPunt,
+     "Vergroot letterype met 1 punt|Vergroot lettertype van tekst met 1 punt"},
+    {31, A::verkleinenPunt,
+     "Verklein letterype met 1 punt|Verkleint lettertype van tekst met 1 punt"},
     {36, A::tekstKleur, "Tekst kleur|Past kleur aan van geselecteerde text"},
-    {38, A::tekstAchtergrondKleur, "Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"},
+    {38, A::tekstAchtergrondKleur,
+     "Tekst achtergrond kleur|Past achtergrond kleur aan van geselecteerde text"},
     {47, A::hyperlink, "Invoegen Hyperlink|Invoegen van een hypertekst link"},
 };
 
@@ -103,8 +108,9 @@ void vul(QToolBar* band, const Knop (&knoppen)[N], RichViewActies& acties, Werkb
             band->addSeparator();
             continue;
         }
-        auto* knop = new HintKnop(acties.actie(k.actie), QStringLiteral("ToolButton%1").arg(k.nummer),
-                                  QString::fromUtf8(k.hint), band);
+        auto* knop =
+            new HintKnop(acties.actie(k.actie), QStringLiteral("ToolButton%1").arg(k.nummer),
+                         QString::fromUtf8(k.hint), band);
         knop->setIconSize(band->iconSize());
         QObject::connect(band, &QToolBar::iconSizeChanged, knop, &QToolButton::setIconSize);
         band->addWidget(knop);

@@ -16,7 +16,8 @@ ZoekDialoog::ZoekDialoog(bool vervangen, QWidget* ouder) : QDialog(ouder) {
     setWindowTitle(vervangen ? QStringLiteral("Vervangen") : QStringLiteral("Zoeken"));
     zoekNaar = new QLineEdit(this);
     zoekNaar->setMinimumWidth(260);
-    hoofdlettergevoelig = new QCheckBox(QStringLiteral("&Identieke hoofdletters/kleine letters"), this);
+    hoofdlettergevoelig =
+        new QCheckBox(QStringLiteral("&Identieke hoofdletters/kleine letters"), this);
     heleWoorden = new QCheckBox(QStringLiteral("Alleen &hele woorden"), this);
     auto* richting = new QGroupBox(QStringLiteral("Richting"), this);
     omhoog = new QRadioButton(QStringLiteral("Om&hoog"), richting);
@@ -44,10 +45,9 @@ ZoekDialoog::ZoekDialoog(bool vervangen, QWidget* ouder) : QDialog(ouder) {
     connect(eerste, &QPushButton::clicked, this,
             [this, vervangen] { kiesEnSluit(vervangen ? Keuze::vervangen : Keuze::zoeken); });
     if (vervangen) {
-        auto* alles = knoppen->addButton(QStringLiteral("&Alles vervangen"),
-                                         QDialogButtonBox::AcceptRole);
-        connect(alles, &QPushButton::clicked, this,
-                [this] { kiesEnSluit(Keuze::allesVervangen); });
+        auto* alles =
+            knoppen->addButton(QStringLiteral("&Alles vervangen"), QDialogButtonBox::AcceptRole);
+        connect(alles, &QPushButton::clicked, this, [this] { kiesEnSluit(Keuze::allesVervangen); });
     }
     auto* annuleren = knoppen->addButton(QStringLiteral("Annuleren"), QDialogButtonBox::RejectRole);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);

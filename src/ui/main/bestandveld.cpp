@@ -36,7 +36,9 @@ BestandVeld::BestandVeld(const Instelling& instelling, QWidget* ouder)
     edit_->installEventFilter(this);
 }
 
-QString BestandVeld::tekst() const { return edit_->text(); }
+QString BestandVeld::tekst() const {
+    return edit_->text();
+}
 
 void BestandVeld::zetTekst(const QString& tekst) {
     if (edit_->text() != tekst)

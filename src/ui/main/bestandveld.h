@@ -18,11 +18,11 @@ class BestandVeld : public QWidget {
     Q_OBJECT
 public:
     struct Instelling {
-        const char* naam;           ///< the field's objectName ("bestandtellox")
-        const char* filter;         ///< Windows-style filter ("Tellox(*.tlx)|*.tlx"), may be empty
+        const char* naam;   ///< the field's objectName ("bestandtellox")
+        const char* filter; ///< Windows-style filter ("Tellox(*.tlx)|*.tlx"), may be empty
         const char* standaardExtensie;
         int tag;
-        bool dubbelklik;            ///< a double-click opens the file (or its program)
+        bool dubbelklik; ///< a double-click opens the file (or its program)
     };
 
     explicit BestandVeld(const Instelling& instelling, QWidget* ouder = nullptr);

@@ -74,7 +74,9 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
     maakLeeg();
 }
 
-CommentaarEditor::~CommentaarEditor() { acties_.afmelden(editor_); }
+CommentaarEditor::~CommentaarEditor() {
+    acties_.afmelden(editor_);
+}
 
 void CommentaarEditor::resizeEvent(QResizeEvent* e) {
     // On a short screen (800x600) the ruler gives its room to the text, which would otherwise
@@ -89,9 +91,18 @@ void CommentaarEditor::maakPopup() {
     using A = RichViewActies;
     popup_ = new QMenu(this);
     popup_->setObjectName(QStringLiteral("RVAPopupMenu1"));
-    const int stukken[] = {A::knippen, A::kopieren, A::plakken, A::plakkenSpeciaal, -1,
-                           A::lettertype, A::paragraaf, A::opsommingEnNummering, -1,
-                           A::hyperlink, A::objectEigenschappen, A::tabelEigenschappen};
+    const int stukken[] = {A::knippen,
+                           A::kopieren,
+                           A::plakken,
+                           A::plakkenSpeciaal,
+                           -1,
+                           A::lettertype,
+                           A::paragraaf,
+                           A::opsommingEnNummering,
+                           -1,
+                           A::hyperlink,
+                           A::objectEigenschappen,
+                           A::tabelEigenschappen};
     for (int a : stukken) {
         if (a < 0)
             popup_->addSeparator();
@@ -131,18 +142,25 @@ void CommentaarEditor::toon(const std::optional<tRVF>& commentaar) {
     editorCurTextStyleChanged();
 }
 
-bool CommentaarEditor::gewijzigd() const { return gewijzigd_ || editor_->document()->isModified(); }
+bool CommentaarEditor::gewijzigd() const {
+    return gewijzigd_ || editor_->document()->isModified();
+}
 
 void CommentaarEditor::wisGewijzigd() {
     gewijzigd_ = false;
     editor_->document()->setModified(false);
 }
 
-bool CommentaarEditor::telktAlsLeeg() const { return kvp::telktAlsLeeg(*editor_->document(), stijlblad_); }
+bool CommentaarEditor::telktAlsLeeg() const {
+    return kvp::telktAlsLeeg(*editor_->document(), stijlblad_);
+}
 
-QByteArray CommentaarEditor::bewaar() const { return bewaarDocument(*editor_->document()); }
+QByteArray CommentaarEditor::bewaar() const {
+    return bewaarDocument(*editor_->document());
+}
 
-// ---- look and state ---------------------------------------------------------------------------------
+// ---- look and state
+// ---------------------------------------------------------------------------------
 
 void CommentaarEditor::zetAchtergrond(const QColor& kleur) {
     stijlblad_.achtergrond = kleur;
@@ -153,7 +171,9 @@ void CommentaarEditor::zetAchtergrond(const QColor& kleur) {
     editor_->setPalette(p);
 }
 
-void CommentaarEditor::zetAlleenLezen(bool alleenLezen) { editor_->setReadOnly(alleenLezen); }
+void CommentaarEditor::zetAlleenLezen(bool alleenLezen) {
+    editor_->setReadOnly(alleenLezen);
+}
 
 void CommentaarEditor::rvfactiveren(const QColor& boomKleur) {
     if (geactiveerd_)
@@ -184,13 +204,21 @@ void CommentaarEditor::vertaalActies() {
 
 // ---- handlers -----------------------------------------------------------------------------------
 
-void CommentaarEditor::editorCurTextStyleChanged() { keuze_->toonHuidigeStijl(); }
+void CommentaarEditor::editorCurTextStyleChanged() {
+    keuze_->toonHuidigeStijl();
+}
 
-void CommentaarEditor::cmbFontClick() { keuze_->lettertypeGekozen(); }
+void CommentaarEditor::cmbFontClick() {
+    keuze_->lettertypeGekozen();
+}
 
-void CommentaarEditor::cmbFontSizeClick() { keuze_->grootteGekozen(); }
+void CommentaarEditor::cmbFontSizeClick() {
+    keuze_->grootteGekozen();
+}
 
-bool CommentaarEditor::stijlBijwerken() const { return keuze_->stijlBijwerken(); }
+bool CommentaarEditor::stijlBijwerken() const {
+    return keuze_->stijlBijwerken();
+}
 
 void CommentaarEditor::editorJump(const QString& doel) {
     acties_.zetDoel(editor_);

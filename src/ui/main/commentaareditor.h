@@ -36,7 +36,8 @@ public:
     /// Below this height the ruler is hidden so the editor keeps room for text.
     static constexpr int kortHoogte = 250;
 
-    // ---- the document ----------------------------------------------------------------------------
+    // ---- the document
+    // ----------------------------------------------------------------------------
     /// Empties the editor and loads the comment (none: stays empty). The modified mark is cleared.
     void toon(const std::optional<tRVF>& commentaar);
     /// The modified mark: the author changed the document since it was shown or committed. The
@@ -49,7 +50,8 @@ public:
     /// The document in the program's own format.
     QByteArray bewaar() const;
 
-    // ---- look and state ---------------------------------------------------------------------------------
+    // ---- look and state
+    // ---------------------------------------------------------------------------------
     /// The style sheet's background (the guide's item-list colour), shown behind documents that
     /// bring no background of their own.
     void zetAchtergrond(const QColor& kleur);
@@ -61,7 +63,8 @@ public:
     /// The captions of the two font commands get " (Standard)" and " (Advanced)" (once).
     void vertaalActies();
 
-    // ---- handlers -----------------------------------------------------------------------------------
+    // ---- handlers
+    // -----------------------------------------------------------------------------------
     /// The font boxes take the font and size of the text at the cursor.
     void editorCurTextStyleChanged();
     void cmbFontClick();
@@ -71,7 +74,8 @@ public:
     /// True while the font boxes are being set from the text.
     bool stijlBijwerken() const;
 
-    // ---- controls -----------------------------------------------------------------------------------
+    // ---- controls
+    // -----------------------------------------------------------------------------------
     RvEditor* editor() const { return editor_; }
     QWidget* CoolBar1() const { return coolBar1_; }
     Liniaal* RVRuler1() const { return liniaal_; }

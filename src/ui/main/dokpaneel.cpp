@@ -127,7 +127,9 @@ Splitter::Splitter(const QString& naam, QWidget* ouder) : QWidget(ouder) {
     setObjectName(naam);
 }
 
-DokPaneel* Splitter::paneel() const { return qobject_cast<DokPaneel*>(parentWidget()); }
+DokPaneel* Splitter::paneel() const {
+    return qobject_cast<DokPaneel*>(parentWidget());
+}
 
 void Splitter::mousePressEvent(QMouseEvent* event) {
     DokPaneel* p = paneel();
@@ -148,11 +150,24 @@ void Splitter::mouseMoveEvent(QMouseEvent* event) {
     int verschil = 0;
     int vrij = 0;
     switch (p->dokVan(this)) {
-    case Dok::links: verschil = d.x(); vrij = p->vrijeRuimte().width(); break;
-    case Dok::rechts: verschil = -d.x(); vrij = p->vrijeRuimte().width(); break;
-    case Dok::boven: verschil = d.y(); vrij = p->vrijeRuimte().height(); break;
-    case Dok::onder: verschil = -d.y(); vrij = p->vrijeRuimte().height(); break;
-    case Dok::vullen: return;
+    case Dok::links:
+        verschil = d.x();
+        vrij = p->vrijeRuimte().width();
+        break;
+    case Dok::rechts:
+        verschil = -d.x();
+        vrij = p->vrijeRuimte().width();
+        break;
+    case Dok::boven:
+        verschil = d.y();
+        vrij = p->vrijeRuimte().height();
+        break;
+    case Dok::onder:
+        verschil = -d.y();
+        vrij = p->vrijeRuimte().height();
+        break;
+    case Dok::vullen:
+        return;
     }
     const int huidig = p->maat(buur);
     const int grootste = std::max(minimum, huidig + vrij - minimum);
@@ -163,6 +178,8 @@ void Splitter::mouseMoveEvent(QMouseEvent* event) {
     }
 }
 
-void Splitter::mouseReleaseEvent(QMouseEvent*) { sleept_ = false; }
+void Splitter::mouseReleaseEvent(QMouseEvent*) {
+    sleept_ = false;
+}
 
 } // namespace kvp

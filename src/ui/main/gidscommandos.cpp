@@ -100,8 +100,10 @@ void GidsCommandos::koppel() {
     verbind(Actie::Menutonen1, &GidsCommandos::Menutonen1Click);
     verbind(Actie::Overzichtmaken1, &GidsCommandos::Overzichtmaken1Click);
     verbind(Actie::Aanpassenfontenachtergrond1, &GidsCommandos::Aanpassenfontenachtergrond1Click);
-    connect(venster_.actie(Actie::Readonly1), &QAction::triggered, this, [this] { Readonly1Click(1); });
-    connect(venster_.actie(Actie::Nietreadonly1), &QAction::triggered, this, [this] { Readonly1Click(0); });
+    connect(venster_.actie(Actie::Readonly1), &QAction::triggered, this,
+            [this] { Readonly1Click(1); });
+    connect(venster_.actie(Actie::Nietreadonly1), &QAction::triggered, this,
+            [this] { Readonly1Click(0); });
     verbind(Actie::Eindatum1, &GidsCommandos::Eindatum1Click);
     verbind(Actie::Commentaar1, &GidsCommandos::Commentaar1Click);
     verbind(Actie::Kopieervanafanderekolverpad1, &GidsCommandos::Kopieervanafanderekolverpad1Click);

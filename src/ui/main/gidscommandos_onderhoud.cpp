@@ -4,8 +4,8 @@
 #include "core/padregels.h"
 #include "platform/dialogen.h"
 #include "tools/bijwerken.h"
-#include "ui/main/onderhoud.h"
 #include "ui/main/gidscommandos.h"
+#include "ui/main/onderhoud.h"
 #include "ui/main/tform5.h"
 #include "ui/main/tstarterform.h"
 

@@ -57,7 +57,9 @@ ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPa
     panel8_->zetMaat(panel12_, std::max(panel12Breedte, panel12_->sizeHint().width()));
 }
 
-DokPaneel* ItemPaneel::panel9() const { return commentaar_; }
+DokPaneel* ItemPaneel::panel9() const {
+    return commentaar_;
+}
 
 BestandVeld* ItemPaneel::veld(const QString& naam) const {
     for (const Veldkoppeling& v : velden_)
@@ -87,9 +89,12 @@ QList<QWidget*> ItemPaneel::bestandBesturing() const {
     return uit;
 }
 
-// ---- showing and committing -----------------------------------------------------------------------
+// ---- showing and committing
+// -----------------------------------------------------------------------
 
-tstarter* ItemPaneel::doelItem() const { return vulBezig ? nullptr : item_; }
+tstarter* ItemPaneel::doelItem() const {
+    return vulBezig ? nullptr : item_;
+}
 
 void ItemPaneel::markeerGewijzigd() {
     if (gids_)
@@ -167,7 +172,8 @@ void ItemPaneel::afsluitenstarter(tstarter& item, tstartplanning& gids) {
         item.programmakeuze = soortVanIndex(index);
 }
 
-// ---- handlers ----------------------------------------------------------------------------------------
+// ---- handlers
+// ----------------------------------------------------------------------------------------
 
 void ItemPaneel::ComboBox4Change(int index) {
     // The item receives the newly chosen kind with the commit.
@@ -215,9 +221,13 @@ void ItemPaneel::bestandvragenDblClick(BestandVeld* veld) {
     }
 }
 
-void ItemPaneel::Button2Click() { qnExport(&tstarter::telloxQnBestand, QStringLiteral("qntlx")); }
+void ItemPaneel::Button2Click() {
+    qnExport(&tstarter::telloxQnBestand, QStringLiteral("qntlx"));
+}
 
-void ItemPaneel::Button6Click() { qnExport(&tstarter::plotrixQnBestand, QStringLiteral("qngrf")); }
+void ItemPaneel::Button6Click() {
+    qnExport(&tstarter::plotrixQnBestand, QStringLiteral("qngrf"));
+}
 
 void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) {
     if (!item_)
@@ -239,7 +249,8 @@ void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) 
     }
 }
 
-// ---- the comment editor ----------------------------------------------------------------------------
+// ---- the comment editor
+// ----------------------------------------------------------------------------
 
 void ItemPaneel::herstelLettertype() {
     if (!isVisibleTo(window()))
@@ -259,24 +270,36 @@ void ItemPaneel::herstelLettertype() {
         commentaar_->wisGewijzigd();
 }
 
-void ItemPaneel::rvfactiveren(tkleur boomKleur) { commentaar_->rvfactiveren(naarKleur(boomKleur)); }
+void ItemPaneel::rvfactiveren(tkleur boomKleur) {
+    commentaar_->rvfactiveren(naarKleur(boomKleur));
+}
 
-void ItemPaneel::vertaalActies() { commentaar_->vertaalActies(); }
+void ItemPaneel::vertaalActies() {
+    commentaar_->vertaalActies();
+}
 
-void ItemPaneel::wisGewijzigd() { commentaar_->wisGewijzigd(); }
+void ItemPaneel::wisGewijzigd() {
+    commentaar_->wisGewijzigd();
+}
 
-void ItemPaneel::zetAchtergrond(tkleur kleur) { commentaar_->zetAchtergrond(naarKleur(kleur)); }
+void ItemPaneel::zetAchtergrond(tkleur kleur) {
+    commentaar_->zetAchtergrond(naarKleur(kleur));
+}
 
-void ItemPaneel::zetCommentaarAlleenLezen(bool alleenLezen) { commentaar_->zetAlleenLezen(alleenLezen); }
+void ItemPaneel::zetCommentaarAlleenLezen(bool alleenLezen) {
+    commentaar_->zetAlleenLezen(alleenLezen);
+}
 
-bool ItemPaneel::stijlBijwerken() const { return commentaar_->stijlBijwerken(); }
+bool ItemPaneel::stijlBijwerken() const {
+    return commentaar_->stijlBijwerken();
+}
 
 void ItemPaneel::verbergKnoppenVoorSmalScherm() {
     static const char* const namen[] = {
-        "ToolButton48", "ToolButton52", "ToolButton55", "ToolButton56", "ToolButton58",
-        "ToolButton59", "ToolButton9",  "ToolButton14", "ToolButton15", "ToolButton16",
-        "ToolButton23", "ToolButton24", "ToolButton25", "ToolButton26", "ToolButton44",
-        "ToolButton29"};
+        "ToolButton48", "ToolButton52", "ToolButton55", "ToolButton56",
+        "ToolButton58", "ToolButton59", "ToolButton9",  "ToolButton14",
+        "ToolButton15", "ToolButton16", "ToolButton23", "ToolButton24",
+        "ToolButton25", "ToolButton26", "ToolButton44", "ToolButton29"};
     // A widget on a tool bar is shown and hidden through the bar's action for it.
     for (QToolBar* band : commentaar_->CoolBar1()->findChildren<QToolBar*>())
         for (QAction* a : band->actions())

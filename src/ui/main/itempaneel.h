@@ -41,7 +41,8 @@ public:
     /// Index of "Einde" in ComboBox4 and of its page; the kind it stands for is 100.
     static constexpr int eindeIndex = 10;
 
-    // ---- the item ----------------------------------------------------------------------------------
+    // ---- the item
+    // ----------------------------------------------------------------------------------
     /// Shows the item (none: an entry without item, or no selection) in the panel. While it runs
     /// `vulBezig` is set, so the panel's change handlers leave the item alone.
     void toonstarter(tstarter* item, tstartplanning& gids);
@@ -53,7 +54,8 @@ public:
     void vergeetItem();
     tstarter* item() const { return item_; }
 
-    // ---- the comment editor ------------------------------------------------------------------------
+    // ---- the comment editor
+    // ------------------------------------------------------------------------
     /// Puts the saved font name and size back into the comment editor's boxes and applies them
     /// (authoring page only). New items thus start with the font in use.
     void herstelLettertype();
@@ -78,7 +80,8 @@ public:
     int fontKeuze = -1;
     int fontGrootteKeuze = -1;
 
-    // ---- handlers ----------------------------------------------------------------------------------
+    // ---- handlers
+    // ----------------------------------------------------------------------------------
     /// The kind was chosen: commit, show its page, and show the item again with its new kind.
     void ComboBox4Change(int index);
     /// The QN export of the Tellox page (Button3 "QNTLX" and the hidden Button2).
@@ -92,7 +95,8 @@ public:
     /// The double-click of a file field: opens its file, or the program of its tag.
     void bestandvragenDblClick(BestandVeld* veld);
 
-    // ---- controls (found by name as well) -------------------------------------------------------------
+    // ---- controls (found by name as well)
+    // -------------------------------------------------------------
     DokPaneel* panel8() const { return panel8_; }
     DokPaneel* panel12() const { return panel12_; }
     QStackedWidget* notebook2() const { return notebook2_; }

@@ -9,11 +9,11 @@
 #include "platform/ansi.h"
 #include "ui/main/bestandveld.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QAbstractItemView>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -33,7 +33,8 @@ const char* const rvfFilter = "*.rvf|*RVF|*.rtf|*RTF";
 const BestandVeld::Instelling veldInstellingen[] = {
     {"bestandtellox",
      "Tellox files|*.tlx;*.tlf;*.tre;*.tree;*.mrk;*.sim;*.dst;*.dt;*.crs|Tellox(*.tlx)|*.tlx|"
-     "Kansboom(*.tre)|*.tre|Raster(*.tlf)|*.tlf|Verdelingen(*.dst)|*.dst|Mindmap(*.brm)|*.brm;*.BRT|"
+     "Kansboom(*.tre)|*.tre|Raster(*.tlf)|*.tlf|Verdelingen(*.dst)|*.dst|Mindmap(*.brm)|*.brm;*."
+     "BRT|"
      "Simulations(*.sim)|*.sim|Vrije kansboom(*.tree)|*.tree|Decision tree(^.dt)|*.dt",
      "TLX", tagTellox, true},
     {"initellox", "*.ini|*.INI", "INI", tagTellox, false},
@@ -80,9 +81,17 @@ const BestandVeld::Instelling& instellingVan(const char* naam) {
     Q_UNREACHABLE();
 }
 
-const char* const soorten[] = {"Geen", "Tellox", "Plotrix", "Associaties (starten via file)",
-                               "Beeld en geluid", "Extra Programma", "Kolverpad", "Breinveld",
-                               "Lessen", "Kaart", "Einde"};
+const char* const soorten[] = {"Geen",
+                               "Tellox",
+                               "Plotrix",
+                               "Associaties (starten via file)",
+                               "Beeld en geluid",
+                               "Extra Programma",
+                               "Kolverpad",
+                               "Breinveld",
+                               "Lessen",
+                               "Kaart",
+                               "Einde"};
 
 QLabel* label(const QString& tekst, QWidget* ouder) {
     auto* l = new QLabel(tekst, ouder);
@@ -144,7 +153,8 @@ BestandVeld* ItemPaneel::maakVeld(const char* naam, std::string tstarter::*waard
             }
         });
     if (veld->dubbelklik())
-        connect(veld, &BestandVeld::dubbelGeklikt, this, [this, veld] { bestandvragenDblClick(veld); });
+        connect(veld, &BestandVeld::dubbelGeklikt, this,
+                [this, veld] { bestandvragenDblClick(veld); });
     return veld;
 }
 

@@ -27,8 +27,8 @@ TadaptForm::TadaptForm(QWidget* ouder) : QDialog(ouder) {
     setObjectName(QStringLiteral("adaptForm"));
     setWindowTitle(QStringLiteral("Aanpassen paden"));
 
-    auto* notitie =
-        new QLabel(QStringLiteral("Onderstaande tekst wordt aan alle paden toegevoegd of verwijderd"), this);
+    auto* notitie = new QLabel(
+        QStringLiteral("Onderstaande tekst wordt aan alle paden toegevoegd of verwijderd"), this);
     notitie->setObjectName(QStringLiteral("Label1"));
     edit1_ = new QLineEdit(this);
     edit1_->setObjectName(QStringLiteral("Edit1"));
@@ -82,6 +82,8 @@ QPushButton* TadaptForm::actieknop(const char* naam, const char* tekst, PadAanpa
     return knop;
 }
 
-std::string TadaptForm::tekst() const { return toAnsi(edit1_->text()); }
+std::string TadaptForm::tekst() const {
+    return toAnsi(edit1_->text());
+}
 
 } // namespace kvp

@@ -13,7 +13,6 @@
 #include "platform/starter.h"
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
-#include "launch/itemstarten.h"
 #include "ui/editor/menubalktoetsen.h"
 #include "ui/look/analoogklok.h"
 #include "ui/look/tform2.h"
@@ -317,11 +316,13 @@ void TstarterForm::maakMenus() {
     maakActie(opties, Actie::Zipbestandmaken1, QStringLiteral("Zipbestand maken"));
     maakActie(opties, Actie::Readonly1, QStringLiteral("Zet bestanden Read-only"));
     maakActie(opties, Actie::Nietreadonly1, QStringLiteral("Zet bestanden niet read only"));
-    maakActie(opties, Actie::Kopieervanafanderekolverpad1, QStringLiteral("Kopieer vanaf andere kolverpad"));
+    maakActie(opties, Actie::Kopieervanafanderekolverpad1,
+              QStringLiteral("Kopieer vanaf andere kolverpad"));
     maakActie(opties, Actie::Overzichtmaken1, QStringLiteral("Overzicht maken"));
     maakActie(opties, Actie::Updateadres1, QStringLiteral("Update adres"));
     maakActie(opties, Actie::Eindatum1, QStringLiteral("Einddatum"));
-    maakActie(opties, Actie::Aanpassenfontenachtergrond1, QStringLiteral("Aanpassen font en achtergrond"));
+    maakActie(opties, Actie::Aanpassenfontenachtergrond1,
+              QStringLiteral("Aanpassen font en achtergrond"));
     later(maakActie(opties, Actie::Menutonen1, QStringLiteral("Menu kolverpad tonen")));
     maakActie(opties, Actie::Commentaar1, QStringLiteral("Commentaar"));
 

@@ -31,8 +31,8 @@ namespace kvp {
 QSize InvoerVenster::dialoogEenheden(const QFont& font) {
     // The average width of the 52 letters, as the platform's dialog units are defined.
     const QFontMetrics fm(font);
-    const int breedte =
-        fm.horizontalAdvance(QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
+    const int breedte = fm.horizontalAdvance(
+        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"));
     return {breedte / 52, fm.height()};
 }
 
@@ -86,9 +86,12 @@ InvoerVenster::InvoerVenster(const QString& titel, const QString& prompt, const 
     invoer_->setFocus();
 }
 
-QString InvoerVenster::tekst() const { return invoer_->text(); }
+QString InvoerVenster::tekst() const {
+    return invoer_->text();
+}
 
-// ---- file filters ---------------------------------------------------------------------------------
+// ---- file filters
+// ---------------------------------------------------------------------------------
 
 QStringList naarQtFilter(const QString& windowsFilter) {
     QStringList uit;
@@ -104,7 +107,8 @@ QStringList naarQtFilter(const QString& windowsFilter) {
         }
         const QString lijst = patronen.join(QLatin1Char(' '));
         // Qt takes the patterns from the last bracketed part of the entry.
-        uit << (naam.endsWith(QLatin1Char(')')) && naam.contains(QLatin1Char('(') + lijst + QLatin1Char(')'))
+        uit << (naam.endsWith(QLatin1Char(')')) &&
+                        naam.contains(QLatin1Char('(') + lijst + QLatin1Char(')'))
                     ? naam
                     : QStringLiteral("%1 (%2)").arg(naam.isEmpty() ? lijst : naam, lijst));
     }
@@ -122,7 +126,8 @@ QString metStandaardExtensie(const QString& naam, const QString& extensie) {
     return naam + QLatin1Char('.') + extensie;
 }
 
-// ---- message box ----------------------------------------------------------------------------------
+// ---- message box
+// ----------------------------------------------------------------------------------
 
 std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QString& titel,
                                                 Dialogen::Soort soort, int knoppen,
@@ -134,19 +139,23 @@ std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QStr
     switch (soort) {
     case S::waarschuwing:
         box->setIcon(QMessageBox::Warning);
-        if (kop.isEmpty()) kop = QStringLiteral("Waarschuwing");
+        if (kop.isEmpty())
+            kop = QStringLiteral("Waarschuwing");
         break;
     case S::fout:
         box->setIcon(QMessageBox::Critical);
-        if (kop.isEmpty()) kop = QStringLiteral("Fout");
+        if (kop.isEmpty())
+            kop = QStringLiteral("Fout");
         break;
     case S::informatie:
         box->setIcon(QMessageBox::Information);
-        if (kop.isEmpty()) kop = QStringLiteral("Informatie");
+        if (kop.isEmpty())
+            kop = QStringLiteral("Informatie");
         break;
     case S::bevestiging:
         box->setIcon(QMessageBox::Question);
-        if (kop.isEmpty()) kop = QStringLiteral("Bevestiging");
+        if (kop.isEmpty())
+            kop = QStringLiteral("Bevestiging");
         break;
     }
     box->setWindowTitle(kop);
@@ -217,8 +226,7 @@ void VensterDialogen::eenvoudigBericht(const QString& tekst) {
     box.exec();
 }
 
-bool VensterDialogen::invoerVenster(const QString& titel, const QString& prompt,
-                                    QString& waarde) {
+bool VensterDialogen::invoerVenster(const QString& titel, const QString& prompt, QString& waarde) {
     InvoerVenster venster(titel, prompt, waarde, QApplication::activeWindow());
     if (venster.exec() != QDialog::Accepted)
         return false;
@@ -226,7 +234,8 @@ bool VensterDialogen::invoerVenster(const QString& titel, const QString& prompt,
     return true;
 }
 
-// ---- file, colour, font and date dialogs ----------------------------------------------------------
+// ---- file, colour, font and date dialogs
+// ----------------------------------------------------------
 
 std::optional<QString> VensterDialogen::bestandsDialoog(const BestandVraag& vraag, bool bewaren) {
     QFileDialog dlg(QApplication::activeWindow(), vraag.titel);
@@ -303,7 +312,9 @@ std::optional<QDate> VensterDialogen::kiesDatum(const QDate& begin) {
     return kalender->selectedDate();
 }
 
-void VensterDialogen::piep() { QApplication::beep(); }
+void VensterDialogen::piep() {
+    QApplication::beep();
+}
 
 void VensterDialogen::wachtcursor(bool aan) {
     if (aan)
