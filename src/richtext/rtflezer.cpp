@@ -24,6 +24,8 @@ namespace {
 constexpr int grootsteDiepte = 512;
 // A table row gets no more cells than this; further cells go into the last one.
 constexpr int meesteKolommen = 64;
+// Tables nested deeper than this are read into the cells of the deepest one.
+constexpr int grootsteNiveau = 16;
 // Picture data beyond this many bytes is not kept.
 constexpr qsizetype grootstePlaatje = qsizetype(64) << 20;
 // Indents and spacing beyond this many pixels are taken as this many.
@@ -89,6 +91,10 @@ enum class Woord {
     row,
     trowd,
     cellx,
+    itap,
+    nestcell,
+    nestrow,
+    nesttableprops,
     // a character
     teken,
     // font and colour table entries
@@ -293,9 +299,10 @@ const std::unordered_map<std::string_view, WoordInfo>& woorden() {
         zet("row", Woord::row);
         zet("trowd", Woord::trowd);
         zet("cellx", Woord::cellx);
-        // Nested tables are flattened into the cell that holds them.
-        zet("nestcell", Woord::teken, u' ');
-        zet("nestrow", Woord::teken, 0x2028);
+        zet("itap", Woord::itap);
+        zet("nestcell", Woord::nestcell);
+        zet("nestrow", Woord::nestrow);
+        zet("nesttableprops", Woord::nesttableprops);
 
         zet("line", Woord::teken, 0x2028);
         zet("tab", Woord::teken, u'\t');
@@ -346,6 +353,7 @@ bool isBekendeBestemming(Woord w) {
     case Woord::fldrslt:
     case Woord::ud:
     case Woord::doorzichtig:
+    case Woord::nesttableprops:
         return true;
     default:
         return false;
@@ -354,7 +362,16 @@ bool isBekendeBestemming(Woord w) {
 
 // ---- reading state ----------------------------------------------------------------------------
 
-enum class Bestemming { tekst, overslaan, fonttabel, kleurtabel, plaatje, veldinstructie, upr };
+enum class Bestemming {
+    tekst,
+    overslaan,
+    fonttabel,
+    kleurtabel,
+    plaatje,
+    veldinstructie,
+    upr,
+    nestRij, ///< the properties of a nested table's row, ending with its \nestrow
+};
 
 struct Teken {
     int font = -1;
@@ -377,6 +394,7 @@ struct Alinea {
     Qt::Alignment uitlijning = Qt::AlignLeft;
     int links = 0, rechts = 0, eerste = 0, voor = 0, na = 0; // twips
     bool inTabel = false;
+    int niveau = 0; ///< \itap: 1 in a table, 2 in a table inside a table's cell, ...
 };
 
 struct Groep {
@@ -435,6 +453,7 @@ public:
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
         const qsizetype n = invoer_.size();
+        vooruitBudget_ = qint64(n) * 4 + 65536;
         while (pos_ < n) {
             const char c = invoer_.at(pos_);
             switch (c) {
@@ -479,10 +498,46 @@ private:
         return -1;
     }
 
+    struct Besturing {
+        std::string_view naam;
+        bool heeftWaarde = false;
+        int waarde = 0;
+    };
+
+    /// The control word that begins at pos (a letter after the backslash), with its parameter and
+    /// the space that ends it; pos moves past it.
+    static Besturing leesWoord(const QByteArray& invoer, qsizetype& pos) {
+        const qsizetype n = invoer.size();
+        const qsizetype begin = pos;
+        while (pos < n && isLetter(invoer.at(pos)))
+            ++pos;
+        Besturing b;
+        b.naam = std::string_view(invoer.constData() + begin,
+                                  size_t(std::min<qsizetype>(pos - begin, 32)));
+        bool negatief = false;
+        qint64 waarde = 0;
+        if (pos + 1 < n && invoer.at(pos) == '-' && isCijfer(invoer.at(pos + 1))) {
+            negatief = true;
+            ++pos;
+        }
+        int cijfers = 0;
+        while (pos < n && isCijfer(invoer.at(pos))) {
+            if (cijfers < 10)
+                waarde = waarde * 10 + (invoer.at(pos) - '0');
+            ++cijfers;
+            ++pos;
+            b.heeftWaarde = true;
+        }
+        if (pos < n && invoer.at(pos) == ' ')
+            ++pos;
+        waarde = std::min<qint64>(waarde, std::numeric_limits<int>::max());
+        b.waarde = int(negatief ? -waarde : waarde);
+        return b;
+    }
+
     void leesBesturing() {
         ++pos_; // the backslash
-        const qsizetype n = invoer_.size();
-        if (pos_ >= n)
+        if (pos_ >= invoer_.size())
             return;
         const char c = invoer_.at(pos_);
         if (!isLetter(c)) {
@@ -490,30 +545,8 @@ private:
             besturingsSymbool(c);
             return;
         }
-        const qsizetype begin = pos_;
-        while (pos_ < n && isLetter(invoer_.at(pos_)))
-            ++pos_;
-        const std::string_view naam(invoer_.constData() + begin,
-                                    size_t(std::min<qsizetype>(pos_ - begin, 32)));
-        bool heeftWaarde = false;
-        bool negatief = false;
-        qint64 waarde = 0;
-        if (pos_ + 1 < n && invoer_.at(pos_) == '-' && isCijfer(invoer_.at(pos_ + 1))) {
-            negatief = true;
-            ++pos_;
-        }
-        int cijfers = 0;
-        while (pos_ < n && isCijfer(invoer_.at(pos_))) {
-            if (cijfers < 10)
-                waarde = waarde * 10 + (invoer_.at(pos_) - '0');
-            ++cijfers;
-            ++pos_;
-            heeftWaarde = true;
-        }
-        if (pos_ < n && invoer_.at(pos_) == ' ')
-            ++pos_;
-        waarde = std::min<qint64>(waarde, std::numeric_limits<int>::max());
-        besturingsWoord(naam, heeftWaarde, int(negatief ? -waarde : waarde));
+        const Besturing b = leesWoord(invoer_, pos_);
+        besturingsWoord(b.naam, b.heeftWaarde, b.waarde);
     }
 
     void besturingsSymbool(char c) {
@@ -673,6 +706,11 @@ private:
         case Bestemming::upr:
             if (info.woord == Woord::ud)
                 beginBestemming(Bestemming::tekst);
+            return;
+        case Bestemming::nestRij:
+            // The borders of a nested row were read ahead when the row began (grenzenVooruit).
+            if (info.woord == Woord::nestrow)
+                nestRijKlaar();
             return;
         case Bestemming::tekst:
             break;
@@ -849,10 +887,22 @@ private:
                 nieuweAlinea();
             break;
         case Woord::cell:
-            celKlaar();
+            celKlaar(1);
             break;
         case Woord::row:
-            rijKlaar();
+            rijKlaar(1);
+            break;
+        case Woord::itap:
+            a.niveau = std::clamp(waarde, 0, grootsteNiveau);
+            break;
+        case Woord::nestcell:
+            nestCelKlaar();
+            break;
+        case Woord::nestrow:
+            nestRijKlaar();
+            break;
+        case Woord::nesttableprops:
+            beginBestemming(Bestemming::nestRij);
             break;
         case Woord::trowd:
             celGrenzen_.clear();
@@ -1034,6 +1084,7 @@ private:
             return;
         case Bestemming::overslaan:
         case Bestemming::upr:
+        case Bestemming::nestRij:
             return;
         }
     }
@@ -1157,14 +1208,11 @@ private:
     // Puts the cursor where content goes next: into the right table cell, out of a table that has
     // ended, or into the new paragraph that a paragraph mark before it asked for.
     void zorgVoorPlek() {
-        // Between a row's definition and its end everything is in the row, also paragraphs
-        // whose writer left out \intbl.
-        if (g_.alinea.inTabel || rijOpen_) {
-            zorgVoorCel();
+        if (const int niveau = alineaNiveau(); niveau > 0) {
+            zorgVoorCel(niveau);
             return;
         }
-        if (tabel_ != nullptr)
-            verlaatTabel();
+        sluitTabellen(0);
         if (alineaWacht_) {
             cursor_.insertBlock(QTextBlockFormat(), opmaak(g_.teken));
             alineaWacht_ = false;
@@ -1184,25 +1232,52 @@ private:
 
     void einde() {
         spoel();
-        if (!alineaWacht_ && blokHeeftInhoud_ && tabel_ == nullptr)
+        if (!alineaWacht_ && blokHeeftInhoud_ && tabellen_.empty())
             cursor_.setBlockFormat(blokOpmaak(laatsteAlinea_));
-        if (tabel_ != nullptr)
-            rondTabelAf();
+        for (auto t = tabellen_.rbegin(); t != tabellen_.rend(); ++t)
+            rondTabelAf(*t);
     }
 
     // ---- tables -------------------------------------------------------------------------------
 
-    // Cells are placed by their right borders (\cellx): the table has a column for every border
+    // Cells are placed by their right borders (\cellx): a table has a column for every border
     // that one of its rows uses, and a cell covers the columns between its left and right
     // border, so that merged cells stay in their columns. Rows are added in growing steps and
     // the unused ones removed at the end, which keeps reading a long table linear.
+    //
+    // A paragraph's \itapN says how deep it lies: 1 in a table, 2 in a table inside a cell of
+    // that table, and so on. A nested table's cells end with \nestcell and its rows with
+    // \nestrow; its row's borders follow the row's cells, in {\*\nesttableprops \trowd \cellx ...
+    // \nestrow}, so they are read ahead when the row begins.
 
-    /// The borders of the current row when they can place its cells: increasing.
-    bool grenzenBruikbaar() const {
-        if (celGrenzen_.empty())
+    struct Tabel {
+        int niveau = 1; ///< 1 for a table in the text, 2 for one in a cell of that table, ...
+        QTextTable* tabel = nullptr;
+        int rij = 0, kolom = 0, volgendeKolom = 0;
+        bool rijKlaar = false;
+        std::vector<int> celGrenzen;   ///< the borders of the current row of a nested table
+        std::vector<int> kolomGrenzen; ///< the right border of each column, increasing
+    };
+
+    /// How deep in tables the current paragraph lies. Between a row's definition and its end
+    /// everything is in the row, also paragraphs whose writer left out \intbl.
+    int alineaNiveau() const {
+        if (g_.alinea.inTabel || rijOpen_)
+            return std::max(g_.alinea.niveau, 1);
+        return g_.alinea.niveau;
+    }
+
+    /// The borders of the current row of t: the outer table's come before its cells.
+    const std::vector<int>& grenzen(const Tabel& t) const {
+        return t.niveau == 1 ? celGrenzen_ : t.celGrenzen;
+    }
+
+    /// Borders that can place a row's cells: increasing.
+    static bool oplopend(const std::vector<int>& grenzen) {
+        if (grenzen.empty())
             return false;
         qint64 vorige = std::numeric_limits<qint64>::min();
-        for (int grens : celGrenzen_) {
+        for (int grens : grenzen) {
             if (grens <= vorige)
                 return false;
             vorige = grens;
@@ -1210,85 +1285,89 @@ private:
         return true;
     }
 
+    /// Opens a table at the cursor, one level deeper than the open ones.
     void nieuweTabel() {
         alineaWacht_ = false;
-        kolomGrenzen_.clear();
-        if (grenzenBruikbaar())
-            kolomGrenzen_ = celGrenzen_;
-        const int kolommen = std::clamp(int(celGrenzen_.size()), 1, meesteKolommen);
+        Tabel t;
+        t.niveau = int(tabellen_.size()) + 1;
+        if (t.niveau > 1)
+            t.celGrenzen = grenzenVooruit(t.niveau);
+        const std::vector<int>& rij = grenzen(t);
+        if (oplopend(rij))
+            t.kolomGrenzen = rij;
+        const int kolommen = std::clamp(int(rij.size()), 1, meesteKolommen);
         QTextTableFormat formaat;
         formaat.setBorder(1);
         formaat.setBorderStyle(QTextFrameFormat::BorderStyle_Solid);
         formaat.setCellPadding(2);
         formaat.setCellSpacing(0);
-        tabel_ = cursor_.insertTable(1, kolommen, formaat);
-        rij_ = 0;
-        kolom_ = 0;
-        volgendeKolom_ = 0;
-        rijKlaar_ = false;
-        cursor_ = tabel_->cellAt(0, 0).firstCursorPosition();
+        t.tabel = cursor_.insertTable(1, kolommen, formaat);
+        cursor_ = t.tabel->cellAt(0, 0).firstCursorPosition();
         blokHeeftInhoud_ = false;
+        tabellen_.push_back(std::move(t));
     }
 
     /// The column widths from the borders, computed in 64 bits: borders come from the file.
-    void zetKolombreedtes() {
-        if (kolomGrenzen_.empty() || int(kolomGrenzen_.size()) != tabel_->columns())
+    static void zetKolombreedtes(Tabel& t) {
+        if (t.kolomGrenzen.empty() || int(t.kolomGrenzen.size()) != t.tabel->columns())
             return;
         QList<QTextLength> breedtes;
         qint64 vorige = 0;
-        for (int grens : kolomGrenzen_) {
+        for (int grens : t.kolomGrenzen) {
             const qint64 breedte = (qint64(grens) - vorige) / 15;
             if (breedte <= 0 || breedte > grootsteMarge)
                 return;
             breedtes.append(QTextLength(QTextLength::FixedLength, qreal(breedte)));
             vorige = grens;
         }
-        QTextTableFormat formaat = tabel_->format();
+        QTextTableFormat formaat = t.tabel->format();
         formaat.setColumnWidthConstraints(breedtes);
-        tabel_->setFormat(formaat);
+        t.tabel->setFormat(formaat);
     }
 
     /// Removes the rows added ahead and sets the widths; the table is complete.
-    void rondTabelAf() {
-        if (tabel_->rows() > rij_ + 1)
-            tabel_->removeRows(rij_ + 1, tabel_->rows() - (rij_ + 1));
-        zetKolombreedtes();
+    static void rondTabelAf(Tabel& t) {
+        if (t.tabel->rows() > t.rij + 1)
+            t.tabel->removeRows(t.rij + 1, t.tabel->rows() - (t.rij + 1));
+        zetKolombreedtes(t);
     }
 
     /// The column of a border of the table, adding a column for a border it does not have yet;
     /// -1 when the table has no room for another column.
-    int kolomVanGrens(int grens) {
-        const auto plek = std::lower_bound(kolomGrenzen_.begin(), kolomGrenzen_.end(), grens);
-        const int j = int(plek - kolomGrenzen_.begin());
-        if (plek != kolomGrenzen_.end() && *plek == grens)
+    static int kolomVanGrens(Tabel& t, int grens) {
+        const auto plek = std::lower_bound(t.kolomGrenzen.begin(), t.kolomGrenzen.end(), grens);
+        const int j = int(plek - t.kolomGrenzen.begin());
+        if (plek != t.kolomGrenzen.end() && *plek == grens)
             return j;
-        if (tabel_->columns() >= meesteKolommen)
+        if (t.tabel->columns() >= meesteKolommen)
             return -1;
-        if (j == int(kolomGrenzen_.size())) {
-            tabel_->appendColumns(1);
+        if (j == int(t.kolomGrenzen.size())) {
+            t.tabel->appendColumns(1);
         } else {
             // The new border splits column j in two: a column is added right of it, and every
             // cell above that ends in column j is widened over the new one (merging the content
             // into the cell that has it first).
-            tabel_->insertColumns(j + 1, 1);
-            for (int r = 0; r <= rij_ && r < tabel_->rows(); ++r) {
-                if (r == rij_ && (kolom_ < 0 || j > kolom_))
+            t.tabel->insertColumns(j + 1, 1);
+            for (int r = 0; r <= t.rij && r < t.tabel->rows(); ++r) {
+                if (r == t.rij && (t.kolom < 0 || j > t.kolom))
                     break; // not placed yet in the current row
-                const QTextTableCell cel = tabel_->cellAt(r, j);
+                const QTextTableCell cel = t.tabel->cellAt(r, j);
                 if (cel.row() == r && cel.column() + cel.columnSpan() - 1 == j)
-                    tabel_->mergeCells(r, cel.column(), cel.rowSpan(), cel.columnSpan() + 1);
+                    t.tabel->mergeCells(r, cel.column(), cel.rowSpan(), cel.columnSpan() + 1);
             }
-            kolom_ = -1;
+            t.kolom = -1;
         }
-        kolomGrenzen_.insert(kolomGrenzen_.begin() + j, grens);
+        t.kolomGrenzen.insert(t.kolomGrenzen.begin() + j, grens);
         return j;
     }
 
-    /// First column and number of columns of cell i of the current row.
-    std::pair<int, int> plekVanCel(int i) {
-        if (!kolomGrenzen_.empty() && grenzenBruikbaar() && i < int(celGrenzen_.size())) {
-            const int eerste = i == 0 ? 0 : kolomVanGrens(celGrenzen_[size_t(i) - 1]) + 1;
-            const int laatste = kolomVanGrens(celGrenzen_[size_t(i)]);
+    /// First column and number of columns of cell i of the current row of t.
+    std::pair<int, int> plekVanCel(Tabel& t, int i) {
+        const std::vector<int>& rij = grenzen(t);
+        const bool bruikbaar = !t.kolomGrenzen.empty() && oplopend(rij);
+        if (bruikbaar && i < int(rij.size())) {
+            const int eerste = i == 0 ? 0 : kolomVanGrens(t, rij[size_t(i) - 1]) + 1;
+            const int laatste = kolomVanGrens(t, rij[size_t(i)]);
             if (i == 0 || eerste > 0) {
                 if (laatste >= eerste && laatste >= 0)
                     return {eerste, laatste - eerste + 1};
@@ -1296,43 +1375,56 @@ private:
         }
         // A cell beyond the row's borders (some writers end a row with an empty one) goes into
         // the last column rather than adding a column to every row.
-        if (!kolomGrenzen_.empty() && grenzenBruikbaar() && i >= int(celGrenzen_.size()))
-            return {tabel_->columns() - 1, 1};
+        if (bruikbaar && i >= int(rij.size()))
+            return {t.tabel->columns() - 1, 1};
         // Without usable borders: by the order in the row.
         int k = i;
-        if (k >= tabel_->columns()) {
-            const int erbij = std::min(k + 1, meesteKolommen) - tabel_->columns();
+        if (k >= t.tabel->columns()) {
+            const int erbij = std::min(k + 1, meesteKolommen) - t.tabel->columns();
             if (erbij > 0) {
-                tabel_->appendColumns(erbij);
-                kolomGrenzen_.clear(); // the borders no longer describe the columns
+                t.tabel->appendColumns(erbij);
+                t.kolomGrenzen.clear(); // the borders no longer describe the columns
             }
-            k = std::min(k, tabel_->columns() - 1);
+            k = std::min(k, t.tabel->columns() - 1);
         }
         return {k, 1};
     }
 
-    void zorgVoorCel() {
-        if (tabel_ == nullptr) {
-            nieuweTabel();
-        } else if (rijKlaar_) {
-            ++rij_;
-            if (rij_ >= tabel_->rows())
-                tabel_->appendRows(std::min(std::max(1, tabel_->rows()), 4096));
-            rijKlaar_ = false;
-            kolom_ = -1;
+    /// Puts the cursor into the cell of t where the next cell of its row goes.
+    void plaatsInCel(Tabel& t) {
+        if (t.rijKlaar) {
+            ++t.rij;
+            if (t.rij >= t.tabel->rows())
+                t.tabel->appendRows(std::min(std::max(1, t.tabel->rows()), 4096));
+            t.rijKlaar = false;
+            t.kolom = -1;
+            if (t.niveau > 1)
+                t.celGrenzen = grenzenVooruit(t.niveau);
         }
-        const auto [k, breedte] = plekVanCel(volgendeKolom_);
-        if (k != kolom_) {
+        const auto [k, breedte] = plekVanCel(t, t.volgendeKolom);
+        if (k != t.kolom) {
             if (breedte > 1) {
-                const QTextTableCell cel = tabel_->cellAt(rij_, k);
-                if (cel.row() == rij_ && cel.column() == k && cel.columnSpan() < breedte)
-                    tabel_->mergeCells(rij_, k, 1, breedte);
+                const QTextTableCell cel = t.tabel->cellAt(t.rij, k);
+                if (cel.row() == t.rij && cel.column() == k && cel.columnSpan() < breedte)
+                    t.tabel->mergeCells(t.rij, k, 1, breedte);
             }
-            cursor_ = tabel_->cellAt(rij_, k).lastCursorPosition();
-            kolom_ = k;
+            cursor_ = t.tabel->cellAt(t.rij, k).lastCursorPosition();
+            t.kolom = k;
             alineaWacht_ = false;
             blokHeeftInhoud_ = false;
         }
+    }
+
+    /// Puts the cursor into the right cell of the table at niveau, closing deeper tables and
+    /// opening the ones up to niveau.
+    void zorgVoorCel(int niveau) {
+        sluitTabellen(niveau);
+        while (int(tabellen_.size()) < niveau) {
+            if (!tabellen_.empty())
+                plaatsInCel(tabellen_.back());
+            nieuweTabel();
+        }
+        plaatsInCel(tabellen_.back());
         if (alineaWacht_) {
             cursor_.insertBlock(QTextBlockFormat(), opmaak(g_.teken));
             alineaWacht_ = false;
@@ -1340,30 +1432,125 @@ private:
         }
     }
 
-    void celKlaar() {
+    /// Completes the tables deeper than niveau; the cursor goes right after the outermost of
+    /// them (into the cell that holds it, or the text after a table).
+    void sluitTabellen(int niveau) {
+        while (int(tabellen_.size()) > std::max(niveau, 0)) {
+            Tabel& t = tabellen_.back();
+            rondTabelAf(t);
+            cursor_.setPosition(t.tabel->lastPosition() + 1);
+            tabellen_.pop_back();
+            alineaWacht_ = false;
+            blokHeeftInhoud_ = false;
+        }
+    }
+
+    void celKlaar(int niveau) {
         spoel();
         alineaWacht_ = false; // a paragraph mark just before the end of a cell makes no paragraph
-        zorgVoorCel();
+        zorgVoorCel(niveau);
         cursor_.setBlockFormat(blokOpmaak(g_.alinea));
-        ++volgendeKolom_;
+        ++tabellen_.back().volgendeKolom;
     }
 
-    void rijKlaar() {
+    void rijKlaar(int niveau) {
         spoel();
-        if (tabel_ == nullptr)
+        if (int(tabellen_.size()) < niveau)
             return;
-        rijKlaar_ = true;
-        rijOpen_ = false;
-        volgendeKolom_ = 0;
+        sluitTabellen(niveau);
+        Tabel& t = tabellen_.back();
+        t.rijKlaar = true;
+        t.volgendeKolom = 0;
+        if (niveau == 1)
+            rijOpen_ = false;
         alineaWacht_ = false;
     }
 
-    void verlaatTabel() {
-        rondTabelAf();
-        cursor_.setPosition(tabel_->lastPosition() + 1);
-        tabel_ = nullptr;
-        alineaWacht_ = false;
-        blokHeeftInhoud_ = false;
+    /// The level a \nestcell or \nestrow ends: the paragraph's, or else the deepest open table's;
+    /// 0 when neither is a nested table.
+    int nestNiveau() const {
+        if (const int niveau = alineaNiveau(); niveau >= 2)
+            return niveau;
+        const int open = int(tabellen_.size());
+        return open >= 2 ? open : 0;
+    }
+
+    void nestCelKlaar() {
+        const int niveau = nestNiveau();
+        if (niveau == 0) {
+            tekenInTekst(u' '); // no nested table: the cells' texts stay apart
+            return;
+        }
+        celKlaar(niveau);
+    }
+
+    void nestRijKlaar() {
+        const int niveau = std::min(nestNiveau(), int(tabellen_.size()));
+        if (niveau < 2) {
+            tekenInTekst(0x2028); // no nested table open: the row ends a line
+            return;
+        }
+        rijKlaar(niveau);
+    }
+
+    /// The borders of the row at niveau that begins at the reading position, read ahead from
+    /// the \cellx words before its \nestrow. Empty when an outer cell or row ends first, or when
+    /// the look-ahead has used its budget (a few times the document's size, so that reading
+    /// stays linear whatever the input): the row's cells are then placed by their order.
+    std::vector<int> grenzenVooruit(int niveau) {
+        std::vector<int> gevonden;
+        bool inTabel = g_.alinea.inTabel;
+        int itap = g_.alinea.niveau;
+        const qsizetype n = invoer_.size();
+        qsizetype p = pos_;
+        while (p < n && vooruitBudget_ > 0) {
+            const qsizetype begin = p;
+            if (invoer_.at(p) != '\\' || p + 1 >= n || !isLetter(invoer_.at(p + 1))) {
+                p += invoer_.at(p) == '\\' ? 2 : 1; // a character or a control symbol
+                vooruitBudget_ -= p - begin;
+                continue;
+            }
+            ++p;
+            const Besturing b = leesWoord(invoer_, p);
+            const auto it = woorden().find(b.naam);
+            switch (it != woorden().end() ? it->second.woord : Woord::onbekend) {
+            case Woord::bin:
+                p += std::clamp<qsizetype>(b.heeftWaarde ? b.waarde : 0, 0, n - p);
+                break;
+            case Woord::pard:
+                inTabel = false;
+                itap = 0;
+                break;
+            case Woord::intbl:
+                inTabel = true;
+                break;
+            case Woord::itap:
+                itap = std::clamp(b.waarde, 0, grootsteNiveau);
+                break;
+            case Woord::trowd:
+                gevonden.clear();
+                break;
+            case Woord::cellx:
+                if (gevonden.size() < size_t(meesteKolommen))
+                    gevonden.push_back(b.waarde);
+                break;
+            case Woord::cell:
+            case Woord::row:
+                return {};
+            case Woord::nestrow: {
+                const int hier = inTabel ? std::max(itap, 1) : itap;
+                if (hier == niveau)
+                    return gevonden;
+                if (hier < niveau)
+                    return {};
+                break; // the end of a row of a table nested deeper
+            }
+            default:
+                break;
+            }
+            vooruitBudget_ -= p - begin;
+        }
+        return {};
     }
 
     // ---- pictures -----------------------------------------------------------------------------
@@ -1421,12 +1608,10 @@ private:
     bool blokHeeftInhoud_ = false;
     Alinea laatsteAlinea_;
 
-    QTextTable* tabel_ = nullptr;
-    int rij_ = 0, kolom_ = 0, volgendeKolom_ = 0;
-    bool rijKlaar_ = false;
-    bool rijOpen_ = false; ///< between \trowd and \row
-    std::vector<int> celGrenzen_;
-    std::vector<int> kolomGrenzen_; ///< the right border of each column of the table, increasing
+    std::vector<Tabel> tabellen_; ///< the open tables, the outermost first
+    bool rijOpen_ = false;        ///< between \trowd and \row
+    std::vector<int> celGrenzen_; ///< the borders of the outer table's current row
+    qint64 vooruitBudget_ = 0;    ///< bytes grenzenVooruit may still look at
 };
 
 // One argument of a field instruction: a quoted text (with \\ and \" inside) or a word.

@@ -3,8 +3,9 @@
 // text in every code page of the font table (\ansicpg, \fcharset, \'xx, \uN with \ucN), fonts,
 // sizes, bold, italic, underline, strike-out, raised and lowered text, text and background
 // colours, paragraphs with alignment, indents and spacing, line breaks and tabs, tables
-// (\trowd \cellx \cell \row), pictures (PNG, JPEG, bitmaps, and the bitmap inside a metafile),
-// hyperlink fields and the result of every other field. Destinations it does not show (style
+// (\trowd \cellx \cell \row) and tables inside their cells (\itap \nestcell \nestrow), pictures
+// (PNG, JPEG, bitmaps, and the bitmap inside a metafile), hyperlink fields and the result of every
+// other field. Destinations it does not show (style
 // sheet, document information, headers and footers, footnotes, anything marked \*) are skipped.
 //
 // Damaged input never stops it: unbalanced braces, a document cut off anywhere, absurd numbers

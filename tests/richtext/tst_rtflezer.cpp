@@ -5,6 +5,7 @@
 #include "richtext/rtfplaatje.h"
 #include "richtext/tekstdocument.h"
 #include "support/pixeltelling.h"
+#include "support/tabelstructuur.h"
 
 #include <QBuffer>
 #include <QFile>
@@ -21,6 +22,7 @@
 
 using namespace kvp;
 using kvp::test::pixelsVanKleur;
+using kvp::test::tabellenStructuur;
 
 namespace {
 
@@ -183,6 +185,10 @@ private slots:
     void celgrensOverloop();
     void tabelVanPandoc();
     void samengevoegdeCellenVanLibreOffice();
+    void genesteTabellen_data();
+    void genesteTabellen();
+    void beschadigdeNesting_data();
+    void beschadigdeNesting();
     void hyperlinkInstructie_data();
     void hyperlinkInstructie();
     void hyperlinksInVolgorde();
@@ -649,7 +655,7 @@ void TstRtfLezer::tabelVanPandoc() {
 
 void TstRtfLezer::samengevoegdeCellenVanLibreOffice() {
     // LibreOffice writes a merged cell as one cell with a wider border; the last row holds a
-    // nested table (\itap2, \nestcell, \nesttableprops) in its first cell.
+    // nested table (\itap2, \nestcell, \nesttableprops) in its first cell, after a paragraph.
     const QByteArray bestand = rtfBestand("libreoffice-samengevoegd.rtf");
     QVERIFY(!bestand.isEmpty());
     QTextDocument doc;
@@ -662,13 +668,119 @@ void TstRtfLezer::samengevoegdeCellenVanLibreOffice() {
     QCOMPARE(rijen.value(0), QStringLiteral("Maandag@0|Dinsdag@1|Woensdag@2"));
     QCOMPARE(rijen.value(1), QStringLiteral("Toets hoofdstuk 3@0+2|Vrij@2"));
     QCOMPARE(rijen.value(2), QStringLiteral("Les@0|Project: \u00e9\u00e9n week@1+2"));
-    QVERIFY2(rijen.value(3).startsWith(QStringLiteral("Binnen:")), qPrintable(rijen.value(3)));
-    QVERIFY2(rijen.value(3).endsWith(QStringLiteral("|B@1|C@2")), qPrintable(rijen.value(3)));
-    for (const QString& t :
-         {QStringLiteral("x"), QStringLiteral("y"), QStringLiteral("z"), QStringLiteral("w")})
-        QVERIFY2(rijen.value(3).section(QLatin1Char('|'), 0, 0).contains(t),
-                 qPrintable(rijen.value(3)));
+    QCOMPARE(tabellenStructuur(doc).section(QLatin1Char(';'), 3),
+             QStringLiteral("Binnen:/[x|y;z|w]|B|C"));
+    QCOMPARE(doc.rootFrame()->childFrames().size(), 1);
     QCOMPARE(doc.lastBlock().text(), QStringLiteral("Na"));
+}
+
+void TstRtfLezer::genesteTabellen_data() {
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QString>("structuur");
+    // As LibreOffice and Word write them: the paragraphs of a nested table carry \itapN, its
+    // cells end with \nestcell and its row's borders follow the cells in \nesttableprops; the
+    // group \nonesttables is the same content again for readers without nested tables.
+    QTest::newRow("in de tweede cel")
+        << QByteArray(R"(\trowd\cellx2000\cellx6000\pard\intbl Links\cell\pard\intbl Boven\par)"
+                      R"(\pard\intbl\itap2 a\nestcell\pard\intbl\itap2 b\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}{\nonesttables\par})"
+                      R"(\pard\intbl\itap2 c\nestcell\pard\intbl\itap2 d\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx1000\cellx2000\nestrow}{\nonesttables\par})"
+                      R"(\pard\intbl Onder\cell\row)"
+                      R"(\trowd\cellx2000\cellx6000\pard\intbl E\cell F\cell\row)")
+        << QStringLiteral("Links|Boven/[a|b;c|d]/Onder;E|F");
+    QTest::newRow("samengevoegde cellen binnen")
+        << QByteArray(
+               R"(\trowd\cellx8000\pard\intbl X\par)"
+               R"(\pard\intbl\itap2 a\nestcell b\nestcell c\nestcell{\*\nesttableprops\trowd)"
+               R"(\cellx1000\cellx2000\cellx3000\nestrow}{\nonesttables\par})"
+               R"(\pard\intbl\itap2 d\nestcell e\nestcell{\*\nesttableprops\trowd)"
+               R"(\cellx2000\cellx3000\nestrow}{\nonesttables\par})"
+               R"(\pard\intbl\itap2 f\nestcell g\nestcell{\*\nesttableprops\trowd)"
+               R"(\cellx1000\cellx3000\nestrow}{\nonesttables\par})"
+               R"(\pard\intbl\cell\row)")
+        << QStringLiteral("X/[a|b|c;d+2|e;f|g+2]");
+    QTest::newRow("eerst de smalle binnenrij")
+        << QByteArray(R"(\trowd\cellx8000\pard\intbl\itap2 a\nestcell b\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx2000\cellx3000\nestrow})"
+                      R"(\pard\intbl\itap2 c\nestcell d\nestcell e\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx1000\cellx2000\cellx3000\nestrow})"
+                      R"(\pard\intbl\cell\row)")
+        << QStringLiteral("[a+2|b;c|d|e]");
+    QTest::newRow("drie niveaus")
+        << QByteArray(R"(\trowd\cellx8000\pard\intbl A\par)"
+                      R"(\pard\intbl\itap2 p\par)"
+                      R"(\pard\intbl\itap3 q\nestcell\pard\intbl\itap3 r\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx500\cellx1000\nestrow}{\nonesttables\par})"
+                      R"(\pard\intbl\itap2\nestcell\pard\intbl\itap2 s\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx2000\cellx4000\nestrow}{\nonesttables\par})"
+                      R"(\pard\intbl\cell\row)")
+        << QStringLiteral("A/[p/[q|r]|s]");
+    QTest::newRow("twee binnentabellen in een cel")
+        << QByteArray(R"(\trowd\cellx8000\pard\intbl\itap2 a\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx1000\nestrow})"
+                      R"(\pard\intbl Tussen\par\pard\intbl\itap2 b\nestcell)"
+                      R"({\*\nesttableprops\trowd\cellx1000\nestrow})"
+                      R"(\pard\intbl\cell\row)")
+        << QStringLiteral("[a]/Tussen/[b]");
+}
+
+void TstRtfLezer::genesteTabellen() {
+    QFETCH(QByteArray, inhoud);
+    QFETCH(QString, structuur);
+    QTextDocument doc;
+    leesRtf(rtf(R"(Voor\par)" + inhoud + R"(\pard Na\par)"), doc);
+    QCOMPARE(tabellenStructuur(doc), structuur);
+    QCOMPARE(doc.firstBlock().text(), QStringLiteral("Voor"));
+    QCOMPARE(doc.lastBlock().text(), QStringLiteral("Na"));
+}
+
+void TstRtfLezer::beschadigdeNesting_data() {
+    QTest::addColumn<QByteArray>("inhoud");
+    QTest::addColumn<QString>("woorden");
+    QTest::newRow("nestrow zonder binnentabel")
+        << QByteArray(R"(\trowd\cellx2000\pard\intbl een\nestrow twee\cell\row\pard drie\par)")
+        << QStringLiteral("een twee drie");
+    QTest::newRow("itap 5 met een niveau inhoud")
+        << QByteArray(R"(\pard\intbl\itap5 een\nestcell{\*\nesttableprops\trowd\cellx1000)"
+                      R"(\nestrow}\pard twee\par)")
+        << QStringLiteral("een twee");
+    QTest::newRow("nestcell en nestrow buiten tabellen")
+        << QByteArray(R"(een\nestcell twee\nestrow drie\par)") << QStringLiteral("een twee drie");
+    QTest::newRow("afgebroken binnentabel")
+        << QByteArray(R"(\trowd\cellx2000\pard\intbl\itap2 een\nestcell twee)")
+        << QStringLiteral("een twee");
+    QTest::newRow("cell en row binnen een binnentabel")
+        << QByteArray(R"(\trowd\cellx2000\pard\intbl\itap2 een\cell twee\nestcell\row drie)")
+        << QStringLiteral("een twee drie");
+    QTest::newRow("onzinnige itap")
+        << QByteArray(R"(\pard\intbl\itap2147483647 een\nestcell\pard\intbl\itap-3 twee\cell)"
+                      R"(\row\pard\itap99999999999 drie\nestrow\pard vier)")
+        << QStringLiteral("een twee drie vier");
+    QTest::newRow("eigenschappen voor de cellen")
+        << QByteArray(R"(\pard\intbl\itap2{\*\nesttableprops\trowd\cellx10\nestrow}een\nestcell)"
+                      R"(\row\pard twee)")
+        << QStringLiteral("een twee");
+    QTest::newRow("dalende en stijgende niveaus")
+        << QByteArray(R"(\trowd\cellx2000)" +
+                      QByteArray(R"(\pard\intbl\itap3 een\pard\intbl twee )").repeated(50) +
+                      R"(\cell\row)")
+        << QStringLiteral("een twee ").repeated(50).trimmed();
+    QTest::newRow("tekst in de rijeigenschappen")
+        << QByteArray(R"(\pard\intbl\itap2 een\nestcell{\*\nesttableprops verborgen\cellx)"
+                      R"(\nestrow}\pard twee)")
+        << QStringLiteral("een twee");
+}
+
+void TstRtfLezer::beschadigdeNesting() {
+    // No crash, and every word of the text in its order.
+    QFETCH(QByteArray, inhoud);
+    QFETCH(QString, woorden);
+    QTextDocument doc;
+    leesRtf(rtf(inhoud), doc);
+    const QStringList gelezen = doc.toPlainText().split(
+        QRegularExpression(QStringLiteral("[^\\p{L}]+")), Qt::SkipEmptyParts);
+    QCOMPARE(gelezen.join(QLatin1Char(' ')), woorden);
 }
 
 void TstRtfLezer::celgrensOverloop() {

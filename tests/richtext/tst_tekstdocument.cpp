@@ -10,6 +10,7 @@
 #include "richtext/tekstdocument.h"
 #include "support/kleineschijf.h"
 #include "support/pixeltelling.h"
+#include "support/tabelstructuur.h"
 #include "support/tijdelijkeschijven.h"
 
 #include <QBuffer>
@@ -162,6 +163,7 @@ private slots:
     void plaatjeRondgang();
     void verborgenCelrandenRondgang();
     void plaatjeUitRtfRondgang();
+    void genesteTabelUitRtfRondgang();
     void achtergrondEnLettertype();
     void onbekendFormaat();
     void leesbareTekstUitBytes();
@@ -338,6 +340,22 @@ void TstTekstdocument::plaatjeUitRtfRondgang() {
     laadDocument(bewaarDocument(rtf), doc);
     QCOMPARE(plaatjesVan(doc).size(), 1);
     QCOMPARE(pixelsVanKleur(doc, Qt::blue), 5 * 4);
+}
+
+void TstTekstdocument::genesteTabelUitRtfRondgang() {
+    // A table inside a cell, read from LibreOffice's RTF, stays inside its cell when the document
+    // is saved in the own format and loaded again.
+    QFile bestand(
+        QStringLiteral(KVP_SOURCE_DIR "/tests/richtext/rtf/libreoffice-samengevoegd.rtf"));
+    QVERIFY(bestand.open(QIODevice::ReadOnly));
+    QTextDocument rtf;
+    QCOMPARE(laadDocument(bestand.readAll(), rtf).formaat, DocumentFormaat::rtf);
+    const QString structuur = kvp::test::tabellenStructuur(rtf);
+    QVERIFY2(structuur.endsWith(QStringLiteral(";Binnen:/[x|y;z|w]|B|C")), qPrintable(structuur));
+
+    QTextDocument doc;
+    QCOMPARE(laadDocument(bewaarDocument(rtf), doc).formaat, DocumentFormaat::eigen);
+    QCOMPARE(kvp::test::tabellenStructuur(doc), structuur);
 }
 
 void TstTekstdocument::achtergrondEnLettertype() {
