@@ -2,16 +2,17 @@
 // 20,000 rows that each hold a nested table of two rows; and 5,000 and 50,000 paragraphs that go
 // down into a nested table and back up (each descent opens a table and reads ahead for its row's
 // borders). Prints the time of each and the ratio of the large to the small one (10 for a reader
-// whose time is linear in the document), in one run.
+// whose time is linear in the document), in one run. The times are the processor time of the
+// reading, so that other work on a shared machine does not change the ratios much.
 //
 //   bench_rtf
 
 #include "richtext/rtflezer.h"
 
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 
@@ -46,10 +47,9 @@ QByteArray wisselendNiveau(int keer) {
 
 double seconden(const QByteArray& rtf) {
     QTextDocument doc;
-    QElapsedTimer t;
-    t.start();
+    const std::clock_t begin = std::clock();
     kvp::leesRtf(rtf, doc);
-    return double(t.nsecsElapsed()) / 1e9;
+    return double(std::clock() - begin) / CLOCKS_PER_SEC;
 }
 
 } // namespace

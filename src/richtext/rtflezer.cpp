@@ -452,6 +452,13 @@ public:
     QStringList lees() {
         doc_.clear();
         cursor_ = QTextCursor(&doc_);
+        // The document is built in one edit: at the end of every edit Qt walks the whole document
+        // to rebuild its tree of frames (each table is one), which would make reading a document
+        // with many tables, nested ones above all, grow with their number times its size. Inside
+        // the edit only positions, blocks and the tables' own cells are used, which Qt keeps
+        // up to date.
+        QTextCursor bewerking(&doc_);
+        bewerking.beginEditBlock();
         const qsizetype n = invoer_.size();
         vooruitBudget_ = qint64(n) * 4 + 65536;
         while (pos_ < n) {
@@ -480,6 +487,7 @@ public:
             }
         }
         einde();
+        bewerking.endEditBlock();
         return hyperlinks_;
     }
 
