@@ -1232,7 +1232,10 @@ private:
         spoel();
         zorgVoorPlek();
         cursor_.setBlockFormat(blokOpmaak(g_.alinea));
-        if (cursor_.block().length() <= 1)
+        // An empty paragraph gets the size of its text through the format of the character that
+        // begins it; not the first paragraph of a table cell, whose character is the cell's mark
+        // and holds the cell's span (a new format would undo a merge and break the table).
+        if (cursor_.block().length() <= 1 && cursor_.block().charFormat().objectIndex() == -1)
             cursor_.setBlockCharFormat(opmaak(g_.teken));
         alineaWacht_ = true;
         blokHeeftInhoud_ = false;

@@ -183,6 +183,8 @@ private slots:
     void rijenZonderIntbl();
     void langeTabel();
     void celgrensOverloop();
+    void legeAlineaInSamengevoegdeCel_data();
+    void legeAlineaInSamengevoegdeCel();
     void tabelVanPandoc();
     void samengevoegdeCellenVanLibreOffice();
     void genesteTabellen_data();
@@ -795,6 +797,42 @@ void TstRtfLezer::celgrensOverloop() {
     QVERIFY(tabel != nullptr);
     for (const QTextLength& breedte : tabel->format().columnWidthConstraints())
         QVERIFY(breedte.rawValue() > 0);
+}
+
+void TstRtfLezer::legeAlineaInSamengevoegdeCel_data() {
+    QTest::addColumn<QByteArray>("invoer");
+    QTest::addColumn<QString>("structuur");
+    // An empty paragraph at the start of a cell that was merged over two columns: giving that
+    // paragraph its format must keep the merge (Qt keeps the span in the same place), or the
+    // table breaks and reading or laying it out crashes.
+    QTest::newRow("met de hand")
+        << rtf(R"(\trowd\cellx1000\pard\intbl l\cell\row)"
+               R"(\trowd\cellx2880\cellx5760\pard\intbl\par\cell M\cell\row\pard Na\par)")
+        << QStringLiteral("l||;+2|M");
+    QTest::newRow("gevonden door fuzz_rtf")
+        << rtfBestand("fuzz-samengevoegde-cel-lege-alinea.rtf") << QString();
+}
+
+void TstRtfLezer::legeAlineaInSamengevoegdeCel() {
+    QFETCH(QByteArray, invoer);
+    QFETCH(QString, structuur);
+    QVERIFY(!invoer.isEmpty());
+    QTextDocument doc;
+    leesRtf(invoer, doc);
+    doc.setTextWidth(400);
+    QVERIFY(doc.size().height() > 0); // laid out
+    QTextTable* tabel = eersteTabel(doc);
+    QVERIFY(tabel != nullptr);
+    if (!structuur.isEmpty())
+        QCOMPARE(tabellenStructuur(doc), structuur);
+    // Every cell that begins somewhere covers exactly the grid positions that report it.
+    for (int r = 0; r < tabel->rows(); ++r) {
+        for (int k = 0; k < tabel->columns(); ++k) {
+            const QTextTableCell cel = tabel->cellAt(r, k);
+            QVERIFY(cel.isValid());
+            QVERIFY(k >= cel.column() && k < cel.column() + cel.columnSpan());
+        }
+    }
 }
 
 void TstRtfLezer::beschadigd_data() {
