@@ -474,17 +474,6 @@ tbitmap bitmapUitBestand(const QByteArray& bestand) {
     return tbitmap{bestand.left(*lengte)};
 }
 
-tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
-    const char* wat = "de bitmap";
-    char kop[bestandsKop + grootsteKop];
-    const qint64 n = s.kijk(kop, sizeof kop);
-    QString waarom;
-    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), &waarom);
-    if (!lengte)
-        s.beschadigd(wat, veld, waarom);
-    return tbitmap{s.leesbytes(*lengte, wat, veld)};
-}
-
 namespace {
 
 bool isGecomprimeerd(QByteArrayView bmp) {
@@ -509,6 +498,22 @@ std::optional<QByteArray> zonderCompressie(QByteArrayView bmp) {
 }
 
 } // namespace
+
+tbitmap tbitmap::uitStroom(LeesStroom& s, const char* veld) {
+    const char* wat = "de bitmap";
+    char kop[bestandsKop + grootsteKop];
+    const qint64 n = s.kijk(kop, sizeof kop);
+    QString waarom;
+    const std::optional<qint64> lengte = bmpLengteVan(QByteArrayView(kop, n), &waarom);
+    if (!lengte)
+        s.beschadigd(wat, veld, waarom);
+    tbitmap bitmap{s.leesbytes(*lengte, wat, veld)};
+    // Compressed pixels are written uncompressed, so they must decode: a picture that cannot be
+    // decoded is damaged now, rather than a guide that opens and can never be saved.
+    if (isGecomprimeerd(bitmap.bytes) && !zonderCompressie(bitmap.bytes))
+        s.beschadigd(wat, veld, QStringLiteral("is gecomprimeerd en kan niet worden gelezen"));
+    return bitmap;
+}
 
 void tbitmap::schrijfnaar(SchrijfStroom& s) const {
     QString waarom;

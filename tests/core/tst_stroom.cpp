@@ -1,11 +1,13 @@
 // The field encodings of the guide file: exact bytes, counts checked against what is left, and
 // the self-delimiting BMP reader.
 
+#include "core/gidsbestand.h"
 #include "core/stroom.h"
 #include "platform/fout.h"
 #include "support/voorbeeldgids.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QtTest>
 #include <cstring>
@@ -94,6 +96,7 @@ private slots:
     void bitmapNeemtPreciesEenAfbeelding();
     void bitmapFouten_data();
     void bitmapFouten();
+    void gidsMetOnleesbareBitmap();
     void bitmapSchrijvenLaatAanhangselWeg();
     void gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven_data();
     void gecomprimeerdeBitmapWordtOngecomprimeerdGeschreven();
@@ -390,6 +393,10 @@ void TestStroom::bitmapFouten_data() {
     QTest::newRow("2 bits per beeldpunt")
         << bmpMetKop(40, 3, 3, 2, 0, 0, 4, 12) << "bits per beeldpunt";
     QTest::newRow("negatieve breedte") << bmpMetKop(40, -3, 3, 24, 0, 0, 0, 36) << "breedte";
+    // Pixels compressed as JPEG inside a BMP: the platform's BMP codec cannot decode them, so
+    // the writer could never store them uncompressed.
+    QTest::newRow("JPEG-compressie")
+        << bmpMetKop(40, 5, 3, 24, 4, 0, 0, 48, 48) << "gecomprimeerd en kan niet worden gelezen";
     {
         QByteArray b = maakBmp(3, 3, 24);
         zet32(b, 18, 0x7FFFFFFF);
@@ -410,6 +417,23 @@ void TestStroom::bitmapFouten() {
         QVERIFY2(f.details().startsWith(QStringLiteral("de bitmap van veld 'beeldLinksBmp'")),
                  qPrintable(f.details()));
         QVERIFY2(f.details().contains(waarom), qPrintable(f.details()));
+    }
+}
+
+void TestStroom::gidsMetOnleesbareBitmap() {
+    // Found by fuzz_leesgids: a guide whose header picture is a JPEG-compressed BMP read, and
+    // saving it failed. A guide that reads must be written again.
+    QFile f(QStringLiteral(KVP_SOURCE_DIR "/fuzz/corpus/fuzz_leesgids/bitmap-jpeg-compressie.kvp"));
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    try {
+        const GeopendeGids gelezen = openGidsUitGeheugen(bytes, {});
+        if (gelezen.uitkomst == LeesUitkomst::gelezen)
+            QVERIFY(!gidsAlsBytes(*gelezen.gids).isEmpty());
+    } catch (const LeesFout& fout) {
+        QVERIFY2(
+            fout.details().contains(QStringLiteral("gecomprimeerd en kan niet worden gelezen")),
+            qPrintable(fout.details()));
     }
 }
 
