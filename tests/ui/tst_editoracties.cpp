@@ -142,6 +142,7 @@ private slots:
     void inspringenEnRegelafstand();
     void woordAfbrekenEnPaginaEinde();
     void hoofdlettersWisselen();
+    void hoofdlettersInCellen();
     void tabelInvoegenRijKolomSamenvoegenSplitsen();
     void celranden();
     void tabelVerwijderenEnSelecteren();
@@ -371,6 +372,28 @@ void TstEditorActies::hoofdlettersWisselen() {
     QCOMPARE(k.charFormat().fontWeight(), int(QFont::Bold));
     k.setPosition(2);
     QVERIFY(k.charFormat().fontWeight() != QFont::Bold);
+}
+
+// On selected cells only the text of those cells changes, each cell keeping its own text.
+void TstEditorActies::hoofdlettersInCellen() {
+    QTextCursor c = e->textCursor();
+    QTextTable* t = rv::voegTabelIn(c, 2, 3, rv::standaardTabelOpmaak());
+    const QStringList teksten = {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef"),
+                                 QStringLiteral("gh"), QStringLiteral("ij"), QStringLiteral("kl")};
+    for (int i = 0; i < teksten.size(); ++i)
+        t->cellAt(i / 3, i % 3).firstCursorPosition().insertText(teksten[i]);
+    const QString voor = e->document()->toHtml();
+    QTextCursor s = t->cellAt(0, 0).firstCursorPosition();
+    s.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e->setTextCursor(s);
+    doe(A::hoofdlettersWisselen);
+    QStringList na;
+    for (int i = 0; i < teksten.size(); ++i)
+        na << t->cellAt(i / 3, i % 3).firstCursorPosition().block().text();
+    QCOMPARE(na, QStringList({QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("ef"),
+                              QStringLiteral("GH"), QStringLiteral("IJ"), QStringLiteral("kl")}));
+    e->undo();
+    QCOMPARE(e->document()->toHtml(), voor);
 }
 
 void TstEditorActies::tabelInvoegenRijKolomSamenvoegenSplitsen() {
