@@ -77,6 +77,9 @@ int magDoorgaan(zip_t*, void* staat) {
     return static_cast<SchrijfVoortgang*>(staat)->afgebroken ? 1 : 0;
 }
 
+/// zlib's default compression level, the one Info-ZIP's zip uses as well.
+constexpr zip_uint32_t zipDeflateNiveau = 6;
+
 /// Files whose contents are already compressed: deflating them again costs time and gains
 /// nothing, so they are stored as they are (as Info-ZIP's -n list does).
 bool isAlGecomprimeerd(const QString& host) {
@@ -283,10 +286,14 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
             throw SchrijfFout(QStringLiteral("%1 kan niet in het zip bestand worden gezet: %2")
                                   .arg(fromAnsi(b.naam), archiefFout(za.get())));
         }
-        // Already compressed data is stored; everything else gets the better of deflate (zlib's
-        // default level, 6) and storing.
-        zip_set_file_compression(za.get(), zip_uint64_t(index),
-                                 isAlGecomprimeerd(bron) ? ZIP_CM_STORE : ZIP_CM_DEFAULT, 0);
+        // Already compressed data is stored; everything else is deflated at zlib's default level
+        // (libzip's own default for flags 0 is level 9, which costs a third more time for about
+        // the same size).
+        if (isAlGecomprimeerd(bron))
+            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+        else
+            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFAULT,
+                                     zipDeflateNiveau);
         ++aantal;
     }
 

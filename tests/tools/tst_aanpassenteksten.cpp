@@ -5,6 +5,7 @@
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
 #include "richtext/tekstdocument.h"
+#include "support/kleineschijf.h"
 #include "support/tijdelijkeschijven.h"
 #include "tools/documentwerkplaats.h"
 
@@ -83,6 +84,7 @@ private slots:
     void krimpendCommentaarHoudtNietsVanHetOude();
     void ontopBestandEnGenesteGidsKrijgenHetLettertype();
     void vreemdDocumentBlijftOngemoeid();
+    void volleSchijfStoptMetDeFout();
 };
 
 void TestAanpassenteksten::zonderLettertypeAlleenAchtergrond() {
@@ -196,6 +198,39 @@ void TestAanpassenteksten::vreemdDocumentBlijftOngemoeid() {
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll(), binair);
     QCOMPARE(verslag.overgeslagen, std::vector<std::string>{"C:\\les\\oud.rvf"});
+}
+
+void TestAanpassenteksten::volleSchijfStoptMetDeFout() {
+    // A guide on a full USB stick: the first ontop file that cannot be written stops the walk with
+    // an error naming it, and no file on the stick is damaged.
+    KleineSchijf stick(256 * 1024);
+    if (!stick.gemount())
+        QSKIP(qPrintable(stick.waaromNiet()));
+    TijdelijkeSchijven schijven;
+    QVERIFY(QFile::link(stick.pad(), schijven.schijf('C') + QStringLiteral("/stick")));
+    const QByteArray inhoud = tweeLettertypen();
+    const QString een = stick.maakBestand(QStringLiteral("een.rvf"), inhoud);
+    const QString twee = stick.maakBestand(QStringLiteral("twee.rvf"), inhoud);
+    auto g = legeGids("C:\\stick\\g.kvp");
+    kind(*g, "T", soortTellox)->telloxOntop = "een.rvf";
+    kind(*g, "U", soortTellox)->telloxOntop = "twee.rvf";
+    stick.vulTot(0);
+
+    DocumentWerkplaats werkplaats;
+    AanpasOpties opties;
+    opties.tekstvenster = false;
+    opties.lettertype = "DejaVu Serif";
+    WandelVerslag verslag;
+    try {
+        aanpassenteksten(*g, opties, werkplaats, stil, verslag);
+        QFAIL("no SchrijfFout on a full disk");
+    } catch (const SchrijfFout& f) {
+        QVERIFY2(f.melding().contains(QStringLiteral("C:\\stick\\een.rvf")),
+                 qPrintable(f.melding()));
+        QVERIFY2(f.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(f.melding()));
+    }
+    QCOMPARE(inhoudVan(een), inhoud);
+    QCOMPARE(inhoudVan(twee), inhoud);
 }
 
 QTEST_MAIN(TestAanpassenteksten)

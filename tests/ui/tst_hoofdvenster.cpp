@@ -3,6 +3,7 @@
 // modes at start-up, the tab switch carrying the view state both ways, and "Menu kolverpad
 // tonen", and "Snelkoppeling maken" from both options menus.
 
+#include "support/modaaldialoog.h"
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkbureaublad.h"
@@ -15,16 +16,20 @@
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "settings/instellingen.h"
+#include "ui/main/bestandveld.h"
 #include "ui/main/hulpvenster.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/rechtentabel.h"
 #include "ui/main/studentpagina.h"
+#include "ui/main/tkopieerform.h"
 #include "ui/main/voorpagina.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -709,6 +714,36 @@ private slots:
                               QStringLiteral("/Rekenen.kvp\n")));
     }
 
+    void kopierenVoegtItemsAchteraan() {
+        // The items of another guide come after the guide's own, in the tree and in the lists.
+        TijdelijkeSchijven schijven;
+        auto bron =
+            maakGids({{QStringLiteral("X"), {{QStringLiteral("X1")}}}, {QStringLiteral("Y")}});
+        bewaar(*bron, QStringLiteral("bron.kvp"));
+        auto venster = maakVenster();
+        venster->toonGeopendeGids(maakBoomGids());
+        BijModaal<TKopieerform> kopieer([](TKopieerform& dlg) {
+            dlg.bestandkolverpad()->zetTekst(QStringLiteral("C:\\bron.kvp"));
+            for (int i = 0; i < aantalKopieerGroepen; ++i)
+                dlg.vinkje(KopieerGroep(i))->setChecked(KopieerGroep(i) == KopieerGroep::items);
+            dlg.OKBtn()->click();
+        });
+        venster->actie(Actie::Kopieervanafanderekolverpad1)->trigger();
+        QVERIFY(kopieer.gezien);
+        QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C,X(X1),Y"));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
+        QVERIFY(venster->gids().gewijzigd);
+        // The copies are items of this guide: a second copy adds them again, after the first.
+        BijModaal<TKopieerform> nogmaals([](TKopieerform& dlg) {
+            dlg.bestandkolverpad()->zetTekst(QStringLiteral("C:\\bron.kvp"));
+            dlg.vinkje(KopieerGroep::items)->setChecked(true);
+            dlg.OKBtn()->click();
+        });
+        venster->actie(Actie::Kopieervanafanderekolverpad1)->trigger();
+        QCOMPARE(boomTekst(*venster->treeView1()),
+                 QStringLiteral("A(A1,A2),B(B1),C,X(X1),Y,X(X1),Y"));
+        QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
+    }
     void menubalkInVolgorde() {
         auto venster = maakVenster();
         QStringList menus;
