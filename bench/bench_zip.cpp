@@ -3,7 +3,9 @@
 // already compressed) against Info-ZIP's `zip -r -6`; unpacking that package against `unzip`;
 // downloading 100 MB from a loopback HTTP server (Python's http.server) against `curl`. The data
 // is generated at run time in a temporary folder and removed afterwards. Each measurement is the
-// best of three wall-clock runs, taken in turns, with the files in the page cache.
+// best of three runs, taken in turns, with the files in the page cache; packing and unpacking
+// also print the processor time of each (this process or the tool it ran), which a busy machine
+// disturbs less than the wall clock.
 //   bench_zip [FOLDER]      (the temporary data goes below FOLDER; default: the system's)
 
 #include "platform/paden.h"
@@ -24,6 +26,7 @@
 #include <QThread>
 #include <cstdio>
 #include <functional>
+#include <sys/resource.h>
 
 using namespace kvp;
 
@@ -141,11 +144,30 @@ void warmOp(const QString& map) {
     }
 }
 
-double tijd(const std::function<void()>& werk) {
+/// Processor seconds used so far by this process and by its children that have ended.
+double processortijd() {
+    double s = 0;
+    for (int wie : {RUSAGE_SELF, RUSAGE_CHILDREN}) {
+        rusage r{};
+        getrusage(wie, &r);
+        s += double(r.ru_utime.tv_sec + r.ru_stime.tv_sec) +
+             double(r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1e6;
+    }
+    return s;
+}
+
+/// Wall-clock and processor seconds of one run. On a busy machine the processor time is the
+/// steadier of the two: waiting for a turn on a core does not count in it.
+struct Tijd {
+    double wand = 1e30, processor = 1e30;
+};
+
+Tijd tijd(const std::function<void()>& werk) {
     QElapsedTimer t;
+    const double p = processortijd();
     t.start();
     werk();
-    return double(t.nsecsElapsed()) / 1e9;
+    return {double(t.nsecsElapsed()) / 1e9, processortijd() - p};
 }
 
 void draai(const QString& programma, const QStringList& argumenten, const QString& map = {}) {
@@ -165,12 +187,16 @@ QString nodig(const char* naam) {
 }
 
 /// The best of three runs of each, taken in turns.
-std::pair<double, double> besteVanDrie(const std::function<void()>& eigen,
-                                       const std::function<void()>& ander) {
-    double a = 1e30, b = 1e30;
+std::pair<Tijd, Tijd> besteVanDrie(const std::function<void()>& eigen,
+                                   const std::function<void()>& ander) {
+    Tijd a, b;
+    const auto beste = [](Tijd& t, const Tijd& nu) {
+        t.wand = std::min(t.wand, nu.wand);
+        t.processor = std::min(t.processor, nu.processor);
+    };
     for (int i = 0; i < 3; ++i) {
-        a = std::min(a, tijd(eigen));
-        b = std::min(b, tijd(ander));
+        beste(a, tijd(eigen));
+        beste(b, tijd(ander));
     }
     return {a, b};
 }
@@ -222,9 +248,11 @@ int main(int argc, char* argv[]) {
                    QStringLiteral(".")},
                   bron);
         });
-    std::printf("pack:    kolverpad %.2f s (%.1f MB)   zip -r -6 %.2f s (%.1f MB)   ratio %.2fx\n",
-                inpakken, double(QFileInfo(eigenZip).size()) / mb, zipTijd,
-                double(QFileInfo(infoZip).size()) / mb, inpakken / zipTijd);
+    std::printf("pack:    kolverpad %.2f s (%.1f MB)   zip -r -6 %.2f s (%.1f MB)   ratio %.2fx"
+                "   (processor time %.2f s / %.2f s, ratio %.2fx)\n",
+                inpakken.wand, double(QFileInfo(eigenZip).size()) / mb, zipTijd.wand,
+                double(QFileInfo(infoZip).size()) / mb, inpakken.wand / zipTijd.wand,
+                inpakken.processor, zipTijd.processor, inpakken.processor / zipTijd.processor);
 
     // ---- unpacking (the same package) ----
     const QString eigenDoel = tmp.filePath(QStringLiteral("uit-eigen"));
@@ -240,8 +268,11 @@ int main(int argc, char* argv[]) {
             draai(unzip, {QStringLiteral("-q"), QStringLiteral("-o"), eigenZip,
                           QStringLiteral("-d"), unzipDoel});
         });
-    std::printf("unpack:  kolverpad %.2f s   unzip %.2f s   ratio %.2fx\n", uitpakken, unzipTijd,
-                uitpakken / unzipTijd);
+    std::printf("unpack:  kolverpad %.2f s   unzip %.2f s   ratio %.2fx"
+                "   (processor time %.2f s / %.2f s, ratio %.2fx)\n",
+                uitpakken.wand, unzipTijd.wand, uitpakken.wand / unzipTijd.wand,
+                uitpakken.processor, unzipTijd.processor,
+                uitpakken.processor / unzipTijd.processor);
     verwijder(eigenDoel);
     verwijder(unzipDoel);
     verwijder(infoZip);
@@ -285,6 +316,7 @@ int main(int argc, char* argv[]) {
         qFatal("a download is incomplete");
     std::printf("download 100 MB: kolverpad %.2f s (%.0f MB/s)   curl %.2f s (%.0f MB/s)   "
                 "throughput ratio %.2fx\n",
-                downloaden, 100.0 / downloaden, curlTijd, 100.0 / curlTijd, curlTijd / downloaden);
+                downloaden.wand, 100.0 / downloaden.wand, curlTijd.wand, 100.0 / curlTijd.wand,
+                curlTijd.wand / downloaden.wand);
     return 0;
 }

@@ -16,4 +16,5 @@ fi
 "$bouw/bench/bench_opdrachtregel" 10000
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_bomen" "$data/items10k.kvp"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_overzicht" 10000
 "$bouw/bench/bench_zip"

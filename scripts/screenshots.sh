@@ -6,6 +6,9 @@
 #   voorpagina-*     the front page of a start without a guide
 #   locaties-*, relatief-*, aanpassen-*   the three path dialogs ("Plek Basissoftware",
 #                    "Relatieve paden", "Paden aanpassen") opened from the menu in author mode
+#   overzicht-*, overzichtvenster-*, fontachtergrond-*, einddatum-*, kopieer-*, controle-*
+#                    "Overzicht maken" and the overview it makes, "Aanpassen font en achtergrond",
+#                    "Einddatum", "Kopieer vanuit andere kolverpad" and the file check's report
 #   snelkoppeling-*  the message after "Snelkoppeling maken" (on the desktop of a scratch HOME)
 #   paneel/paneel-<kind>-*   the property panel for every item kind, and paneel/editorvenster
 #                    the RVF editor window with a formatted document (taken by the two
@@ -50,6 +53,9 @@ for maat in 1280x800 800x600; do
   afdruk "$maat" locaties "$uit/locaties-$maat.png" ZEVANT "$gids"
   afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
   afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
+  for pagina in overzicht overzichtvenster fontachtergrond einddatum kopieer controle; do
+    afdruk "$maat" "$pagina" "$uit/$pagina-$maat.png" ZEVANT "$gids"
+  done
   thuis=$(mktemp -d)
   HOME="$thuis" XDG_DATA_HOME="$thuis/.local/share" XDG_CONFIG_HOME="$thuis/.config" \
     afdruk "$maat" snelkoppeling "$uit/snelkoppeling-$maat.png" ZEVANT "$gids"

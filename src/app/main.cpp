@@ -7,7 +7,8 @@
 // guide), or one of the path dialogs over the window: "locaties" ("Plek Basissoftware"),
 // "relatief" ("Relatieve paden") or "aanpassen" ("Paden aanpassen"), "overzicht" ("Overzicht
 // maken"), "fontachtergrond" ("Aanpassen font en achtergrond"), "einddatum" ("Einddatum") or
-// "kopieer" ("Kopieer vanuit andere kolverpad"); "overzichtvenster" answers "Overzicht maken" with
+// "kopieer" ("Kopieer vanuit andere kolverpad"), "controle" ("Resultaten controle", the file
+// check's report); "overzichtvenster" answers "Overzicht maken" with
 // OK and shows the overview in the editor window.
 
 #include "platform/internet.h"
@@ -23,6 +24,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QProgressDialog>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -49,6 +51,8 @@ std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
         return kvp::Actie::Eindatum1;
     if (pagina == QLatin1String("kopieer"))
         return kvp::Actie::Kopieervanafanderekolverpad1;
+    if (pagina == QLatin1String("controle"))
+        return kvp::Actie::Test1;
     return std::nullopt;
 }
 
@@ -73,14 +77,22 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::
             venster.actie(actie)->trigger();
             return;
         }
-        // Runs inside the dialog's own event loop.
-        QTimer::singleShot(400, &venster, [bestand] {
+        // Runs inside the dialog's own event loop. A command that works first (the file check)
+        // shows a progress window before its dialog: that one is passed by.
+        auto* wacht = new QTimer(&venster);
+        wacht->setInterval(100);
+        QObject::connect(wacht, &QTimer::timeout, &venster, [bestand, wacht, tikken = 0]() mutable {
             QWidget* dialoog = QApplication::activeModalWidget();
-            const bool gelukt = dialoog && dialoog->grab().save(bestand);
+            const bool klaar = dialoog && !qobject_cast<QProgressDialog*>(dialoog) && ++tikken > 4;
+            if (!klaar && ++tikken < 300) // gives up after about half a minute
+                return;
+            wacht->stop();
+            const bool gelukt = klaar && dialoog->grab().save(bestand);
             if (dialoog)
                 dialoog->close();
             QApplication::exit(gelukt ? 0 : 1);
         });
+        wacht->start();
         venster.actie(actie)->trigger();
     });
 }

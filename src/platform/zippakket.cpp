@@ -286,13 +286,13 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
             throw SchrijfFout(QStringLiteral("%1 kan niet in het zip bestand worden gezet: %2")
                                   .arg(fromAnsi(b.naam), archiefFout(za.get())));
         }
-        // Already compressed data is stored; everything else is deflated at zlib's default level
-        // (libzip's own default for flags 0 is level 9, which costs a third more time for about
-        // the same size).
+        // Already compressed data is stored; everything else is deflated at zlib's default level.
+        // The method is named: libzip drops the level given with its "default" method on a new
+        // entry and then deflates at level 9, a third slower for about the same size.
         if (isAlGecomprimeerd(bron))
             zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
         else
-            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFAULT,
+            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE,
                                      zipDeflateNiveau);
         ++aantal;
     }

@@ -137,6 +137,21 @@ void TstZippakket::unzipTest() {
     const QByteArray uit = p.readAllStandardOutput();
     QVERIFY2(p.exitCode() == 0, uit.constData());
     QVERIFY(uit.contains("No errors detected"));
+
+    // Text is deflated at the normal level, not at libzip's maximum; a picture is stored.
+    schrijfBestand(pad(QStringLiteral("c.jpg")), QByteArray(5000, 'c'));
+    pakIn(w(pad(QStringLiteral("q.zip"))),
+          {{"a.txt", w(pad(QStringLiteral("a.txt")))}, {"c.jpg", w(pad(QStringLiteral("c.jpg")))}});
+    p.start(QStandardPaths::findExecutable(QStringLiteral("zipinfo")),
+            {QStringLiteral("-v"), pad(QStringLiteral("q.zip"))});
+    QVERIFY(p.waitForFinished(60000));
+    const QString info = QString::fromLatin1(p.readAllStandardOutput()).simplified();
+    QVERIFY2(p.exitCode() == 0, qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("compression method: deflated compression sub-type "
+                                          "(deflation): normal")),
+             qPrintable(info));
+    QVERIFY2(!info.contains(QStringLiteral("maximum")), qPrintable(info));
+    QVERIFY2(info.contains(QStringLiteral("compression method: none (stored)")), qPrintable(info));
 }
 
 void TstZippakket::geweigerd_data() {

@@ -22,8 +22,10 @@
 #include "ui/editor/zoekdialoog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QDir>
 #include <QDoubleSpinBox>
@@ -142,6 +144,7 @@ private slots:
     void inspringenEnRegelafstand();
     void woordAfbrekenEnPaginaEinde();
     void hoofdlettersWisselen();
+    void hoofdlettersInCellen();
     void tabelInvoegenRijKolomSamenvoegenSplitsen();
     void celranden();
     void tabelVerwijderenEnSelecteren();
@@ -371,6 +374,28 @@ void TstEditorActies::hoofdlettersWisselen() {
     QCOMPARE(k.charFormat().fontWeight(), int(QFont::Bold));
     k.setPosition(2);
     QVERIFY(k.charFormat().fontWeight() != QFont::Bold);
+}
+
+// On selected cells only the text of those cells changes, each cell keeping its own text.
+void TstEditorActies::hoofdlettersInCellen() {
+    QTextCursor c = e->textCursor();
+    QTextTable* t = rv::voegTabelIn(c, 2, 3, rv::standaardTabelOpmaak());
+    const QStringList teksten = {QStringLiteral("ab"), QStringLiteral("cd"), QStringLiteral("ef"),
+                                 QStringLiteral("gh"), QStringLiteral("ij"), QStringLiteral("kl")};
+    for (int i = 0; i < teksten.size(); ++i)
+        t->cellAt(i / 3, i % 3).firstCursorPosition().insertText(teksten[i]);
+    const QString voor = e->document()->toHtml();
+    QTextCursor s = t->cellAt(0, 0).firstCursorPosition();
+    s.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e->setTextCursor(s);
+    doe(A::hoofdlettersWisselen);
+    QStringList na;
+    for (int i = 0; i < teksten.size(); ++i)
+        na << t->cellAt(i / 3, i % 3).firstCursorPosition().block().text();
+    QCOMPARE(na, QStringList({QStringLiteral("AB"), QStringLiteral("CD"), QStringLiteral("ef"),
+                              QStringLiteral("GH"), QStringLiteral("IJ"), QStringLiteral("kl")}));
+    e->undo();
+    QCOMPARE(e->document()->toHtml(), voor);
 }
 
 void TstEditorActies::tabelInvoegenRijKolomSamenvoegenSplitsen() {
@@ -954,7 +979,10 @@ void TstEditorActies::elkeOpdrachtLoopt_data() {
 }
 
 // Every command in three situations, every question cancelled: nothing crashes, a command that
-// asks opens its own Dutch dialog, and a cancelled command leaves the document as it was.
+// asks opens its own Dutch dialog, and a cancelled command leaves the document as it was. A
+// command that changes the document is taken back by one Undo, entirely and no further: the
+// document is exactly as it was. On selected text the formatting commands do change it; New
+// empties the document, Undo takes the last edit back and Redo puts it back.
 void TstEditorActies::elkeOpdrachtLoopt() {
     QFETCH(int, toestand);
     test::ScriptDialogen dialogen;
@@ -989,6 +1017,24 @@ void TstEditorActies::elkeOpdrachtLoopt() {
                               A::tabelEigenschappen,
                               A::zoekVolgende};
     const QSet<int> overslaan = {A::snelAfdrukken, A::objectEigenschappen};
+    // Commands that replace the document or walk its undo history themselves.
+    const QSet<int> eigenGeschiedenis = {A::nieuw, A::openen, A::ongedaanMaken,
+                                         A::opnieuwUitvoeren};
+    const QSet<int> opmaakOpSelectie = {A::vet,           A::schuin,
+                                        A::onderstreept,  A::doorhalen,
+                                        A::centreren,     A::uitlijnenRechts,
+                                        A::knippen,       A::inspringenVergroten,
+                                        A::vergrotenPunt, A::hoofdlettersWisselen};
+    // What paste finds on the clipboard: formatted text and a table with text in its cells, as
+    // copied from another document.
+    auto klembordVullen = [] {
+        auto* data = new QMimeData;
+        data->setHtml(QStringLiteral("<p>Uit <b>een ander</b> document</p><table border=\"1\">"
+                                     "<tr><td>a</td><td>b</td></tr><tr><td>c</td><td>d</td></tr>"
+                                     "</table>"));
+        data->setText(QStringLiteral("Uit een ander document\na\tb\nc\td"));
+        QApplication::clipboard()->setMimeData(data);
+    };
     for (int i = 0; i < A::aantalActies; ++i) {
         if (overslaan.contains(i))
             continue;
@@ -997,6 +1043,7 @@ void TstEditorActies::elkeOpdrachtLoopt() {
         c.insertText(QStringLiteral("Eerste alinea"));
         c.insertBlock();
         QTextTable* t = rv::voegTabelIn(c, 2, 3, rv::standaardTabelOpmaak());
+        t->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("cel"));
         if (toestand == 1) {
             QTextCursor s(e->document());
             s.movePosition(QTextCursor::EndOfBlock, QTextCursor::KeepAnchor);
@@ -1007,22 +1054,61 @@ void TstEditorActies::elkeOpdrachtLoopt() {
                           QTextCursor::KeepAnchor);
             e->setTextCursor(s);
         }
+        // Undo and Redo get an edit to work on: a typed word (for Redo typed and undone).
+        const QString zonderWoord = e->document()->toHtml();
+        if (i == A::ongedaanMaken || i == A::opnieuwUitvoeren)
+            QTextCursor(e->document()).insertText(QStringLiteral("Nieuw "));
+        const QString metWoord = e->document()->toHtml();
+        if (i == A::opnieuwUitvoeren)
+            e->document()->undo();
+        if (i == A::plakken || i == A::plakkenSpeciaal)
+            klembordVullen();
         const QString voor = e->document()->toHtml();
+        const int stappen = e->document()->availableUndoSteps();
         QAction* actie = acties().actie(A::Actie(i));
         if (!actie->isEnabled())
             continue;
+        const QByteArray naam = actie->objectName().toUtf8();
         dialogen.vragen.clear();
         dialogen.piepjes = 0;
         script.titels.clear();
         actie->trigger();
-        QVERIFY(e->document()->blockCount() > 0);
+        const bool veranderd = e->document()->toHtml() != voor;
+        if (toestand == 1 && opmaakOpSelectie.contains(i))
+            QVERIFY2(veranderd, naam.constData());
+        if (veranderd && !vragen.contains(i) && !eigenGeschiedenis.contains(i)) {
+            QAction* ongedaan = acties().actie(A::ongedaanMaken);
+            QVERIFY2(ongedaan->isEnabled(), naam.constData());
+            ongedaan->trigger();
+            QVERIFY2(e->document()->toHtml() == voor, naam.constData());
+            // And no further: the history counts each recorded change (one Undo takes back all
+            // the changes of one command), so it is back at the count from before.
+            QVERIFY2(e->document()->availableUndoSteps() == stappen, naam.constData());
+        }
+        if (i == A::nieuw) {
+            // A changed document is offered for saving first; cancelling that keeps it.
+            if (dialogen.vragen.isEmpty() && script.titels.isEmpty())
+                QVERIFY(e->toPlainText().isEmpty());
+            else
+                QVERIFY(!veranderd);
+        }
+        if (i == A::ongedaanMaken) {
+            QVERIFY(e->document()->toHtml() == zonderWoord);
+            acties().actie(A::opnieuwUitvoeren)->trigger();
+            QVERIFY(e->document()->toHtml() == metWoord);
+        }
+        if (i == A::opnieuwUitvoeren) {
+            QVERIFY(e->document()->toHtml() == metWoord);
+            acties().actie(A::ongedaanMaken)->trigger();
+            QVERIFY(e->document()->toHtml() == zonderWoord);
+        }
         if (vragen.contains(i)) {
             QVERIFY2(dialogen.vragen.size() + script.titels.size() + dialogen.piepjes >= 1,
-                     qPrintable(actie->objectName()));
+                     naam.constData());
             for (const QString& titel : script.titels)
-                QVERIFY2(!titel.isEmpty(), qPrintable(actie->objectName()));
+                QVERIFY2(!titel.isEmpty(), naam.constData());
             if (i != A::zoekVolgende)
-                QVERIFY2(e->document()->toHtml() == voor, qPrintable(actie->objectName()));
+                QVERIFY2(e->document()->toHtml() == voor, naam.constData());
         }
     }
 }

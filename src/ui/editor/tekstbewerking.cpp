@@ -4,6 +4,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QTextList>
+#include <QTextTable>
+#include <algorithm>
 #include <array>
 
 namespace kvp::rv {
@@ -48,22 +50,76 @@ void haalUitLijst(const QTextBlock& b) {
     }
 }
 
-QString nieuweHoofdletters(const QString& tekst) {
+enum class Letters { hoofd, woordBegin, klein };
+
+/// The next case in the turn for a text: lower -> UPPER -> Each Word -> lower.
+Letters volgendeLetters(const QString& tekst) {
     if (tekst == tekst.toLower() && tekst != tekst.toUpper())
-        return tekst.toUpper();
-    if (tekst == tekst.toUpper() && tekst != tekst.toLower()) {
-        QString uit = tekst;
-        bool woordBegin = true;
-        for (QChar& c : uit) {
+        return Letters::hoofd;
+    if (tekst == tekst.toUpper() && tekst != tekst.toLower())
+        return Letters::woordBegin;
+    return Letters::klein;
+}
+
+QString metLetters(const QString& tekst, Letters letters) {
+    QString uit = tekst;
+    bool woordBegin = true;
+    for (QChar& c : uit) {
+        switch (letters) {
+        case Letters::hoofd:
+            c = c.toUpper();
+            break;
+        case Letters::woordBegin:
             c = woordBegin ? c.toUpper() : c.toLower();
             woordBegin = !c.isLetterOrNumber() && c != QLatin1Char('\'');
+            break;
+        case Letters::klein:
+            c = c.toLower();
+            break;
         }
-        return uit;
     }
-    QString uit = tekst;
-    for (QChar& c : uit)
-        c = c.toLower();
     return uit;
+}
+
+/// A stretch of one paragraph's text: document position and length.
+struct Stuk {
+    int begin;
+    int lengte;
+};
+
+/// The paragraph text the selection covers, one stretch per paragraph; for selected table cells
+/// the text of those cells only. Paragraph and cell boundaries are never part of a stretch.
+QList<Stuk> tekstStukken(const QTextCursor& cursor) {
+    QList<std::pair<int, int>> bereiken;
+    if (QTextTable* tabel = cursor.currentTable(); tabel && cursor.hasComplexSelection()) {
+        int rij, rijen, kolom, kolommen;
+        cursor.selectedTableCells(&rij, &rijen, &kolom, &kolommen);
+        for (int r = rij; r < rij + rijen; ++r)
+            for (int k = kolom; k < kolom + kolommen; ++k) {
+                const QTextTableCell cel = tabel->cellAt(r, k);
+                // A merged cell is met once, at its top left.
+                if (cel.row() == r && cel.column() == k)
+                    bereiken.append({cel.firstPosition(), cel.lastPosition()});
+            }
+    } else {
+        bereiken.append({cursor.selectionStart(), cursor.selectionEnd()});
+    }
+    QList<Stuk> uit;
+    const QTextDocument* doc = cursor.document();
+    for (const auto& [begin, eind] : bereiken)
+        for (QTextBlock b = doc->findBlock(begin); b.isValid() && b.position() < eind;
+             b = b.next()) {
+            const int van = std::max(begin, b.position());
+            const int tot = std::min(eind, b.position() + b.length() - 1);
+            if (tot > van)
+                uit.append({van, tot - van});
+        }
+    return uit;
+}
+
+QString tekstVan(const QTextDocument* doc, const Stuk& stuk) {
+    const QTextBlock b = doc->findBlock(stuk.begin);
+    return b.text().mid(stuk.begin - b.position(), stuk.lengte);
 }
 
 QTextDocument::FindFlags vlaggen(const Zoekopdracht& o) {
@@ -188,37 +244,45 @@ void wisselHoofdletters(QTextCursor& cursor) {
         cursor.select(QTextCursor::WordUnderCursor);
     if (!cursor.hasSelection())
         return;
-    const int begin = cursor.selectionStart();
-    const int eind = cursor.selectionEnd();
-    const QString nieuw = nieuweHoofdletters(cursor.selectedText());
-    // Piece by piece, so every piece keeps its own character format; the case change keeps
-    // the length of the text.
+    QTextDocument* doc = cursor.document();
+    const int anker = cursor.anchor();
+    const int positie = cursor.position();
+    const QList<Stuk> stukken = tekstStukken(cursor);
+    QStringList teksten;
+    for (const Stuk& s : stukken)
+        teksten << tekstVan(doc, s);
+    const Letters letters = volgendeLetters(teksten.join(QLatin1Char('\n')));
+    // Fragment by fragment, so every piece keeps its own character format; pictures are left
+    // alone, and a case change keeps the length of the text, so later positions stay valid.
+    // All in one edit, taken back by one undo.
     cursor.beginEditBlock();
-    QTextCursor stuk(cursor.document());
-    for (int pos = begin; pos < eind;) {
-        stuk.setPosition(pos);
-        stuk.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-        const QTextCharFormat opmaak = stuk.charFormat();
-        int tot = pos + 1;
-        while (tot < eind) {
-            QTextCursor volgende(cursor.document());
-            volgende.setPosition(tot);
-            volgende.movePosition(QTextCursor::NextCharacter, QTextCursor::KeepAnchor);
-            if (volgende.charFormat() != opmaak)
-                break;
-            ++tot;
+    for (int i = 0; i < stukken.size(); ++i) {
+        const Stuk& stuk = stukken[i];
+        const QString nieuw = metLetters(teksten[i], letters);
+        const QTextBlock blok = doc->findBlock(stuk.begin);
+        QList<std::pair<Stuk, QTextCharFormat>> delen;
+        for (auto it = blok.begin(); !it.atEnd(); ++it) {
+            const QTextFragment f = it.fragment();
+            const int van = std::max(stuk.begin, f.position());
+            const int tot = std::min(stuk.begin + stuk.lengte, f.position() + f.length());
+            if (tot > van)
+                delen.append({{van, tot - van}, f.charFormat()});
         }
-        stuk.setPosition(pos);
-        stuk.setPosition(tot, QTextCursor::KeepAnchor);
-        const QString oud = stuk.selectedText();
-        const QString vervanging = nieuw.mid(pos - begin, tot - pos);
-        if (oud != vervanging && !oud.contains(QChar::ObjectReplacementCharacter))
-            stuk.insertText(vervanging, opmaak);
-        pos = tot;
+        for (const auto& [deel, opmaak] : delen) {
+            const QString oud = teksten[i].mid(deel.begin - stuk.begin, deel.lengte);
+            const QString vervanging = nieuw.mid(deel.begin - stuk.begin, deel.lengte);
+            if (oud == vervanging || oud.contains(QChar::ObjectReplacementCharacter))
+                continue;
+            QTextCursor c(doc);
+            c.setPosition(deel.begin);
+            c.setPosition(deel.begin + deel.lengte, QTextCursor::KeepAnchor);
+            c.insertText(vervanging, opmaak);
+        }
     }
     cursor.endEditBlock();
-    cursor.setPosition(begin);
-    cursor.setPosition(eind, QTextCursor::KeepAnchor);
+    // The same text stays selected for the next turn.
+    cursor.setPosition(anker);
+    cursor.setPosition(positie, QTextCursor::KeepAnchor);
 }
 
 void pasOpmaakToe(QTextCursor& cursor, const QTextCharFormat& opmaak) {
