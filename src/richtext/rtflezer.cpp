@@ -24,8 +24,10 @@ namespace {
 constexpr int grootsteDiepte = 512;
 // A table row gets no more cells than this; further cells go into the last one.
 constexpr int meesteKolommen = 64;
-// Tables nested deeper than this are read into the cells of the deepest one.
-constexpr int grootsteNiveau = 16;
+// Tables nested deeper than this are read into the cells of the deepest one. Qt's layout of
+// nested tables takes about twice as long for every level (16 levels of one character each took
+// seconds); real documents nest a few levels.
+constexpr int grootsteNiveau = 8;
 // Picture data beyond this many bytes is not kept.
 constexpr qsizetype grootstePlaatje = qsizetype(64) << 20;
 // Indents and spacing beyond this many pixels are taken as this many.

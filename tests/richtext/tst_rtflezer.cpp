@@ -191,6 +191,7 @@ private slots:
     void genesteTabellen();
     void beschadigdeNesting_data();
     void beschadigdeNesting();
+    void nestingBegrensd();
     void hyperlinkInstructie_data();
     void hyperlinkInstructie();
     void hyperlinksInVolgorde();
@@ -772,6 +773,29 @@ void TstRtfLezer::beschadigdeNesting_data() {
         << QByteArray(R"(\pard\intbl\itap2 een\nestcell{\*\nesttableprops verborgen\cellx)"
                       R"(\nestrow}\pard twee)")
         << QStringLiteral("een twee");
+}
+
+namespace {
+
+int nestDiepte(QTextFrame* frame) {
+    int diepste = 0;
+    for (QTextFrame* kind : frame->childFrames())
+        diepste = std::max(diepste, nestDiepte(kind));
+    return diepste + (qobject_cast<QTextTable*>(frame) ? 1 : 0);
+}
+
+} // namespace
+
+void TstRtfLezer::nestingBegrensd() {
+    // Qt lays out every further level of nested tables about twice as slowly: a paragraph that
+    // claims 40 levels gets the deepest level the reader builds, with its text.
+    QTextDocument doc;
+    leesRtf(rtf(R"(\pard\intbl\itap40 diep\nestcell\pard\intbl\itap8 acht\nestcell\pard na\par)"),
+            doc);
+    QCOMPARE(nestDiepte(doc.rootFrame()), 8);
+    QCOMPARE(doc.toPlainText().split(QRegularExpression(QStringLiteral("[^\\p{L}]+")),
+                                     Qt::SkipEmptyParts),
+             (QStringList{QStringLiteral("diep"), QStringLiteral("acht"), QStringLiteral("na")}));
 }
 
 void TstRtfLezer::beschadigdeNesting() {
