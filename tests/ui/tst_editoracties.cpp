@@ -146,6 +146,7 @@ private slots:
     void hoofdlettersWisselen();
     void hoofdlettersInCellen();
     void tabelInvoegenRijKolomSamenvoegenSplitsen();
+    void kolomInvoegenNaOpenen();
     void celranden();
     void tabelVerwijderenEnSelecteren();
     void illustratieInvoegenEnGrootte();
@@ -464,6 +465,33 @@ void TstEditorActies::tabelInvoegenRijKolomSamenvoegenSplitsen() {
     QCOMPARE(t->rows(), 4);
     doe(A::kolommenVerwijderen);
     QCOMPARE(t->columns(), 4);
+}
+
+void TstEditorActies::kolomInvoegenNaOpenen() {
+    // A document just opened has no undo history: the first edit's undo step is announced from
+    // inside the edit. Columns inserted into the middle of a table must still come out whole
+    // (this used to hang the editor, with memory growing without end).
+    QTextDocument bron;
+    QTextCursor c(&bron);
+    c.insertText(QStringLiteral("Eerste alinea"));
+    c.insertBlock();
+    rv::voegTabelIn(c, 2, 3, rv::standaardTabelOpmaak());
+    eersteTabel(&bron)->cellAt(0, 0).firstCursorPosition().insertText(QStringLiteral("a"));
+    e->document()->setHtml(bron.toHtml());
+    e->document()->clearUndoRedoStacks();
+    QTextTable* t = eersteTabel(e->document());
+    QVERIFY(t);
+    QTextCursor sel = t->cellAt(0, 0).firstCursorPosition();
+    sel.setPosition(t->cellAt(1, 1).firstCursorPosition().position(), QTextCursor::KeepAnchor);
+    e->setTextCursor(sel);
+    QVERIFY(!acties().actie(A::ongedaanMaken)->isEnabled());
+    doe(A::kolomRechts);
+    QCOMPARE(t->columns(), 5);
+    QCOMPARE(t->cellAt(0, 0).firstCursorPosition().block().text(), QStringLiteral("a"));
+    // The undo command follows at once; one Undo takes both columns back.
+    QVERIFY(acties().actie(A::ongedaanMaken)->isEnabled());
+    doe(A::ongedaanMaken);
+    QCOMPARE(t->columns(), 3);
 }
 
 void TstEditorActies::celranden() {

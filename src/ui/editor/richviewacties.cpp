@@ -324,8 +324,20 @@ void RichViewActies::registreer(QTextEdit* editor) {
     connect(editor, &QTextEdit::cursorPositionChanged, this, bij);
     connect(editor, &QTextEdit::selectionChanged, this, bij);
     connect(editor, &QTextEdit::currentCharFormatChanged, this, bij);
-    connect(editor, &QTextEdit::undoAvailable, this, bij);
-    connect(editor, &QTextEdit::redoAvailable, this, bij);
+    // Qt announces the first undo (or redo) step from inside the edit that made it, while a table
+    // may be half changed: reading its cells then (as the full status update does) rebuilds the
+    // table's grid under the edit, and inserting columns never ends. So only the command itself
+    // follows at once; the rest of the status waits until the edit is over.
+    const auto volgMeteen = [this, p](Actie actie) {
+        return [this, p, actie](bool beschikbaar) {
+            if (p && p == doel())
+                acties_[actie]->setEnabled(beschikbaar && schrijfbaar(p));
+        };
+    };
+    connect(editor, &QTextEdit::undoAvailable, this, volgMeteen(ongedaanMaken));
+    connect(editor, &QTextEdit::redoAvailable, this, volgMeteen(opnieuwUitvoeren));
+    connect(editor, &QTextEdit::undoAvailable, this, bij, Qt::QueuedConnection);
+    connect(editor, &QTextEdit::redoAvailable, this, bij, Qt::QueuedConnection);
     connect(editor->document(), &QTextDocument::modificationChanged, this, [this, p] {
         if (p)
             meldDocument(p);
