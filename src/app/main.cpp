@@ -83,8 +83,10 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::
         wacht->setInterval(100);
         QObject::connect(wacht, &QTimer::timeout, &venster, [bestand, wacht, tikken = 0]() mutable {
             QWidget* dialoog = QApplication::activeModalWidget();
-            const bool klaar = dialoog && !qobject_cast<QProgressDialog*>(dialoog) && ++tikken > 4;
-            if (!klaar && ++tikken < 300) // gives up after about half a minute
+            // Half a second to settle; after half a minute without the dialog it gives up.
+            ++tikken;
+            const bool klaar = dialoog && !qobject_cast<QProgressDialog*>(dialoog) && tikken > 4;
+            if (!klaar && tikken < 300)
                 return;
             wacht->stop();
             const bool gelukt = klaar && dialoog->grab().save(bestand);

@@ -3,6 +3,7 @@
 // vullen", OK in its order, Annuleren, check boxes kept between uses), "Relatieve paden" and
 // "Aanpassen paden".
 
+#include "support/modaaldialoog.h"
 #include "support/proefinstallatie.h"
 #include "support/scriptdialogen.h"
 #include "ui/main/gidscommandos.h"
@@ -32,32 +33,6 @@ using namespace kvp;
 using namespace kvp::test;
 
 namespace {
-
-/// Answers the next modal dialog of type D from inside its event loop: `doe` runs once the dialog
-/// shows and is expected to close it. Destroying the object stops waiting.
-template <typename D> class Bij {
-public:
-    explicit Bij(std::function<void(D&)> doe) : doe_(std::move(doe)) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialoog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialoog || !dialoog->isVisible())
-                return;
-            timer_.stop();
-            gezien = true;
-            doe_(*dialoog);
-            // A dialog left open by a failed check is closed, so the test goes on.
-            if (dialoog->isVisible())
-                dialoog->reject();
-        });
-        timer_.start();
-    }
-    bool gezien = false;
-
-private:
-    std::function<void(D&)> doe_;
-    QTimer timer_;
-};
 
 QString L(const char* tekst) {
     return QString::fromUtf8(tekst);
@@ -145,7 +120,7 @@ private slots:
         auto venster = maakVenster();
         ScriptDialogen d;
         d.antwoord(QStringLiteral("D:\\Software\\gekozen.exe"));
-        Bij<TForm3> bij([&](TForm3& dlg) {
+        BijModaal<TForm3> bij([&](TForm3& dlg) {
             auto* f = dlg.findChild<BestandVeld*>(veld);
             QVERIFY(f);
             QCOMPARE(f->tekst(), inhoud);
@@ -194,7 +169,7 @@ private slots:
         venster->actie(Actie::Inifile1)->setText(QStringLiteral("&Plek Basis&software"));
         setCurrentFolder("D:\\");
 
-        Bij<TForm3> eerste([&](TForm3& dlg) {
+        BijModaal<TForm3> eerste([&](TForm3& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Plek Basis&software"));
             QVERIFY(dlg.findChild<QPushButton*>(QStringLiteral("HelpBtn"))->isHidden());
             QVERIFY(kind<QPushButton>(dlg, "OKBtn")->isDefault());
@@ -228,7 +203,7 @@ private slots:
         // The student's menu item shows the same dialog: the association boxes kept their state,
         // and Annuleren changes nothing whatever was typed.
         stappen.clear();
-        Bij<TForm3> tweede([&](TForm3& dlg) {
+        BijModaal<TForm3> tweede([&](TForm3& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Plek Basis&software"));
             QCOMPARE(dlg.bestandtellox()->tekst(), QStringLiteral("C:\\Nieuw\\TELLOX.EXE"));
             QVERIFY(!kind<QCheckBox>(dlg, "CheckBox1")->isChecked());
@@ -261,7 +236,7 @@ private slots:
         const QByteArray iniVooraf = leesIni(*schijven);
         auto venster = maakVenster();
         TelDialogen d;
-        Bij<TForm3> bij([&](TForm3& dlg) {
+        BijModaal<TForm3> bij([&](TForm3& dlg) {
             kind<QPushButton>(dlg, "Button2")->click();
             QCOMPARE(dlg.bestandtellox()->tekst(),
                      QStringLiteral("C:\\Software\\Tellox\\TELLOX.EXE"));
@@ -290,7 +265,7 @@ private slots:
         auto venster = maakVenster();
         venster->toonGeopendeGids(maakBoomGids());
         ScriptDialogen d;
-        Bij<TForm6> bij([](TForm6& dlg) { klik(dlg, "OKBtn"); });
+        BijModaal<TForm6> bij([](TForm6& dlg) { klik(dlg, "OKBtn"); });
         venster->actie(Actie::Verandermappen1)->trigger();
         QVERIFY(!bij.gezien);
         QCOMPARE(d.berichten(), QStringList{QStringLiteral("Bewaar het bestand eerst op schijf")});
@@ -327,7 +302,7 @@ private slots:
         b1->beeldGeluidBestand = "http://www.example.org/y.png";
         QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
-        Bij<TForm6> bij([&](TForm6& dlg) {
+        BijModaal<TForm6> bij([&](TForm6& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Relatieve paden"));
             QCOMPARE(kind<QLabel>(dlg, "Label1")->text(),
                      QStringLiteral("Relatieve paden worden gegeven op basis van de map waarin de "
@@ -426,7 +401,7 @@ private slots:
         a1->kaartBestand = "data\\k.map";
         a1->associatieBestand = "C:\\Doc\\Z.DOC";
         ScriptDialogen d;
-        Bij<TadaptForm> bij([&](TadaptForm& dlg) {
+        BijModaal<TadaptForm> bij([&](TadaptForm& dlg) {
             QCOMPARE(dlg.windowTitle(), QStringLiteral("Aanpassen paden"));
             QCOMPARE(
                 kind<QLabel>(dlg, "Label1")->text(),

@@ -2,6 +2,7 @@
 // for the zip command) with its results window, the zip command with its dialog, the update from a
 // local server and the update address.
 
+#include "support/modaaldialoog.h"
 #include "support/proefserver.h"
 #include "support/proefzip.h"
 #include "support/scriptdialogen.h"
@@ -31,30 +32,6 @@ using namespace kvp;
 using namespace kvp::test;
 
 namespace {
-
-/// Answers the next modal dialog of type D from inside its event loop.
-template <typename D> class Bij {
-public:
-    explicit Bij(std::function<void(D&)> doe) : doe_(std::move(doe)) {
-        timer_.setInterval(5);
-        QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* dialoog = qobject_cast<D*>(QApplication::activeModalWidget());
-            if (!dialoog || !dialoog->isVisible())
-                return;
-            timer_.stop();
-            gezien = true;
-            doe_(*dialoog);
-            if (dialoog->isVisible())
-                dialoog->reject();
-        });
-        timer_.start();
-    }
-    bool gezien = false;
-
-private:
-    std::function<void(D&)> doe_;
-    QTimer timer_;
-};
 
 /// With $KVP_SCREENSHOT_DIR set, a picture of the widget is saved there to look at.
 void afdruk(QWidget& w, const QString& naam) {
@@ -154,7 +131,7 @@ void TstOnderhoud::testToontResultaten() {
     openGids(*venster, false);
     ScriptDialogen d;
     QStringList getoond;
-    Bij<TForm5> bij([&](TForm5& f) {
+    BijModaal<TForm5> bij([&](TForm5& f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Resultaten controle"));
         getoond = f.memo1()->toPlainText().split(QLatin1Char('\n'));
         afdruk(f, QStringLiteral("resultaten-controle.png"));
@@ -178,7 +155,7 @@ void TstOnderhoud::zipMaakt() {
     ScriptDialogen d;
     d.antwoord(int(Dialogen::knopOk));
     QStringList rijen;
-    Bij<Tmaakzipform> bij([&](Tmaakzipform& f) {
+    BijModaal<Tmaakzipform> bij([&](Tmaakzipform& f) {
         QCOMPARE(f.windowTitle(), QStringLiteral("Zip bestand maken"));
         QVERIFY(f.label1()->text().endsWith(QStringLiteral("gids.zip zal worden aangemaakt.")));
         QTreeWidget* lijst = f.listView1();
@@ -208,7 +185,7 @@ void TstOnderhoud::zipStoptBijFouten() {
     auto venster = maakVenster();
     openGids(*venster, false);
     ScriptDialogen d;
-    Bij<TForm5> bij([&](TForm5& f) { klik(f, "OKBtn"); });
+    BijModaal<TForm5> bij([&](TForm5& f) { klik(f, "OKBtn"); });
     venster->actie(Actie::Zipbestandmaken1)->trigger();
     QVERIFY(bij.gezien);
     QVERIFY(d.vragen.isEmpty());
