@@ -1,7 +1,11 @@
 #include "core/gidsdocument.h"
 
 #include "core/boomwandelingen.h"
+#include "core/gidsstappen.h"
 #include "platform/paden.h"
+
+#include <QUndoGroup>
+#include <QUndoStack>
 
 #include <algorithm>
 #include <utility>
@@ -103,21 +107,67 @@ tstarter* volgendeBuur(const tstartplanning& gids, const tstarter* item) {
 // ---- the guides
 // ----------------------------------------------------------------------------------
 
-GidsDocument::GidsDocument(QObject* ouder) : QObject(ouder) {
-    gidsen_.push_back(std::make_unique<tstartplanning>());
+GidsDocument::GidsDocument(QObject* ouder)
+    : QObject(ouder), groep_(std::make_unique<QUndoGroup>()) {
+    gidsen_.push_back(maakOpen(std::make_unique<tstartplanning>()));
     wordHuidig();
 }
 
 GidsDocument::~GidsDocument() {
-    for (const auto& g : gidsen_)
-        if (huidigeGids == g.get())
+    for (const OpenGids& g : gidsen_)
+        if (huidigeGids == g.gids.get())
             huidigeGids = nullptr;
+    // Each guide's steps go before the guide (they may hold its items), and before the group.
+    sluit(gidsen_);
+}
+
+void GidsDocument::sluit(std::vector<OpenGids>& gidsen) {
+    // Innermost first; a stack that goes says it is clean, which is no news to anyone.
+    for (auto g = gidsen.rbegin(); g != gidsen.rend(); ++g) {
+        g->stapel->disconnect(this);
+        g->stapel.reset();
+    }
+}
+
+GidsDocument::OpenGids GidsDocument::maakOpen(std::unique_ptr<tstartplanning> gids) {
+    OpenGids uit{std::move(gids), std::make_unique<QUndoStack>()};
+    groep_->addStack(uit.stapel.get());
+    connect(uit.stapel.get(), &QUndoStack::cleanChanged, this, &GidsDocument::meldBewaard);
+    return uit;
 }
 
 void GidsDocument::wordHuidig() {
     // The only place the program makes a guide current.
-    huidigeGids = gidsen_.back().get();
+    huidigeGids = gidsen_.back().gids.get();
+    groep_->setActiveStack(gidsen_.back().stapel.get());
     ouders_.clear();
+    meldBewaard();
+}
+
+void GidsDocument::meldBewaard() {
+    const bool nu = nietBewaard();
+    if (nu == nietBewaard_)
+        return;
+    nietBewaard_ = nu;
+    emit nietBewaardGewijzigd(nu);
+}
+
+bool GidsDocument::nietBewaard(int niveau) const {
+    return !gidsen_.at(std::size_t(niveau)).stapel->isClean();
+}
+
+bool GidsDocument::nietBewaard() const {
+    for (int i = 0; i < diepte(); ++i)
+        if (nietBewaard(i))
+            return true;
+    return false;
+}
+
+void GidsDocument::onomkeerbaarGewijzigd() {
+    QUndoStack& s = stapel();
+    s.clear();
+    s.resetClean();
+    gids().gewijzigd = true;
 }
 
 // ---- the parent index
@@ -167,6 +217,9 @@ tstarter* GidsDocument::buur(const tstarter* item, int richting) {
     return nullptr;
 }
 
+// ---- the tree operations of the steps
+// ----------------------------------------------------------------
+
 bool GidsDocument::neemUit(tstarter* item) {
     tstarter* ouder = ouderVan(item);
     if (!ouder)
@@ -175,6 +228,24 @@ bool GidsDocument::neemUit(tstarter* item) {
     ouders_.erase(item);
     return true;
 }
+
+void GidsDocument::zetIn(tstarter* item, tstarter* ouder, std::size_t plek) {
+    ouder->kinderen.insert(
+        ouder->kinderen.begin() + std::ptrdiff_t(std::min(plek, ouder->kinderen.size())), item);
+    ouders_[item] = ouder;
+}
+
+std::pair<tstarter*, std::size_t> GidsDocument::plaatsVan(tstarter* item) {
+    tstarter* ouder = ouderVan(item);
+    return {ouder, ouder ? plekIn(*ouder, item) : 0};
+}
+
+void GidsDocument::duw(QUndoCommand* stap) {
+    stapel().push(stap);
+}
+
+// ---- replacing the guide
+// ----------------------------------------------------------------------------
 
 void GidsDocument::nieuw() {
     vervang(std::make_unique<tstartplanning>());
@@ -186,11 +257,12 @@ void GidsDocument::vervang(std::unique_ptr<tstartplanning> nieuw) {
     emit gidsWordtVervangen();
     // The whole chain goes: the new guide was not entered from any of them. The old guides are
     // released after the views let go of their items.
-    std::vector<std::unique_ptr<tstartplanning>> oud = std::move(gidsen_);
+    std::vector<OpenGids> oud = std::move(gidsen_);
     gidsen_.clear();
-    gidsen_.push_back(std::move(nieuw));
+    gidsen_.push_back(maakOpen(std::move(nieuw)));
     wordHuidig();
     emit gidsVervangen();
+    sluit(oud);
 }
 
 bool GidsDocument::open(const std::string& bestandsnaam, const Melder& melder,
@@ -205,7 +277,12 @@ bool GidsDocument::open(const std::string& bestandsnaam, const Melder& melder,
 }
 
 void GidsDocument::bewaar() {
-    tstartplanning& g = gids();
+    bewaar(diepte() - 1);
+}
+
+void GidsDocument::bewaar(int niveau) {
+    OpenGids& open = gidsen_.at(std::size_t(niveau));
+    tstartplanning& g = *open.gids;
     if (g.bewaarRelatief && g.wortel)
         voorElkItem(*g.wortel, [&g](tstarter& item) {
             if (&item != g.wortel)
@@ -215,6 +292,9 @@ void GidsDocument::bewaar() {
     g.voortekstIsRtf = false;
     schrijfgids(g);
     g.vanInternet = false;
+    open.stapel->setClean();
+    if (&g == &gids())
+        emit veldenGewijzigd();
 }
 
 void GidsDocument::bewaarAls(const std::string& bestandsnaam) {
@@ -237,11 +317,13 @@ void GidsDocument::vervangHuidige(std::unique_ptr<tstartplanning> nieuw) {
     if (!nieuw)
         return;
     emit gidsWordtVervangen();
-    // The old guide is released after the views let go of its items.
-    std::unique_ptr<tstartplanning> oud = std::move(gidsen_.back());
-    gidsen_.back() = std::move(nieuw);
+    // The old guide and its steps are released after the views let go of its items.
+    std::vector<OpenGids> oud;
+    oud.push_back(std::move(gidsen_.back()));
+    gidsen_.back() = maakOpen(std::move(nieuw));
     wordHuidig();
     emit gidsVervangen();
+    sluit(oud);
 }
 
 void GidsDocument::betreed(std::unique_ptr<tstartplanning> genest) {
@@ -250,7 +332,7 @@ void GidsDocument::betreed(std::unique_ptr<tstartplanning> genest) {
     genest->oudergids = &gids();
     genest->terugItem = nullptr;
     emit gidsWordtVervangen();
-    gidsen_.push_back(std::move(genest));
+    gidsen_.push_back(maakOpen(std::move(genest)));
     wordHuidig();
     emit gidsVervangen();
 }
@@ -259,15 +341,26 @@ bool GidsDocument::keerTerug() {
     if (gidsen_.size() < 2)
         return false;
     emit gidsWordtVervangen();
-    std::unique_ptr<tstartplanning> verlaten = std::move(gidsen_.back());
+    std::vector<OpenGids> verlaten;
+    verlaten.push_back(std::move(gidsen_.back()));
     gidsen_.pop_back();
     wordHuidig();
     emit gidsVervangen();
+    sluit(verlaten);
     return true;
 }
 
 void GidsDocument::legVast() {
-    emit vastleggenGevraagd();
+    if (vastleggen_)
+        return;
+    vastleggen_ = true;
+    try {
+        emit vastleggenGevraagd();
+    } catch (...) {
+        vastleggen_ = false;
+        throw;
+    }
+    vastleggen_ = false;
 }
 
 // ---- item edits
@@ -277,6 +370,7 @@ tstarter* GidsDocument::nieuwItem(tstarter* bij, bool sub, const std::string& na
     tstartplanning& g = gids();
     if (!g.wortel)
         return nullptr;
+    legVast();
     tstarter* ouder = g.wortel;
     if (bij && sub)
         ouder = bij;
@@ -284,97 +378,185 @@ tstarter* GidsDocument::nieuwItem(tstarter* bij, bool sub, const std::string& na
         ouder = p;
     tstarter* item = g.nieuwItem();
     item->naam = naam;
-    ouder->kinderen.push_back(item);
-    ouders_[item] = ouder;
-    g.gewijzigd = true;
-    emit itemToegevoegd(item);
+    duw(new ItemPlaatsing(*this, sub ? QStringLiteral("nieuw sub item") : QStringLiteral("nieuw item"),
+                          ItemPlaatsing::erin, {{item, ouder, ouder->kinderen.size()}}));
     return item;
 }
 
-void GidsDocument::voegToe(tstarter* item) {
+void GidsDocument::voegToe(const std::vector<tstarter*>& items, const QString& stap) {
     tstartplanning& g = gids();
-    if (!g.wortel || !item)
+    if (!g.wortel || items.empty())
         return;
-    g.wortel->kinderen.push_back(item);
-    // The subtree's parents are learnt again on the next look-up.
-    ouders_.clear();
-    g.gewijzigd = true;
-    emit itemToegevoegd(item);
+    legVast();
+    std::vector<ItemPlaatsing::Plek> plekken;
+    std::size_t plek = g.wortel->kinderen.size();
+    for (tstarter* item : items)
+        plekken.push_back({item, g.wortel, plek++});
+    duw(new ItemPlaatsing(*this, stap, ItemPlaatsing::erin, std::move(plekken)));
 }
 
 void GidsDocument::verwijder(tstarter* item) {
-    tstartplanning& g = gids();
-    if (!neemUit(item))
+    legVast();
+    const auto [ouder, plek] = plaatsVan(item);
+    if (!ouder)
         return;
-    g.gewijzigd = true;
-    emit itemVerwijderd(item);
-    std::vector<tstarter*> weg;
-    voorElkItem(*item, [&weg](tstarter& it) { weg.push_back(&it); });
-    for (tstarter* it : weg) {
-        ouders_.erase(it);
-        if (g.terugItem == it)
-            g.terugItem = nullptr;
-        g.geefVrij(it);
-    }
+    duw(new ItemPlaatsing(*this, QStringLiteral("item verwijderen"), ItemPlaatsing::eruit,
+                          {{item, ouder, plek}}));
 }
 
-void GidsDocument::verplaats(tstarter* item, tstarter* ouder, std::size_t plek) {
-    ouder->kinderen.insert(
-        ouder->kinderen.begin() + std::ptrdiff_t(std::min(plek, ouder->kinderen.size())), item);
-    ouders_[item] = ouder;
-    emit itemVerplaatst(item);
+bool GidsDocument::verplaatsStap(tstarter* item, const QString& stap,
+                                 const std::function<bool()>& zet) {
+    if (!item)
+        return false;
+    legVast();
+    const auto van = plaatsVan(item);
+    if (!van.first || !zet())
+        return false;
+    const auto naar = plaatsVan(item);
+    duw(new ItemVerplaatsing(*this, stap, item, van, naar));
+    return true;
 }
 
 bool GidsDocument::omhoog(tstarter* item) {
-    tstarter* voor = buur(item, -1);
-    if (!voor || !neemUit(item))
-        return false;
-    tstarter* ouder = ouderVan(voor);
-    verplaats(item, ouder, plekIn(*ouder, voor));
-    return true;
+    return verplaatsStap(item, QStringLiteral("item omhoog"), [&] {
+        tstarter* voor = buur(item, -1);
+        if (!voor || !neemUit(item))
+            return false;
+        tstarter* ouder = ouderVan(voor);
+        zetIn(item, ouder, plekIn(*ouder, voor));
+        return true;
+    });
 }
 
 bool GidsDocument::omlaag(tstarter* item) {
-    tstarter* volgende = buur(item, +1);
-    if (!volgende)
-        return false;
-    tstarter* daarna = buur(volgende, +1);
-    neemUit(item);
-    if (daarna) {
-        tstarter* ouder = ouderVan(daarna);
-        verplaats(item, ouder, plekIn(*ouder, daarna));
-    } else {
-        tstarter* wortel = gids().wortel;
-        verplaats(item, wortel, wortel->kinderen.size());
-    }
-    return true;
+    return verplaatsStap(item, QStringLiteral("item omlaag"), [&] {
+        tstarter* volgende = buur(item, +1);
+        if (!volgende)
+            return false;
+        tstarter* daarna = buur(volgende, +1);
+        neemUit(item);
+        if (daarna) {
+            tstarter* ouder = ouderVan(daarna);
+            zetIn(item, ouder, plekIn(*ouder, daarna));
+        } else {
+            tstarter* wortel = gids().wortel;
+            zetIn(item, wortel, wortel->kinderen.size());
+        }
+        return true;
+    });
 }
 
 bool GidsDocument::naarLinks(tstarter* item) {
-    tstarter* ouder = ouderVan(item);
-    if (!ouder || ouder == gids().wortel)
-        return false;
-    tstarter* grootouder = ouderVan(ouder);
-    tstarter* na = broer(ouder, +1);
-    neemUit(item);
-    verplaats(item, grootouder, na ? plekIn(*grootouder, na) : grootouder->kinderen.size());
-    return true;
+    return verplaatsStap(item, QStringLiteral("item naar links"), [&] {
+        tstarter* ouder = ouderVan(item);
+        if (!ouder || ouder == gids().wortel)
+            return false;
+        tstarter* grootouder = ouderVan(ouder);
+        tstarter* na = broer(ouder, +1);
+        neemUit(item);
+        zetIn(item, grootouder, na ? plekIn(*grootouder, na) : grootouder->kinderen.size());
+        return true;
+    });
 }
 
 bool GidsDocument::naarRechts(tstarter* item) {
-    tstarter* voor = broer(item, -1);
-    if (!voor)
-        return false;
-    neemUit(item);
-    verplaats(item, voor, voor->kinderen.size());
-    return true;
+    return verplaatsStap(item, QStringLiteral("item naar rechts"), [&] {
+        tstarter* voor = broer(item, -1);
+        if (!voor)
+            return false;
+        neemUit(item);
+        zetIn(item, voor, voor->kinderen.size());
+        return true;
+    });
 }
 
 void GidsDocument::hernoem(tstarter* item, const std::string& naam) {
     if (!item || item->naam == naam)
         return;
-    item->naam = naam;
-    emit itemHernoemd(item);
+    legVast();
+    duw(new ItemHernoeming(*this, item, naam));
+}
+
+void GidsDocument::wijzigItem(tstarter* item, const QString& stap,
+                              const std::function<void(titemvelden&)>& wijziging,
+                              bool gewijzigd) {
+    if (!item)
+        return;
+    legVast();
+    titemvelden na = *item;
+    wijziging(na);
+    if (item->zelfdeOpslag(na))
+        return;
+    duw(new ItemWijziging(*this, stap, item, na, gewijzigd));
+}
+
+// ---- guide edits
+// ---------------------------------------------------------------------------------
+
+bool GidsDocument::wijzigGids(const QString& stap,
+                              const std::function<void(tstartplanning&)>& wijziging,
+                              bool samenvoegen) {
+    legVast();
+    tstartplanning& g = gids();
+    const tgidsvelden voor = g;
+    const auto herstel = [&] {
+        g.neemInhoudOver(voor);
+        g.gewijzigd = voor.gewijzigd;
+    };
+    try {
+        wijziging(g);
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    const tgidsvelden na = g;
+    herstel();
+    if (g.zelfdeInhoud(na))
+        return false;
+    duw(new GidsWijziging(*this, stap, voor, na, samenvoegen));
+    return true;
+}
+
+bool GidsDocument::wijzigAlles(const QString& stap,
+                               const std::function<void(tstartplanning&)>& wijziging) {
+    legVast();
+    tstartplanning& g = gids();
+    const tgidsvelden gidsVoor = g;
+    std::vector<std::pair<tstarter*, titemvelden>> itemsVoor;
+    itemsVoor.reserve(g.aantalItems());
+    if (g.wortel)
+        voorElkItem(*g.wortel, [&](tstarter& it) { itemsVoor.emplace_back(&it, it); });
+    const auto herstel = [&] {
+        g.neemInhoudOver(gidsVoor);
+        g.gewijzigd = gidsVoor.gewijzigd;
+        for (auto& [item, velden] : itemsVoor)
+            item->neemOpslagOver(velden);
+    };
+    try {
+        wijziging(g);
+    } catch (...) {
+        herstel();
+        throw;
+    }
+    AllesWijziging::Items items;
+    for (auto& [item, velden] : itemsVoor)
+        if (!item->zelfdeOpslag(velden))
+            items.push_back({item, velden, *item});
+    const tgidsvelden gidsNa = g;
+    herstel();
+    if (items.empty() && g.zelfdeInhoud(gidsNa))
+        return false;
+    duw(new AllesWijziging(*this, stap, gidsVoor, gidsNa, std::move(items)));
+    return true;
+}
+
+void GidsDocument::beginStap(const QString& stap) {
+    legVast();
+    stapel().beginMacro(stap);
+}
+
+void GidsDocument::eindStap() {
+    stapel().endMacro();
 }
 
 } // namespace kvp

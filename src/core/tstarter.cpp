@@ -4,15 +4,37 @@
 
 namespace kvp {
 
-tstarter::tstarter(const tstartplanning& gids)
-    : tussenruimte(gids.tussenruimte), commentaarBreedte(gids.commentaarBreedte),
-      maatC(gids.maatC) {}
+bool titemvelden::zelfdeOpslag(const titemvelden& ander) const {
+    titemvelden zonderMarken = ander;
+    zonderMarken.uitgeklapt = uitgeklapt;
+    zonderMarken.bovenste = bovenste;
+    zonderMarken.geselecteerd = geselecteerd;
+    return *this == zonderMarken;
+}
 
-tstarter::tstarter(Leeg)
-    : startPlotrix(0), startTellox(0), oudGetal1(0), oudGetal2(0), oudGetal3(0), oudGetal4(0),
-      oudGetal5(0), oudGetal6(0), kaartNummer(0), kaartWeergave(0), kaartNiveau(0),
-      ontopTonen(false), ontopLinks(0), ontopBreedte(0), ontopBoven(0), ontopHoogte(0),
-      tussenruimte(0), commentaarBreedte(0), maatC(0), reserveGetal1(0), reserveGetal2(0),
-      reserveVlag1(false), reserveVlag2(false), reserveVlag3(false) {}
+void titemvelden::neemOpslagOver(const titemvelden& ander) {
+    const bool uit = uitgeklapt, boven = bovenste, gekozen = geselecteerd;
+    *this = ander;
+    uitgeklapt = uit;
+    bovenste = boven;
+    geselecteerd = gekozen;
+}
+
+tstarter::tstarter(const tstartplanning& gids) {
+    tussenruimte = gids.tussenruimte;
+    commentaarBreedte = gids.commentaarBreedte;
+    maatC = gids.maatC;
+}
+
+tstarter::tstarter(Leeg) {
+    startPlotrix = startTellox = 0;
+    oudGetal1 = oudGetal2 = oudGetal3 = oudGetal4 = oudGetal5 = oudGetal6 = 0;
+    kaartNummer = kaartWeergave = kaartNiveau = 0;
+    ontopTonen = false;
+    ontopLinks = ontopBreedte = ontopBoven = ontopHoogte = 0;
+    tussenruimte = commentaarBreedte = maatC = 0;
+    reserveGetal1 = reserveGetal2 = 0;
+    reserveVlag1 = reserveVlag2 = reserveVlag3 = false;
+}
 
 } // namespace kvp

@@ -31,22 +31,9 @@ enum Soort : std::int32_t {
 
 constexpr std::int32_t reserveGetalStandaard = std::numeric_limits<std::int32_t>::max();
 
-class tstarter {
-public:
-    /// A new item with every default; the three panel sizes are copied from the guide.
-    explicit tstarter(const tstartplanning& gids);
-    /// An item as the reader starts one: every field zero, empty, false or none.
-    struct Leeg {};
-    explicit tstarter(Leeg);
-
-    tstarter(const tstarter&) = delete;
-    tstarter& operator=(const tstarter&) = delete;
-
-    /// The children in display order. Not owning: the guide owns every item (see tstartplanning).
-    /// Outside an operation that walks the model the lists are empty; the authoring tree then
-    /// holds the structure.
-    std::vector<tstarter*> kinderen;
-
+/// Every field of an item with the default of a new item, in declaration order: what the item
+/// stores, and the marks of its tree entry. An edit that is taken back restores these.
+struct titemvelden {
     std::string naam;
     bool commentaarIsRtf = false;
     std::int32_t startPlotrix = -1;
@@ -97,6 +84,27 @@ public:
     std::string reserveTekst1, reserveTekst2, reserveTekst3;
     std::int32_t reserveGetal1 = reserveGetalStandaard, reserveGetal2 = reserveGetalStandaard;
     bool reserveVlag1 = true, reserveVlag2 = true, reserveVlag3 = true;
+
+    bool operator==(const titemvelden&) const = default;
+    /// The same stored fields (the view state left out).
+    bool zelfdeOpslag(const titemvelden& ander) const;
+    /// Takes the stored fields of `ander`; the view state stays.
+    void neemOpslagOver(const titemvelden& ander);
+};
+
+class tstarter : public titemvelden {
+public:
+    /// A new item with every default; the three panel sizes are copied from the guide.
+    explicit tstarter(const tstartplanning& gids);
+    /// An item as the reader starts one: every field zero, empty, false or none.
+    struct Leeg {};
+    explicit tstarter(Leeg);
+
+    tstarter(const tstarter&) = delete;
+    tstarter& operator=(const tstarter&) = delete;
+
+    /// The children in display order. Not owning: the guide owns every item (see tstartplanning).
+    std::vector<tstarter*> kinderen;
 
 private:
     friend class tstartplanning;

@@ -5,6 +5,48 @@
 
 namespace kvp {
 
+namespace {
+
+/// The fields that say where a guide is and how it was reached, not what it holds.
+struct Plaats {
+    bool gewijzigd;
+    tstarter* wortel;
+    std::string bestandsnaam, volledigPad, gidsMap;
+    tstartplanning* oudergids;
+    tstarter* terugItem;
+    bool vanInternet;
+
+    explicit Plaats(const tgidsvelden& g)
+        : gewijzigd(g.gewijzigd), wortel(g.wortel), bestandsnaam(g.bestandsnaam),
+          volledigPad(g.volledigPad), gidsMap(g.gidsMap), oudergids(g.oudergids),
+          terugItem(g.terugItem), vanInternet(g.vanInternet) {}
+    void zetIn(tgidsvelden& g) const {
+        g.gewijzigd = gewijzigd;
+        g.wortel = wortel;
+        g.bestandsnaam = bestandsnaam;
+        g.volledigPad = volledigPad;
+        g.gidsMap = gidsMap;
+        g.oudergids = oudergids;
+        g.terugItem = terugItem;
+        g.vanInternet = vanInternet;
+    }
+};
+
+} // namespace
+
+bool tgidsvelden::zelfdeInhoud(const tgidsvelden& ander) const {
+    tgidsvelden zelfdePlaats = ander;
+    Plaats(*this).zetIn(zelfdePlaats);
+    return *this == zelfdePlaats;
+}
+
+void tgidsvelden::neemInhoudOver(const tgidsvelden& ander) {
+    const Plaats plaats(*this);
+    *this = ander;
+    plaats.zetIn(*this);
+}
+
+
 bool standaardRelatief = false;
 tstartplanning* huidigeGids = nullptr;
 

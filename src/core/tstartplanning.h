@@ -80,6 +80,14 @@ struct tgidsvelden {
     bool reserveVlag1 = true, reserveVlag2 = true, reserveVlag3 = true;
     bool vanInternet = false; ///< never stored
     tRVF gidsCommentaar;
+
+    bool operator==(const tgidsvelden&) const = default;
+    /// The same contents: every field but the guide's place (names, folder, origin, the chain, the
+    /// root) and `gewijzigd`.
+    bool zelfdeInhoud(const tgidsvelden& ander) const;
+    /// Takes the contents of `ander` (as zelfdeInhoud compares them); the place and `gewijzigd`
+    /// stay.
+    void neemInhoudOver(const tgidsvelden& ander);
 };
 
 class tstartplanning : public tgidsvelden {

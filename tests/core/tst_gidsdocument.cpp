@@ -12,10 +12,17 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QUndoGroup>
+#include <QUndoStack>
 #include <QtTest>
+#include <functional>
 
 using namespace kvp;
 using namespace kvp::test;
+
+/// An edit of the document, as one row of a table.
+using Bewerking = std::function<void(GidsDocument&)>;
+Q_DECLARE_METATYPE(Bewerking)
 
 namespace {
 
@@ -70,6 +77,20 @@ tstarter* zoek(const tstartplanning& g, const QString& naam) {
             gevonden = &it;
     });
     return gevonden;
+}
+
+tstarter* zoek(GidsDocument& doc, const char* naam) {
+    return zoek(doc.gids(), QString::fromLatin1(naam));
+}
+
+/// A guide with the fixture tree, saved as C:\g.kvp (the document holds it clean).
+void maakBewaardeGids(GidsDocument& doc) {
+    zetBoom(doc.gids(), QStringLiteral("A(A1,A2),B(B1(B11)),C"));
+    zoek(doc, "A1")->telloxBestand = "C:\\data\\a.tlx";
+    zoek(doc, "B1")->commentaar = tRVF{QByteArray("<p>oud</p>")};
+    zoek(doc, "B1")->heeftCommentaar = true;
+    doc.gids().volledigPad = "C:\\g.kvp";
+    doc.bewaar();
 }
 
 } // namespace
@@ -245,9 +266,12 @@ private slots:
         doc.verwijder(it);
         QCOMPARE(boomTekst(g), daarna);
         QCOMPARE(verwijderd.size(), 1);
-        QCOMPARE(g.aantalItems(), items - std::size_t(weg));
         QVERIFY(g.gewijzigd);
         QCOMPARE(g.terugItem == nullptr, terugWeg);
+        // The branch stays alive for an undo until its step is gone.
+        QCOMPARE(g.aantalItems(), items);
+        doc.stapel().clear();
+        QCOMPARE(g.aantalItems(), items - std::size_t(weg));
     }
 
     void hernoemen() {
@@ -294,6 +318,230 @@ private slots:
         QCOMPARE(doc.diepte(), 1);
         QCOMPARE(huidigeGids, &doc.gids());
         QVERIFY(!doc.gids().oudergids);
+    }
+
+
+    // ---- undo: every kind of edit is one step that Undo takes back exactly
+    // ----------------------------
+
+    // clang-format off
+    void elkeStapTerug_data() {
+        QTest::addColumn<Bewerking>("bewerking");
+        QTest::addColumn<QString>("stap");
+        QTest::newRow("nieuw item") << Bewerking([](GidsDocument& d) { d.nieuwItem(zoek(d, "A1"), false, "N"); }) << "nieuw item";
+        QTest::newRow("nieuw sub item") << Bewerking([](GidsDocument& d) { d.nieuwItem(zoek(d, "B11"), true, "N"); }) << "nieuw sub item";
+        QTest::newRow("verwijderen met subboom") << Bewerking([](GidsDocument& d) { d.verwijder(zoek(d, "B")); }) << "item verwijderen";
+        QTest::newRow("verwijderen midden") << Bewerking([](GidsDocument& d) { d.verwijder(zoek(d, "A1")); }) << "item verwijderen";
+        QTest::newRow("omhoog") << Bewerking([](GidsDocument& d) { d.omhoog(zoek(d, "B1")); }) << "item omhoog";
+        QTest::newRow("omlaag") << Bewerking([](GidsDocument& d) { d.omlaag(zoek(d, "A1")); }) << "item omlaag";
+        QTest::newRow("links") << Bewerking([](GidsDocument& d) { d.naarLinks(zoek(d, "B11")); }) << "item naar links";
+        QTest::newRow("rechts") << Bewerking([](GidsDocument& d) { d.naarRechts(zoek(d, "B")); }) << "item naar rechts";
+        QTest::newRow("naam") << Bewerking([](GidsDocument& d) { d.hernoem(zoek(d, "C"), "Cees"); }) << "naam wijzigen";
+        QTest::newRow("bestandsveld") << Bewerking([](GidsDocument& d) {
+            d.zetItemVeld(zoek(d, "A1"), &titemvelden::telloxBestand, std::string("C:\\b.tlx"), QStringLiteral("Naam bestand"));
+        }) << "Naam bestand";
+        QTest::newRow("soort") << Bewerking([](GidsDocument& d) {
+            d.zetItemVeld(zoek(d, "A2"), &titemvelden::programmakeuze, std::int32_t(soortEinde), QStringLiteral("Programmakeuze"));
+        }) << "Programmakeuze";
+        QTest::newRow("commentaar weg") << Bewerking([](GidsDocument& d) {
+            d.wijzigItem(zoek(d, "B1"), QStringLiteral("commentaar"), [](titemvelden& v) {
+                v.commentaar.reset();
+                v.heeftCommentaar = false;
+            });
+        }) << "commentaar";
+        QTest::newRow("kleur kop") << Bewerking([](GidsDocument& d) {
+            d.zetGidsVeld(&tgidsvelden::kopKleur, tkleur(0x123456), QStringLiteral("Kleur kop"));
+        }) << "Kleur kop";
+        QTest::newRow("kopbeeld") << Bewerking([](GidsDocument& d) {
+            d.wijzigGids(QStringLiteral("Beeld Links"), [](tstartplanning& g) {
+                g.beeldLinksJpg = tjpegplaatje{QByteArray("\xFF\xD8jpeg")};
+                g.beeldLinksBmp.reset();
+            });
+        }) << "Beeld Links";
+        QTest::newRow("rechten") << Bewerking([](GidsDocument& d) {
+            d.wijzigGids(QStringLiteral("Beperking mogelijkheden"), [](tstartplanning& g) { g.rechten[3] = !g.rechten[3]; });
+        }) << "Beperking mogelijkheden";
+        QTest::newRow("gidscommentaar") << Bewerking([](GidsDocument& d) {
+            d.zetGidsVeld(&tgidsvelden::gidsCommentaar, tRVF{QByteArray("<p>gids</p>")}, QStringLiteral("Commentaar"));
+        }) << "Commentaar";
+        QTest::newRow("alles: paden") << Bewerking([](GidsDocument& d) {
+            d.wijzigAlles(QStringLiteral("Paden aanpassen"), [](tstartplanning& g) {
+                voorElkItem(*g.wortel, [](tstarter& it) { it.gidsBestand = "D:\\" + it.naam; });
+                g.updateAdres = "http://school.nl/g.zip";
+            });
+        }) << "Paden aanpassen";
+        QTest::newRow("gekopieerde items") << Bewerking([](GidsDocument& d) {
+            d.beginStap(QStringLiteral("Kopieer vanaf andere kolverpad"));
+            d.zetGidsVeld(&tgidsvelden::titel, std::string("Gekopieerd"), QStringLiteral("titel"));
+            tstarter* x = d.gids().nieuwItem();
+            x->naam = "X";
+            tstarter* x1 = d.gids().nieuwItem();
+            x1->naam = "X1";
+            x->kinderen.push_back(x1);
+            tstarter* y = d.gids().nieuwItem();
+            y->naam = "Y";
+            d.voegToe({x, y}, QStringLiteral("items"));
+            d.eindStap();
+        }) << "Kopieer vanaf andere kolverpad";
+    }
+    // clang-format on
+    void elkeStapTerug() {
+        QFETCH(Bewerking, bewerking);
+        QFETCH(QString, stap);
+        TijdelijkeSchijven schijven;
+        GidsDocument doc;
+        maakBewaardeGids(doc);
+        tstartplanning& g = doc.gids();
+        QVERIFY(!doc.nietBewaard());
+        const std::size_t items = g.aantalItems();
+        const QByteArray voor = gidsAlsBytes(g);
+        const QString boomVoor = boomTekst(g);
+        QSignalSpy nietBewaard(&doc, &GidsDocument::nietBewaardGewijzigd);
+
+        bewerking(doc);
+        const QByteArray na = gidsAlsBytes(g);
+        QVERIFY(na != voor);
+        QCOMPARE(doc.stapel().count(), 1);
+        QCOMPARE(doc.stapel().undoText(), stap);
+        QVERIFY(doc.nietBewaard());
+        QCOMPARE(nietBewaard.size(), 1);
+
+        doc.stapel().undo();
+        QCOMPARE(gidsAlsBytes(g), voor);
+        QCOMPARE(boomTekst(g), boomVoor);
+        QVERIFY(!doc.nietBewaard());
+        doc.stapel().redo();
+        QCOMPARE(gidsAlsBytes(g), na);
+        QVERIFY(doc.nietBewaard());
+        doc.bewaar();
+        QVERIFY(!doc.nietBewaard());
+        QCOMPARE(nietBewaard.size(), 4);
+
+        // Items made by the step are released with it once they are out of the tree; nothing
+        // that is in the tree ever is.
+        doc.stapel().undo();
+        doc.stapel().clear();
+        QCOMPARE(g.aantalItems(), items);
+        QCOMPARE(gidsAlsBytes(g), voor);
+    }
+
+    void verwijderenZetDezelfdeItemsTerug() {
+        GidsDocument doc;
+        zetBoom(doc.gids(), QStringLiteral("A(A1,A2),B(B1(B11)),C"));
+        tstarter* b = zoek(doc, "B");
+        tstarter* b11 = zoek(doc, "B11");
+        doc.gids().terugItem = b11;
+        QSignalSpy toegevoegd(&doc, &GidsDocument::itemToegevoegd);
+        doc.verwijder(b);
+        QVERIFY(!doc.gids().terugItem);
+        doc.stapel().undo();
+        QCOMPARE(boomTekst(doc.gids()), QStringLiteral("A(A1,A2),B(B1(B11)),C"));
+        QCOMPARE(zoek(doc, "B"), b);
+        QCOMPARE(zoek(doc, "B11"), b11);
+        QCOMPARE(doc.gids().terugItem, b11);
+        QCOMPARE(doc.ouderVan(b11), zoek(doc, "B1"));
+        QCOMPARE(toegevoegd.size(), 1);
+        QCOMPARE(toegevoegd.first().first().value<tstarter*>(), b);
+        QVERIFY(!doc.gids().gewijzigd);
+    }
+
+    void typenInEenVeldIsEenStap() {
+        GidsDocument doc;
+        zetBoom(doc.gids(), QStringLiteral("A,B"));
+        tstarter* a = zoek(doc, "A");
+        const QString veld = QStringLiteral("Naam bestand");
+        for (const char* tekst : {"p", "pa", "par", "para"})
+            doc.zetItemVeld(a, &titemvelden::telloxBestand, std::string(tekst), veld);
+        QCOMPARE(doc.stapel().count(), 1);
+        // Another field, or the same field of another item, is a step of its own.
+        doc.zetItemVeld(a, &titemvelden::telloxIni, std::string("x.ini"), QStringLiteral("Inifile"));
+        doc.zetItemVeld(zoek(doc, "B"), &titemvelden::telloxBestand, std::string("b"), veld);
+        QCOMPARE(doc.stapel().count(), 3);
+        doc.stapel().undo();
+        doc.stapel().undo();
+        doc.stapel().undo();
+        QCOMPARE(a->telloxBestand, std::string());
+        QVERIFY(!doc.nietBewaard());
+
+        // Typing a field back to what it was leaves no step at all; no change makes none either.
+        doc.stapel().clear();
+        doc.zetItemVeld(a, &titemvelden::telloxBestand, std::string("p"), veld);
+        doc.zetItemVeld(a, &titemvelden::telloxBestand, std::string(), veld);
+        QCOMPARE(doc.stapel().count(), 0);
+        QVERIFY(!doc.nietBewaard());
+        QVERIFY(!doc.wijzigGids(QStringLiteral("niets"), [](tstartplanning&) {}));
+        QCOMPARE(doc.stapel().count(), 0);
+    }
+
+    void openstaandeWijzigingGaatVoor() {
+        // The panel holds a typed name when a header colour is chosen: the name becomes a step of
+        // its own first, and both survive.
+        GidsDocument doc;
+        zetBoom(doc.gids(), QStringLiteral("A"));
+        tstarter* a = zoek(doc, "A");
+        bool openstaand = true;
+        connect(&doc, &GidsDocument::vastleggenGevraagd, &doc, [&] {
+            if (std::exchange(openstaand, false))
+                doc.zetItemVeld(a, &titemvelden::gidsBestand, std::string("g.kvp"),
+                                QStringLiteral("Naam bestand"));
+        });
+        doc.zetGidsVeld(&tgidsvelden::kopKleur, tkleur(0xFF), QStringLiteral("Kleur kop"));
+        QCOMPARE(doc.stapel().count(), 2);
+        QCOMPARE(doc.stapel().text(0), QStringLiteral("Naam bestand"));
+        QCOMPARE(doc.stapel().text(1), QStringLiteral("Kleur kop"));
+        QCOMPARE(a->gidsBestand, std::string("g.kvp"));
+        QCOMPARE(doc.gids().kopKleur, tkleur(0xFF));
+    }
+
+    void mislukteWijzigingLaatGidsZoals() {
+        GidsDocument doc;
+        const std::string titel = doc.gids().titel;
+        QVERIFY_THROWS_EXCEPTION(std::runtime_error,
+                                 doc.wijzigGids(QStringLiteral("x"), [](tstartplanning& g) {
+                                     g.titel = "half";
+                                     throw std::runtime_error("weg");
+                                 }));
+        QCOMPARE(doc.gids().titel, titel);
+        QVERIFY(!doc.gids().gewijzigd);
+        QCOMPARE(doc.stapel().count(), 0);
+    }
+
+    void onomkeerbaarBlijftNietBewaard() {
+        TijdelijkeSchijven schijven;
+        GidsDocument doc;
+        maakBewaardeGids(doc);
+        doc.hernoem(zoek(doc, "A"), "Anders");
+        doc.onomkeerbaarGewijzigd();
+        QCOMPARE(doc.stapel().count(), 0);
+        QVERIFY(!doc.stapel().canUndo());
+        QVERIFY(doc.nietBewaard());
+        doc.bewaar();
+        QVERIFY(!doc.nietBewaard());
+    }
+
+    void elkeGidsVanDeKetenHeeftZijnStappen() {
+        // An update of a nested guide replaces it with a clean one; the guide it was entered from
+        // keeps its unsaved edit.
+        TijdelijkeSchijven schijven;
+        GidsDocument doc;
+        maakBewaardeGids(doc);
+        doc.hernoem(zoek(doc, "A"), "Anders");
+        doc.betreed(std::make_unique<tstartplanning>());
+        QVERIFY(!doc.nietBewaard(1));
+        QVERIFY(doc.nietBewaard(0));
+        QVERIFY(doc.nietBewaard());
+        // Undo works on the current guide only.
+        QVERIFY(!doc.stapels().canUndo());
+        doc.vervangHuidige(std::make_unique<tstartplanning>());
+        QVERIFY(doc.nietBewaard());
+        QVERIFY(doc.keerTerug());
+        QVERIFY(doc.stapels().canUndo());
+        QCOMPARE(doc.stapels().undoText(), QStringLiteral("naam wijzigen"));
+        doc.bewaar(0);
+        QVERIFY(!doc.nietBewaard());
+        doc.nieuw();
+        QVERIFY(!doc.nietBewaard());
+        QVERIFY(!doc.stapels().canUndo());
     }
 
     void legVastVraagtHetPaneel() {
