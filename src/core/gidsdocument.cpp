@@ -316,6 +316,7 @@ void GidsDocument::bewaarAls(const std::string& bestandsnaam) {
 void GidsDocument::vervangHuidige(std::unique_ptr<tstartplanning> nieuw) {
     if (!nieuw)
         return;
+    nieuw->oudergids = gids().oudergids;
     emit gidsWordtVervangen();
     // The old guide and its steps are released after the views let go of its items.
     std::vector<OpenGids> oud;
@@ -378,7 +379,8 @@ tstarter* GidsDocument::nieuwItem(tstarter* bij, bool sub, const std::string& na
         ouder = p;
     tstarter* item = g.nieuwItem();
     item->naam = naam;
-    duw(new ItemPlaatsing(*this, sub ? QStringLiteral("nieuw sub item") : QStringLiteral("nieuw item"),
+    duw(new ItemPlaatsing(*this,
+                          sub ? QStringLiteral("nieuw sub item") : QStringLiteral("nieuw item"),
                           ItemPlaatsing::erin, {{item, ouder, ouder->kinderen.size()}}));
     return item;
 }
@@ -478,8 +480,7 @@ void GidsDocument::hernoem(tstarter* item, const std::string& naam) {
 }
 
 void GidsDocument::wijzigItem(tstarter* item, const QString& stap,
-                              const std::function<void(titemvelden&)>& wijziging,
-                              bool gewijzigd) {
+                              const std::function<void(titemvelden&)>& wijziging, bool gewijzigd) {
     if (!item)
         return;
     legVast();

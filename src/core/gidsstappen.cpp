@@ -7,17 +7,15 @@
 namespace kvp {
 
 GidsStap::GidsStap(GidsDocument& document, const QString& tekst, bool markeert)
-    : QUndoCommand(tekst), document_(document), gids_(document.gids()), markeert_(markeert),
-      gewijzigdVoor_(document.gids().gewijzigd) {}
+    : QUndoCommand(tekst), document_(document), gids_(document.gids()),
+      gewijzigdVoor_(document.gids().gewijzigd), gewijzigdNa_(markeert || gewijzigdVoor_) {}
 
 void GidsStap::markeer() {
-    if (markeert_)
-        gids_.gewijzigd = true;
+    gids_.gewijzigd = gewijzigdNa_;
 }
 
 void GidsStap::herstelMarkering() {
-    if (markeert_)
-        gids_.gewijzigd = gewijzigdVoor_;
+    gids_.gewijzigd = gewijzigdVoor_;
 }
 
 // ---- items in and out of the tree
@@ -137,8 +135,10 @@ bool ItemWijziging::mergeWith(const QUndoCommand* ander) {
 
 GidsWijziging::GidsWijziging(GidsDocument& document, const QString& tekst, tgidsvelden voor,
                              tgidsvelden na, bool samenvoegen)
-    : GidsStap(document, tekst, true), voor_(std::move(voor)), na_(std::move(na)),
-      samenvoegen_(samenvoegen) {}
+    : GidsStap(document, tekst, false), voor_(std::move(voor)), na_(std::move(na)),
+      samenvoegen_(samenvoegen) {
+    zetMarkeringNa(na_.gewijzigd);
+}
 
 void GidsWijziging::zet(const tgidsvelden& velden) {
     gids_.neemInhoudOver(velden);
@@ -157,14 +157,17 @@ bool GidsWijziging::mergeWith(const QUndoCommand* ander) {
     if (volgende->text() != text())
         return false;
     na_ = volgende->na_;
+    zetMarkeringNa(na_.gewijzigd);
     setObsolete(voor_.zelfdeInhoud(na_));
     return true;
 }
 
 AllesWijziging::AllesWijziging(GidsDocument& document, const QString& tekst, tgidsvelden voor,
                                tgidsvelden na, Items items)
-    : GidsStap(document, tekst, true), voor_(std::move(voor)), na_(std::move(na)),
-      items_(std::move(items)) {}
+    : GidsStap(document, tekst, false), voor_(std::move(voor)), na_(std::move(na)),
+      items_(std::move(items)) {
+    zetMarkeringNa(na_.gewijzigd);
+}
 
 void AllesWijziging::redo() {
     gids_.neemInhoudOver(na_);

@@ -2,8 +2,10 @@
 // The steps of the guide document's undo stacks: each edit of a guide is one of these, done when
 // it is pushed and undone and redone by the stack. A step works on the guide that was current
 // when it was made (only the current guide's stack is ever undone) and sends the signals of
-// GidsDocument, so the views follow an undo as they follow the edit itself. Steps that mark the
-// guide changed (`gewijzigd`) put back the mark it had when they are undone.
+// GidsDocument, so the views follow an undo as they follow the edit itself. A step leaves the
+// guide's `gewijzigd` mark as the edit it stands for leaves it (the tree edits that add or remove
+// items and most field edits set it; a move does not), and puts back the mark it had when it is
+// undone.
 //
 // Made by GidsDocument's edit functions only.
 
@@ -18,11 +20,14 @@ namespace kvp {
 
 class GidsStap : public QUndoCommand {
 protected:
+    /// `markeert`: the step sets the guide's `gewijzigd` mark.
     GidsStap(GidsDocument& document, const QString& tekst, bool markeert);
 
-    /// `gewijzigd` set (when the step marks the guide) or put back.
+    /// `gewijzigd` as the edit leaves it, or as it was before.
     void markeer();
     void herstelMarkering();
+    /// The mark the edit leaves: the one the work on the guide gave it.
+    void zetMarkeringNa(bool gewijzigd) { gewijzigdNa_ = gewijzigd; }
 
     // The document's tree operations.
     bool neemUit(tstarter* item) { return document_.neemUit(item); }
@@ -34,8 +39,8 @@ protected:
     tstartplanning& gids_;
 
 private:
-    bool markeert_;
     bool gewijzigdVoor_;
+    bool gewijzigdNa_;
 };
 
 /// New items, copied items and removals: items put into the tree or taken out with their
@@ -133,8 +138,8 @@ public:
         titemvelden voor, na;
     };
     using Items = std::vector<Item>;
-    AllesWijziging(GidsDocument& document, const QString& tekst, tgidsvelden voor,
-                   tgidsvelden na, Items items);
+    AllesWijziging(GidsDocument& document, const QString& tekst, tgidsvelden voor, tgidsvelden na,
+                   Items items);
     void redo() override;
     void undo() override;
 

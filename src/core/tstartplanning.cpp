@@ -46,7 +46,6 @@ void tgidsvelden::neemInhoudOver(const tgidsvelden& ander) {
     plaats.zetIn(*this);
 }
 
-
 bool standaardRelatief = false;
 tstartplanning* huidigeGids = nullptr;
 

@@ -320,7 +320,6 @@ private slots:
         QVERIFY(!doc.gids().oudergids);
     }
 
-
     // ---- undo: every kind of edit is one step that Undo takes back exactly
     // ----------------------------
 
@@ -454,7 +453,8 @@ private slots:
             doc.zetItemVeld(a, &titemvelden::telloxBestand, std::string(tekst), veld);
         QCOMPARE(doc.stapel().count(), 1);
         // Another field, or the same field of another item, is a step of its own.
-        doc.zetItemVeld(a, &titemvelden::telloxIni, std::string("x.ini"), QStringLiteral("Inifile"));
+        doc.zetItemVeld(a, &titemvelden::telloxIni, std::string("x.ini"),
+                        QStringLiteral("Inifile"));
         doc.zetItemVeld(zoek(doc, "B"), &titemvelden::telloxBestand, std::string("b"), veld);
         QCOMPARE(doc.stapel().count(), 3);
         doc.stapel().undo();
@@ -532,7 +532,9 @@ private slots:
         QVERIFY(doc.nietBewaard());
         // Undo works on the current guide only.
         QVERIFY(!doc.stapels().canUndo());
+        tstartplanning* boven = &doc.gidsOp(0);
         doc.vervangHuidige(std::make_unique<tstartplanning>());
+        QCOMPARE(doc.gids().oudergids, boven);
         QVERIFY(doc.nietBewaard());
         QVERIFY(doc.keerTerug());
         QVERIFY(doc.stapels().canUndo());

@@ -81,7 +81,7 @@ private slots:
 
     void nieuweGidsEnTitel() {
         auto venster = maakVenster();
-        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
         QCOMPARE(huidigeGids, &venster->gids());
         venster->toonGeopendeGids(maakBoomGids());
@@ -106,7 +106,7 @@ private slots:
         QCOMPARE(d.vragen[0].bestand.filter, QStringLiteral("Kolverpadbestand(*.kvp)|*.kvp"));
         QCOMPARE(d.vragen[0].bestand.standaardExtensie, QStringLiteral("kvp"));
         QVERIFY(QFile::exists(schijven.schijf('C') + QStringLiteral("/les1.kvp")));
-        QCOMPARE(venster->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("les1.kvp  -  Kolverpad"));
         QCOMPARE(venster->gids().volledigPad, std::string("C:\\les1.kvp"));
         QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
 
@@ -121,7 +121,7 @@ private slots:
         QCOMPARE(d.vragen.last().bestand.filter, QStringLiteral("Kolverpadbestand(*.KVP)|*.KVP"));
         QCOMPARE(d.vragen.last().bestand.standaardExtensie, QStringLiteral("KVP"));
         QCOMPARE(boomTekst(*tweede->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
-        QCOMPARE(tweede->windowTitle(), QStringLiteral("les1.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*tweede), QStringLiteral("les1.kvp  -  Kolverpad"));
         QCOMPARE(tweede->treeView1()->currentItem()->text(0), QStringLiteral("A"));
         QVERIFY(lijstenVolgenBoom(*tweede->treeView1(), tweede->gids()));
     }
@@ -254,7 +254,7 @@ private slots:
         venster->commandos().Bewaarals1Click();
         QCOMPARE(d.vragen.size(), 1);
         QVERIFY(venster->gids().bestandsnaam.empty());
-        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
     }
 
     void gidsVanWebadres() {
@@ -263,7 +263,7 @@ private slots:
         gids->bestandsnaam = gids->volledigPad = "http://www.example.org/lessen/les2.kvp";
         gids->vanInternet = true;
         venster->toonGeopendeGids(std::move(gids));
-        QCOMPARE(venster->windowTitle(), QStringLiteral("les2.kvp - Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("les2.kvp - Kolverpad"));
         ScriptDialogen d;
         venster->commandos().Bewaar1Click();
         QCOMPARE(d.vragen.size(), 1);
@@ -304,7 +304,7 @@ private slots:
         zoek(*venster->treeView2(), QStringLiteral("A"))->setExpanded(true);
         venster->treeView2()->setCurrentItem(zoek(*venster->treeView2(), QStringLiteral("A2")));
         tstartplanning* voor = &venster->gids();
-        const QString titel = venster->windowTitle();
+        const QString titel = getoondeTitel(*venster);
 
         ScriptDialogen d;
         d.antwoord(QStringLiteral("C:\\kapot.kvp"));
@@ -322,7 +322,7 @@ private slots:
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
         QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B(B1),C"));
         QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("A2"));
-        QCOMPARE(venster->windowTitle(), titel);
+        QCOMPARE(getoondeTitel(*venster), titel);
     }
 
     void rechtenTabelNoemtCommandosVanHetVenster() {
@@ -357,7 +357,7 @@ private slots:
         venster->gids().gewijzigd = true;
         venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("B1")));
         tstartplanning* voor = &venster->gids();
-        const QString titel = venster->windowTitle();
+        const QString titel = getoondeTitel(*venster);
         ScriptDialogen d;
         QVERIFY(!venster->openGidsBestand(QStringLiteral("C:\\nieuw.kvp")));
         QCOMPARE(d.vragen.size(), 1);
@@ -368,7 +368,7 @@ private slots:
         QVERIFY(venster->gids().gewijzigd);
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
         QCOMPARE(venster->treeView1()->currentItem()->text(0), QStringLiteral("B1"));
-        QCOMPARE(venster->windowTitle(), titel);
+        QCOMPARE(getoondeTitel(*venster), titel);
         QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
     }
 
@@ -408,7 +408,7 @@ private slots:
         // The guide stays, keeps the name it had, and its lists hold the tree.
         QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
         QVERIFY(venster->gids().volledigPad.empty());
-        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
         QVERIFY(lijstenVolgenBoom(*venster->treeView1(), venster->gids()));
     }
 
@@ -749,7 +749,7 @@ private slots:
         QStringList menus;
         for (QAction* a : venster->menuBar()->actions())
             menus << a->text();
-        QCOMPARE(menus, lijst({"Bestand", "Opties", "Vormgeving", "Paden", "Controle",
+        QCOMPARE(menus, lijst({"Bestand", "Bewerken", "Opties", "Vormgeving", "Paden", "Controle",
                                "Beperkingen", "Opties", "Help", "&Font"}));
         QStringList bestand;
         for (QAction* a : venster->menuBar()->actions().first()->menu()->actions())
@@ -760,6 +760,7 @@ private slots:
         const std::pair<const char*, QStringList> menuItems[] = {
             {"Opties1", lijst({"Plek basis programma's ", "Logboek", "Test", "Controleer updates",
                                "Snelkoppeling maken"})},
+            {"Bewerken1", lijst({"Ongedaan maken", "Opnieuw"})},
             {"Vormgeving1", lijst({"Titels en vormgeving", "Reset posities"})},
             {"Paden1", lijst({"Plek Basissoftware", "Relatieve paden", "Paden aanpassen"})},
             {"Controle1", lijst({"Test files"})},

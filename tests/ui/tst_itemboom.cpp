@@ -7,12 +7,14 @@
 #include "vensterhulp.h"
 
 #include "core/gidsbestand.h"
+#include "core/gidsdocument.h"
 #include "ui/main/itemboom.h"
 
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QUndoStack>
 #include <QtTest>
 
 using namespace kvp;
@@ -216,10 +218,22 @@ private slots:
         QCOMPARE(d.vragen[0].titel, QStringLiteral("Bevestiging"));
         QCOMPARE(d.vragen[0].knoppen, int(Dialogen::knopJa | Dialogen::knopNee));
         QCOMPARE(boomTekst(*boom), QStringLiteral("B(B1),C"));
-        // A, A1 and A2 are released.
-        QCOMPARE(venster->gids().aantalItems(), items - 3);
         QVERIFY(venster->gids().gewijzigd);
         QVERIFY(boom->currentItem());
+        // "Ongedaan maken" puts the same branch back where it was; "Opnieuw" takes it out again.
+        QAction* terug = venster->actie(Actie::Ongedaanmaken1);
+        QCOMPARE(terug->text(), QStringLiteral("Ongedaan maken: item verwijderen"));
+        terug->trigger();
+        QCOMPARE(boomTekst(*boom), QStringLiteral("A(A1,A2),B(B1),C"));
+        QVERIFY(lijstenVolgenBoom(*boom, venster->gids()));
+        QCOMPARE(terug->text(), QStringLiteral("Ongedaan maken"));
+        QVERIFY(!terug->isEnabled());
+        venster->actie(Actie::Opnieuw1)->trigger();
+        QCOMPARE(boomTekst(*boom), QStringLiteral("B(B1),C"));
+        // A, A1 and A2 are released once nothing can bring them back.
+        QCOMPARE(venster->gids().aantalItems(), items);
+        venster->document().stapel().clear();
+        QCOMPARE(venster->gids().aantalItems(), items - 3);
     }
 
     void verwijderenNaStudentpagina() {

@@ -376,11 +376,14 @@ private slots:
         const QString voor = momentopname(a);
         QVariant gelezen;
         if (BestandVeld* v = o.paneel->veld(besturing)) {
-            // Typed text goes in as it is: no path conversion here.
+            // Typed text goes in as it is (no path conversion here) when the edit ends.
             v->edit()->setText(waarde.toString());
+            QVERIFY(o.venster->nietBewaard());
+            emit v->edit()->editingFinished();
             gelezen = fromAnsi(a.*bestandVeld(veld));
         } else if (auto* spin = o.paneel->findChild<QSpinBox*>(besturing)) {
             spin->setValue(waarde.toInt());
+            emit spin->editingFinished();
             gelezen = veld == QLatin1String("ontopLinks")     ? a.ontopLinks
                       : veld == QLatin1String("ontopBreedte") ? a.ontopBreedte
                       : veld == QLatin1String("ontopBoven")   ? a.ontopBoven
@@ -411,10 +414,10 @@ private slots:
         Opstelling o({{QStringLiteral("T"), {}, soortTellox}});
         auto* toon = o.besturing<QCheckBox>("LMDCheckBox1");
         QVERIFY(toon->isChecked());
-        toon->setChecked(false);
+        toon->click();
         QVERIFY(!o.item(QStringLiteral("T"))->ontopTonen);
         QVERIFY(!o.gids().gewijzigd);
-        toon->setChecked(true);
+        toon->click();
         QVERIFY(o.item(QStringLiteral("T"))->ontopTonen);
     }
 

@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(venster->notebook1()->currentIndex(), 1);
         QVERIFY(venster->tabSet1()->isHidden());
         QVERIFY(venster->menuBar()->isVisible());
-        QCOMPARE(venster->windowTitle(), QStringLiteral("begin_les.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("begin_les.kvp  -  Kolverpad"));
         QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B(B1),C"));
         QCOMPARE(venster->treeView2()->currentItem()->text(0), QStringLiteral("A"));
         // The program folder is the current folder after start-up.
@@ -119,7 +119,7 @@ private slots:
         QVERIFY(!venster->maakModus());
         QCOMPARE(venster->notebook5()->currentIndex(), 1);
         QVERIFY(!venster->menuBar()->isVisible());
-        QCOMPARE(venster->windowTitle(), QStringLiteral("Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
     }
 
     void demogidsMetElkeSoort() {
@@ -129,7 +129,7 @@ private slots:
         gewoneSchijven(programma);
         auto venster = startVenster({QStringLiteral("ZEVANT"), host});
         QVERIFY(venster->maakModus());
-        QCOMPARE(venster->windowTitle(), QStringLiteral("demo.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("demo.kvp  -  Kolverpad"));
         const tstartplanning& g = venster->gids();
         QVERIFY(!g.kopRegel1.empty() && !g.kopRegel2.empty() && !g.kopRegel3.empty());
         QVERIFY(g.beeldLinksJpg && !g.beeldLinksJpg->bytes.isEmpty());
@@ -208,7 +208,7 @@ private slots:
 
         dubbelklik(*venster, QStringLiteral("Verdieping"));
         QCOMPARE(venster->gidsDiepte(), 2);
-        QCOMPARE(venster->windowTitle(), QStringLiteral("genest1.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("genest1.kvp  -  Kolverpad"));
         // A name relative to the nested guide resolves against that guide's folder.
         dubbelklik(*venster, QStringLiteral("Exponenti\u00eble groei"));
         QCOMPARE(opname.regels().last(), QStringLiteral("shellOpen ..\\documenten\\uitleg.html"));
@@ -224,7 +224,7 @@ private slots:
         dubbelklik(*venster, QStringLiteral("Terug naar het overzicht"));
         QCOMPARE(venster->gidsDiepte(), 1);
         QCOMPARE(venster->gids().titel, std::string("Periode 3: Verbanden"));
-        QCOMPARE(venster->windowTitle(), QStringLiteral("demo.kvp  -  Kolverpad"));
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("demo.kvp  -  Kolverpad"));
         QCOMPARE(d.piepjes, 0);
         QVERIFY(d.berichten().isEmpty());
         QCOMPARE(opname.starts.size(), std::size_t(2));

@@ -88,8 +88,9 @@ class TstVormgeving : public QObject {
     Q_OBJECT
 
 private slots:
-    // A picture command places the lines by its centre rule (C), the next resize by the other
-    // (C'); the rules differ by the middle picture's left edge.
+    // A picture command places the lines where every resize places them (the rule C'), so they do
+    // not jump at the next resize. (Placing them by the rule C of the first showing put them off
+    // centre by the middle picture's left edge until then.)
     void centreren_data() {
         QTest::addColumn<QString>("commando");
         QTest::addColumn<bool>("klok");
@@ -120,34 +121,32 @@ private slots:
         KopBalk* kop = v->kopBalk();
         const int p7 = kop->panel7()->width();
         const int klokvak = klok ? KopBalk::klokvakBreedte : 0;
-        int c = 0, caccent = 0;
+        // C': half the middle picture when it shows, else the middle of the free part of the band
+        // moved by half of each side picture.
+        const auto caccent = [&](int breedte) {
+            if (commando == QLatin1String("BeeldMidden1"))
+                return kop->image2()->width() / 2;
+            if (commando == QLatin1String("BeeldLinks1"))
+                return (breedte - klokvak) / 2 + 188 / 2;
+            return (breedte - klokvak) / 2 - 188 / 2;
+        };
         if (commando == QLatin1String("BeeldMidden1")) {
             QCOMPARE(doel, kop->image2()->size());
             QVERIFY(!kop->image2()->isHidden());
-            c = (kop->image2()->x() + kop->image2()->width()) / 2;
-        } else if (commando == QLatin1String("BeeldLinks1")) {
-            QCOMPARE(doel, QSize(188, 111));
-            QVERIFY(!kop->image1()->isHidden());
-            c = p7 / 2 - klokvak / 2 + 188 / 2;
+            QVERIFY(kop->image2()->x() > 0);
         } else {
             QCOMPARE(doel, QSize(188, 111));
-            QVERIFY(!kop->image3()->isHidden());
-            c = p7 / 2 - klokvak / 2 - 188 / 2;
+            QVERIFY(!(commando == QLatin1String("BeeldLinks1") ? kop->image1() : kop->image3())
+                         ->isHidden());
         }
-        lijnenRond(*v, c, "after the picture command");
+        lijnenRond(*v, caccent(p7), "after the picture command");
 
         v->resize(1180, 700);
         QApplication::processEvents();
         v->FormResize();
         const int p7n = kop->panel7()->width();
         QVERIFY(p7n != p7);
-        if (commando == QLatin1String("BeeldMidden1"))
-            caccent = kop->image2()->width() / 2;
-        else if (commando == QLatin1String("BeeldLinks1"))
-            caccent = (p7n - klokvak) / 2 + 188 / 2;
-        else
-            caccent = (p7n - klokvak) / 2 - 188 / 2;
-        lijnenRond(*v, caccent, "after the resize");
+        lijnenRond(*v, caccent(p7n), "after the resize");
         if (commando == QLatin1String("BeeldRechts1"))
             QCOMPARE(kop->image3()->x() + kop->image3()->width(), p7n - kop->panel7()->rand());
     }

@@ -31,6 +31,14 @@ inline std::unique_ptr<TstarterForm> maakVenster(bool maakModus = true, QSize ma
     return venster;
 }
 
+/// The window's title as the desktop shows it: "[*]" becomes "*" while the window says it holds
+/// unsaved edits, and disappears otherwise.
+inline QString getoondeTitel(const QWidget& venster) {
+    QString titel = venster.windowTitle();
+    return titel.replace(QStringLiteral("[*]"),
+                         venster.isWindowModified() ? QStringLiteral("*") : QString());
+}
+
 /// One item with its children, for building a guide: {"A", {{"A1"}, {"A2"}}}.
 struct Knoop {
     QString naam;

@@ -76,12 +76,17 @@ void RichViewActies::maakActies() {
     maak(snelAfdrukken, "rvActionQuickPrint1", S("Afdrukken"),
          S("Afdrukken|Afdrukken van het document"), &R::doeSnelAfdrukken);
     // editing
-    maak(ongedaanMaken, "rvActionUndo1", S("&Ongedaan maken"),
-         S("Ongedaan maken|Maakt de laatste actie ongedaan"), &R::doeOngedaanMaken)
-        ->setShortcut(QKeySequence::Undo);
-    maak(opnieuwUitvoeren, "rvActionRedo1", S("&Opnieuw uitvoeren"),
-         S("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"), &R::doeOpnieuw)
-        ->setShortcut(QKeySequence::Redo);
+    // An editor undoes its own text on these keys; outside a text editor the keys belong to the
+    // window (in the main window: the guide's steps), so the actions take them only from a
+    // control they are on.
+    for (QAction* a :
+         {maak(ongedaanMaken, "rvActionUndo1", S("&Ongedaan maken"),
+               S("Ongedaan maken|Maakt de laatste actie ongedaan"), &R::doeOngedaanMaken),
+          maak(opnieuwUitvoeren, "rvActionRedo1", S("&Opnieuw uitvoeren"),
+               S("Opnieuw uitvoeren|Voert de laatste actie opnieuw uit"), &R::doeOpnieuw)})
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    acties_[ongedaanMaken]->setShortcut(QKeySequence::Undo);
+    acties_[opnieuwUitvoeren]->setShortcut(QKeySequence::Redo);
     maak(knippen, "rvActionCut1", S("K&nip"),
          S("Knip|Knippen van selectie en plaatst dit op het klembord"), &R::doeKnippen)
         ->setShortcut(QKeySequence::Cut);

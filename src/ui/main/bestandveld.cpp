@@ -32,6 +32,7 @@ BestandVeld::BestandVeld(const Instelling& instelling, QWidget* ouder)
     knop_->setFixedSize(22, edit_->sizeHint().height());
     setFocusProxy(edit_);
     connect(edit_, &QLineEdit::textChanged, this, &BestandVeld::gewijzigd);
+    connect(edit_, &QLineEdit::editingFinished, this, &BestandVeld::bewerkt);
     connect(knop_, &QToolButton::clicked, this, &BestandVeld::blader);
     edit_->installEventFilter(this);
 }
@@ -57,8 +58,10 @@ void BestandVeld::blader() {
         if (directoryExists(map))
             vraag.beginMap = fromAnsi(map);
     }
-    if (const std::optional<QString> naam = dialogen().openBestand(vraag))
+    if (const std::optional<QString> naam = dialogen().openBestand(vraag)) {
         edit_->setText(*naam);
+        emit bewerkt();
+    }
 }
 
 bool BestandVeld::eventFilter(QObject* object, QEvent* event) {

@@ -45,6 +45,9 @@ public:
 signals:
     /// The text changed, typed, chosen or set (the change handlers decide whether it counts).
     void gewijzigd(const QString& tekst);
+    /// An edit by the user ended: Enter or the focus left the edit after typing, or a file was
+    /// chosen with the browse button.
+    void bewerkt();
     /// The edit was double-clicked (only for fields that take double-clicks).
     void dubbelGeklikt();
 

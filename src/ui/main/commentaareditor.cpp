@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QFontComboBox>
 #include <QMenu>
 #include <QScopedValueRollback>
@@ -64,9 +65,12 @@ CommentaarEditor::CommentaarEditor(QWidget* ouder)
 
     acties_.registreer(editor_);
     connect(editor_->document(), &QTextDocument::contentsChanged, this, [this] {
-        if (!vullen_)
-            gewijzigd_ = true;
+        if (vullen_)
+            return;
+        gewijzigd_ = true;
+        emit bewerkt();
     });
+    editor_->installEventFilter(this);
     keuze_ = new LettertypeKeuze(balken_.cmbFont, balken_.cmbFontSize, editor_, acties_, this);
     connect(editor_, &RvEditor::linkGevolgd, this, &CommentaarEditor::editorJump);
     maakPopup();
@@ -85,6 +89,13 @@ void CommentaarEditor::resizeEvent(QResizeEvent* e) {
     if (liniaal_->isHidden() != kort)
         liniaal_->setVisible(!kort);
     DokPaneel::resizeEvent(e);
+}
+
+bool CommentaarEditor::eventFilter(QObject* o, QEvent* e) {
+    if (o == editor_ && e->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason)
+        emit verlaten();
+    return DokPaneel::eventFilter(o, e);
 }
 
 void CommentaarEditor::maakPopup() {

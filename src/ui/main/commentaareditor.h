@@ -82,8 +82,15 @@ public:
     QMenu* RVAPopupMenu1() const { return popup_; }
     const Werkbalken& werkbalken() const { return balken_; }
 
+signals:
+    /// The author changed the document.
+    void bewerkt();
+    /// The editor lost the focus to another control (not to its own pop-up menu): an edit ended.
+    void verlaten();
+
 protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     void maakPopup();

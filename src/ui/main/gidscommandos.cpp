@@ -13,6 +13,7 @@
 #include "settings/padcommandos.h"
 #include "tools/bestandsassociaties.h"
 #include "ui/editor/trichviewform.h"
+#include "ui/main/gidsvenster.h"
 #include "ui/main/hulpvenster.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
@@ -20,15 +21,9 @@
 #include "ui/main/tadaptform.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tform6.h"
-#include "ui/main/tstarterform.h"
 
-#include <QDir>
-#include <QFile>
-#include <QImage>
 #include <QPushButton>
-#include <QStackedWidget>
-#include <QStandardPaths>
-#include <QTabBar>
+#include <QUndoStack>
 
 namespace kvp {
 
@@ -73,15 +68,15 @@ std::vector<tstarter*> itemsInBoomvolgorde(const tstartplanning& gids) {
 
 } // namespace
 
-GidsCommandos::GidsCommandos(TstarterForm& venster, GidsDocument& document)
-    : QObject(&venster), venster_(venster), document_(document) {}
+GidsCommandos::GidsCommandos(GidsVenster& venster, GidsDocument& document, QObject* ouder)
+    : QObject(ouder), venster_(venster), document_(document) {}
 
 void GidsCommandos::verbind(Actie actie, void (GidsCommandos::*handler)()) {
     connect(venster_.actie(actie), &QAction::triggered, this, handler);
 }
 
 void GidsCommandos::verbindKnop(const char* naam, void (GidsCommandos::*handler)()) {
-    if (auto* knop = venster_.findChild<QPushButton*>(QLatin1String(naam)))
+    if (auto* knop = venster_.venster()->findChild<QPushButton*>(QLatin1String(naam)))
         connect(knop, &QPushButton::clicked, this, handler);
 }
 
@@ -141,7 +136,7 @@ void GidsCommandos::koppel() {
 // ---- the runner
 // -------------------------------------------------------------------------------------
 
-bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Na na, Map map) {
+bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Map map) {
     document_.legVast();
     tstartplanning& gids = document_.gids();
     bool gelukt = true;
@@ -156,24 +151,22 @@ bool GidsCommandos::voerUit(const std::function<void(tstartplanning&)>& werk, Na
         gelukt = false;
         toonFout(QString::fromLocal8Bit(fout.what()));
     }
-    switch (na) {
-    case Na::niets:
-        break;
-    case Na::paneel:
-        venster_.toonstarter();
-        break;
-    case Na::venster:
-        venster_.prepareform();
-        break;
-    }
     return gelukt;
 }
 
 // ---- New, Open, Save
 // ------------------------------------------------------------------------------
 
-bool GidsCommandos::vraagWijzigingenOpslaan() {
-    if (!venster_.nietBewaard())
+bool GidsCommandos::vraagWijzigingenOpslaan(Omvang omvang) {
+    if (!venster_.maakModus())
+        return true;
+    // What the panel holds is an edit like any other.
+    document_.legVast();
+    const int huidige = document_.diepte() - 1;
+    const auto nietBewaard = [&] {
+        return omvang == Omvang::keten ? document_.nietBewaard() : document_.nietBewaard(huidige);
+    };
+    if (!nietBewaard())
         return true;
     const int knop = dialogen().berichtVenster(
         QStringLiteral("Wijzigingen opslaan?"), QString(), Dialogen::Soort::bevestiging,
@@ -183,19 +176,37 @@ bool GidsCommandos::vraagWijzigingenOpslaan() {
     if (knop != Dialogen::knopJa)
         return false;
     // Saved (also under a name asked for now) or nothing may be lost.
+    if (omvang == Omvang::keten)
+        return bewaarKeten();
     Bewaar1Click();
-    return !venster_.nietBewaard();
+    return !nietBewaard();
+}
+
+bool GidsCommandos::bewaarKeten() {
+    // The guides the current one was entered from are saved to their own files as they are.
+    for (int niveau = document_.diepte() - 2; niveau >= 0; --niveau) {
+        if (!document_.nietBewaard(niveau))
+            continue;
+        try {
+            document_.bewaar(niveau);
+        } catch (const Fout& fout) {
+            toonFout(fout);
+            return false;
+        }
+    }
+    if (document_.nietBewaard(document_.diepte() - 1))
+        Bewaar1Click();
+    return !document_.nietBewaard();
 }
 
 void GidsCommandos::Nieuw1Click() {
-    document_.legVast();
     if (!vraagWijzigingenOpslaan())
         return;
-    venster_.toonNieuweGids();
+    venster_.toonMaakpagina();
+    document_.nieuw();
 }
 
 void GidsCommandos::Open1Click() {
-    document_.legVast();
     if (!vraagWijzigingenOpslaan())
         return;
     Dialogen::BestandVraag vraag;
@@ -229,61 +240,54 @@ void GidsCommandos::Bewaarals1Click() {
     if (!naam)
         return;
     const std::string nieuweNaam = toAnsi(*naam);
-    const bool gelukt = voerUit(
+    voerUit(
         [&](tstartplanning& gids) {
-            if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
-                venster_.afsluitenstarter2();
-            neemIndelingOver(gids, venster_.leesIndeling(), heeftRecht(gids, Recht::positieLijst),
-                             heeftRecht(gids, Recht::layoutKop));
-            gids.logboek = venster_.actie(Actie::Logboek1)->isChecked();
+            neemVensterOver(gids);
             Wachtcursor wacht;
             document_.bewaarAls(nieuweNaam);
         },
-        Na::niets, Map::blijft);
-    venster_.werkTitelBij();
-    if (gelukt)
-        venster_.onthoudBewaardeStand();
+        Map::blijft);
 }
 
 bool GidsCommandos::planningbewaren() {
-    const bool gelukt = voerUit(
+    return voerUit(
         [this](tstartplanning& gids) {
-            // The widths the author just set with the splitters belong to the item shown, as
-            // they would when the selection moved on; otherwise that item opens with its old
-            // widths.
-            if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
-                venster_.afsluitenstarter2();
-            neemIndelingOver(gids, venster_.leesIndeling(), heeftRecht(gids, Recht::positieLijst),
-                             heeftRecht(gids, Recht::layoutKop));
-            gids.logboek = venster_.actie(Actie::Logboek1)->isChecked();
+            neemVensterOver(gids);
             Wachtcursor wacht;
             document_.bewaar();
         },
-        Na::niets, Map::blijft);
-    if (gelukt) {
-        venster_.werkTitelBij();
-        venster_.onthoudBewaardeStand();
-    }
-    return gelukt;
+        Map::blijft);
+}
+
+void GidsCommandos::neemVensterOver(tstartplanning& gids) {
+    // The widths the author just set with the splitters belong to the item shown, as they would
+    // when the selection moved on; otherwise that item opens with its old widths.
+    if (heeftRecht(gids, Recht::positieLijst) && venster_.studentpaginaToont())
+        venster_.afsluitenstarter2();
+    neemIndelingOver(gids, venster_.leesIndeling(), heeftRecht(gids, Recht::positieLijst),
+                     heeftRecht(gids, Recht::layoutKop));
 }
 
 void GidsCommandos::Hoofdmenu1Click() {
-    venster_.close();
+    venster_.venster()->close();
 }
 
 // ---- reset positions
 // ---------------------------------------------------------
 
 void GidsCommandos::Origineleposities1Click() {
+    tstarter* item = gekozenStudentItem();
     voerUit(
-        [this](tstartplanning& g) {
-            g.gewijzigd = true;
-            zetOriginelePaginaPosities(g);
-            zetOriginelekopPosities(g);
-            if (tstarter* item = ItemBoom::itemVan(venster_.treeView2()->currentItem()))
-                zetOriginelePosities(*item);
+        [&](tstartplanning&) {
+            document_.wijzigAlles(stapNaam(Actie::Origineleposities1), [&](tstartplanning& g) {
+                g.gewijzigd = true;
+                zetOriginelePaginaPosities(g);
+                zetOriginelekopPosities(g);
+                if (item)
+                    zetOriginelePosities(*item);
+            });
         },
-        Na::venster, Map::blijft);
+        Map::blijft);
 }
 
 // ---- paths
@@ -295,7 +299,7 @@ void GidsCommandos::zetLocatieDialoog(TForm3* dialoog) {
 
 TForm3& GidsCommandos::locatieDialoog() {
     if (!form3_)
-        form3_ = new TForm3(&venster_);
+        form3_ = new TForm3(venster_.venster());
     return *form3_;
 }
 
@@ -327,24 +331,31 @@ void GidsCommandos::Verandermappen1Click() {
     if (!relatievePadenMogelijk(&document_.gids()))
         return;
     document_.legVast();
-    TForm6 dlg(&venster_);
+    TForm6 dlg(venster_.venster());
     dlg.zetNieuweRelatief(document_.gids().bewaarRelatief);
     if (dlg.exec() != QDialog::Accepted)
         return;
     voerUit(
-        [&dlg](tstartplanning& gids) {
-            relatievePadenToepassen(gids, itemsInBoomvolgorde(gids), dlg.keuze());
+        [&](tstartplanning&) {
+            document_.wijzigAlles(stapNaam(Actie::Verandermappen1), [&dlg](tstartplanning& gids) {
+                relatievePadenToepassen(gids, itemsInBoomvolgorde(gids), dlg.keuze());
+            });
         },
-        Na::paneel, Map::blijft);
+        Map::blijft);
 }
 
 void GidsCommandos::Padenaanpassen1Click() {
     document_.legVast();
-    TadaptForm dlg(&venster_);
+    TadaptForm dlg(venster_.venster());
     if (dlg.exec() != QDialog::Accepted || !dlg.gekozen())
         return;
-    padenAanpassenCommando(itemsInBoomvolgorde(document_.gids()), *dlg.gekozen(), dlg.tekst(),
-                           [this] { venster_.toonstarter(); });
+    voerUit(
+        [&](tstartplanning&) {
+            document_.wijzigAlles(stapNaam(Actie::Padenaanpassen1), [&dlg](tstartplanning& gids) {
+                padenAanpassenCommando(itemsInBoomvolgorde(gids), *dlg.gekozen(), dlg.tekst(), {});
+            });
+        },
+        Map::blijft);
 }
 
 // ---- options, help and information
@@ -369,17 +380,17 @@ void GidsCommandos::Menutonen1Click() {
 }
 
 void GidsCommandos::Tekstopdracht1Click() {
-    voerUit([this](tstartplanning&) { toonTekstverwerker(&venster_); });
+    voerUit([this](tstartplanning&) { toonTekstverwerker(venster_.venster()); });
 }
 
 void GidsCommandos::Help2Click() {
     document_.legVast();
-    toonHandleiding(&venster_);
+    toonHandleiding(venster_.venster());
 }
 
 void GidsCommandos::Info1Click() {
     document_.legVast();
-    TAboutBox info(&venster_);
+    TAboutBox info(venster_.venster());
     info.exec();
 }
 
@@ -395,7 +406,7 @@ void GidsCommandos::BitBtn4Click() {
 }
 
 void GidsCommandos::maakopdracht(int sub) {
-    tstarter* gekozen = ItemBoom::itemVan(venster_.treeView1()->currentItem());
+    tstarter* gekozen = ItemBoom::itemVan(venster_.maakBoom().currentItem());
     QString titel = QStringLiteral("Nieuw Item");
     if (sub == 1 && gekozen)
         titel = QStringLiteral("Nieuw deel item of item ") + fromAnsi(gekozen->naam);
@@ -403,16 +414,15 @@ void GidsCommandos::maakopdracht(int sub) {
         sub = 0;
     QString naam;
     if (dialogen().invoerVenster(titel, QStringLiteral("Geef naam"), naam)) {
-        document_.legVast();
         tstarter* nieuw = document_.nieuwItem(gekozen, sub == 1, toAnsi(naam));
-        venster_.treeView1()->kies(nieuw);
+        venster_.maakBoom().kies(nieuw);
     }
-    venster_.toonstarter();
-    venster_.itemPaneel()->herstelLettertype();
+    venster_.toonGekozenItem();
+    venster_.herstelLettertype();
 }
 
 void GidsCommandos::BitBtn7Click() {
-    tstarter* item = ItemBoom::itemVan(venster_.treeView1()->currentItem());
+    tstarter* item = ItemBoom::itemVan(venster_.maakBoom().currentItem());
     if (!item)
         return;
     QString vraag = QStringLiteral("Wil je item %s verwijderen?");
@@ -423,14 +433,14 @@ void GidsCommandos::BitBtn7Click() {
         return;
     document_.verwijder(item);
     // The tree chose another entry; the panel shows it (the removed item got no commit).
-    venster_.toonstarter();
+    venster_.toonGekozenItem();
 }
 
 void GidsCommandos::verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*)) {
-    ItemBoom* boom = venster_.treeView1();
-    tstarter* item = ItemBoom::itemVan(boom->currentItem());
+    ItemBoom& boom = venster_.maakBoom();
+    tstarter* item = ItemBoom::itemVan(boom.currentItem());
     if (item && (document_.*zet)(item))
-        boom->kies(item);
+        boom.kies(item);
 }
 
 void GidsCommandos::SpeedButton2Click() {
@@ -450,21 +460,21 @@ void GidsCommandos::SpeedButton4Click() {
 }
 
 void GidsCommandos::Button4Click() {
-    ItemBoom* boom = venster_.treeView1();
-    QTreeWidgetItem* s = boom->currentItem();
-    boom->collapseAll();
+    ItemBoom& boom = venster_.maakBoom();
+    QTreeWidgetItem* s = boom.currentItem();
+    boom.collapseAll();
     if (s && !isZichtbaar(s)) {
         // The selection goes to the entry that can still be seen.
         QTreeWidgetItem* zichtbaar = s;
         while (zichtbaar->parent())
             zichtbaar = zichtbaar->parent();
-        boom->setCurrentItem(zichtbaar);
+        boom.setCurrentItem(zichtbaar);
     }
-    venster_.toonstarter();
+    venster_.toonGekozenItem();
 }
 
 void GidsCommandos::Button5Click() {
-    venster_.treeView1()->expandAll();
+    venster_.maakBoom().expandAll();
 }
 
 void GidsCommandos::Edit1Click() {
@@ -472,13 +482,21 @@ void GidsCommandos::Edit1Click() {
     // student page an editor would open unseen and turn up later on the authoring page.
     if (venster_.studentpaginaToont())
         return;
-    ItemBoom* boom = venster_.treeView1();
-    if (QTreeWidgetItem* s = boom->currentItem())
-        boom->editItem(s, 0);
+    ItemBoom& boom = venster_.maakBoom();
+    if (QTreeWidgetItem* s = boom.currentItem())
+        boom.editItem(s, 0);
+}
+
+QString GidsCommandos::stapNaam(Actie actie) const {
+    return zonderEersteAmpersand(venster_.actie(actie)->text());
+}
+
+tstarter* GidsCommandos::gekozenStudentItem() const {
+    return ItemBoom::itemVan(venster_.studentBoom().currentItem());
 }
 
 void GidsCommandos::Snelkoppelingmaken1Click() {
-    voerUit([](tstartplanning& gids) { snelkoppelingMaken(gids); }, Na::niets);
+    voerUit([](tstartplanning& gids) { snelkoppelingMaken(gids); });
 }
 
 } // namespace kvp

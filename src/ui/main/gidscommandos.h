@@ -1,19 +1,23 @@
 #pragma once
 // The main window's menu and button commands. Each handler is connected to its command in
 // `koppel` (menus and pop-ups through the action registry, the item buttons by their control).
+// The commands change the guide only through the guide document, each edit one undoable step;
+// the window follows the document and shows the result. Of the window they know only what
+// GidsVenster gives.
 //
 // A command that works on the whole guide runs through `voerUit`: the pending edits are put into
 // the guide (the property panel commits), the guide's folder becomes the current folder, the work
-// runs, an error is shown once, and the window shows the result. Adding one:
+// runs and an error is shown once. Adding one:
 //
 //     void GidsCommandos::Zipbestandmaken1Click() {
-//         voerUit([this](tstartplanning& gids) { maakZip(gids); }, Na::niets);
+//         voerUit([this](tstartplanning& gids) { maakZip(gids); });
 //     }
 //
 // plus `verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click)` in `koppel`.
 
 #include "core/tlettertype.h"
 #include "core/trvf.h"
+#include "core/tstartplanning.h"
 #include "ui/main/acties.h"
 
 #include <QObject>
@@ -26,32 +30,25 @@
 namespace kvp {
 
 class GidsDocument;
+class GidsVenster;
 class TForm3;
 class TForm5;
-class TstarterForm;
 class tstarter;
 class tstartplanning;
 
 class GidsCommandos : public QObject {
     Q_OBJECT
 public:
-    GidsCommandos(TstarterForm& venster, GidsDocument& document);
+    GidsCommandos(GidsVenster& venster, GidsDocument& document, QObject* ouder);
 
     /// Connects every command of the window to its handler.
     void koppel();
 
-    /// What the window shows again after a whole-guide command.
-    enum class Na {
-        niets,   ///< nothing: the command changed nothing shown
-        paneel,  ///< the selected item in the property panel
-        venster, ///< the whole guide (prepareform)
-    };
     /// Whether the guide's folder is made the current folder before the work runs.
     enum class Map { gidsMap, blijft };
     /// Runs a whole-guide command on the current guide (see the top of this file). False when the
     /// work failed; its error was shown.
-    bool voerUit(const std::function<void(tstartplanning&)>& werk, Na na = Na::niets,
-                 Map map = Map::gidsMap);
+    bool voerUit(const std::function<void(tstartplanning&)>& werk, Map map = Map::gidsMap);
 
     // ---- settings hooks ------------------------------------------------------------------------
     /// Stores the menu choice of "Menu kolverpad tonen" (normally in the settings file; tests
@@ -74,10 +71,23 @@ public:
     /// shown, false then.
     bool planningbewaren();
 
+    /// What a question about unsaved edits is about: the whole chain of guides (New, Open,
+    /// closing the program) or only the current guide (closing a nested guide, which returns to
+    /// the guide it was entered from).
+    enum class Omvang { keten, huidige };
     /// Before New, Open and closing: with unsaved changes (author mode) asks "Wijzigingen
     /// opslaan?" (Ja saves, Nee drops them, Annuleer keeps everything). True when the command may
     /// go on.
-    bool vraagWijzigingenOpslaan();
+    bool vraagWijzigingenOpslaan(Omvang omvang = Omvang::keten);
+
+    // ---- starting items and nested guides ------------------------------------------------------
+    /// A double-click (or Enter) on the student tree: the selected item starts.
+    void TreeView2DblClick();
+    /// Opens the nested guide an item names (file or web address); a missing one beeps.
+    void openGenesteGids(tstarter& item);
+    /// "Einde": back to the calling guide; in the top guide student mode closes the window and
+    /// author mode shows a warning.
+    void verlaatGids();
 
 public slots:
     // Menu "Bestand"
@@ -161,21 +171,34 @@ public slots:
     void Achtergrondbitmap2Click();
 
 private:
+    /// Before a save: the sizes and places the window shows, as far as the guide's restrictions
+    /// let them count (the window's layout is part of what is saved).
+    void neemVensterOver(tstartplanning& gids);
+    /// The name of the step a menu command makes: its caption.
+    QString stapNaam(Actie actie) const;
+    /// The student tree's selected item (none without one).
+    tstarter* gekozenStudentItem() const;
+    /// Saves every guide of the chain with unsaved edits (the current one through Bewaar, which
+    /// may ask for a name); true when none is left unsaved.
+    bool bewaarKeten();
+    /// One of the header's pop-up commands on a guide field: one step.
+    template <class T> void zetVeld(T tgidsvelden::*veld, T waarde, Actie actie);
     void verbind(Actie actie, void (GidsCommandos::*handler)());
     void verbindKnop(const char* naam, void (GidsCommandos::*handler)());
     /// The look commands (gidscommandos_vormgeving.cpp); they start enabled.
     void koppelVormgeving();
-    void kiesKopbeeld(std::optional<tbitmap>& bmp, std::optional<tjpegplaatje>& jpg, QSize doel);
-    void vraagKopregel(std::string& tekst, const QString& titel, int regel);
-    void kiesKopfont(tlettertype& font);
-    void kiesKlokkleur(tkleur& kleur);
+    void kiesKopbeeld(std::optional<tbitmap> tgidsvelden::*bmp,
+                      std::optional<tjpegplaatje> tgidsvelden::*jpg, int beeld, Actie actie);
+    void vraagTekst(std::string tgidsvelden::*tekst, Actie actie);
+    void kiesFont(tlettertype tgidsvelden::*font, Actie actie);
+    void kiesKleur(tkleur tgidsvelden::*kleur, Actie actie);
     /// The file check; `melden`: say so when nothing is missing. False when it found something
     /// or was cancelled.
     bool controleerBestanden(bool melden);
     /// A move of the selected authoring item; the item stays selected and visible.
     void verplaatsGekozen(bool (GidsDocument::*zet)(tstarter*));
 
-    TstarterForm& venster_;
+    GidsVenster& venster_;
     GidsDocument& document_;
     std::function<void(bool)> menuKeuzeBewaarder_;
     QPointer<TForm3> form3_;

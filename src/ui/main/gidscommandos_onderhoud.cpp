@@ -5,9 +5,9 @@
 #include "platform/dialogen.h"
 #include "tools/bijwerken.h"
 #include "ui/main/gidscommandos.h"
+#include "ui/main/gidsvenster.h"
 #include "ui/main/onderhoud.h"
 #include "ui/main/tform5.h"
-#include "ui/main/tstarterform.h"
 
 #include <QAction>
 
@@ -15,7 +15,7 @@ namespace kvp {
 
 TForm5& GidsCommandos::resultatenVenster() {
     if (!form5_)
-        form5_ = new TForm5(&venster_);
+        form5_ = new TForm5(venster_.venster());
     return *form5_;
 }
 
@@ -28,8 +28,8 @@ bool GidsCommandos::controleerBestanden(bool melden) {
     // does not go on.
     testFouten_ = true;
     voerUit([&](tstartplanning& gids) {
-        testFouten_ = voerBestandscontroleUit(gids, resultatenVenster(), melden, &venster_) !=
-                      Controleuitslag::geenFouten;
+        testFouten_ = voerBestandscontroleUit(gids, resultatenVenster(), melden,
+                                              venster_.venster()) != Controleuitslag::geenFouten;
     });
     return !testFouten_;
 }
@@ -39,18 +39,22 @@ void GidsCommandos::Zipbestandmaken1Click() {
         return;
     Bewaar1Click();
     const tstartplanning& g = document_.gids();
-    if (g.volledigPad.empty() || isWebadres(g.volledigPad) || g.gewijzigd)
+    if (g.volledigPad.empty() || isWebadres(g.volledigPad) ||
+        document_.nietBewaard(document_.diepte() - 1))
         return; // not saved under a file name (or the save failed, which was shown)
-    voerUit([this](tstartplanning& gids) { toonZipDialoog(gids, &venster_); });
+    voerUit([this](tstartplanning& gids) { toonZipDialoog(gids, venster_.venster()); });
 }
 
 void GidsCommandos::Updates1Click() {
+    // The guide is read again from disk after the update: its unsaved edits would be lost.
+    if (!vraagWijzigingenOpslaan(Omvang::huidige))
+        return;
     std::unique_ptr<tstartplanning> nieuw;
-    voerUit([&](tstartplanning& gids) { nieuw = haalUpdate(gids, &venster_); }, Na::niets,
+    voerUit([&](tstartplanning& gids) { nieuw = haalUpdate(gids, venster_.venster()); },
             Map::blijft);
     if (!nieuw)
         return;
-    venster_.toonBijgewerkteGids(std::move(nieuw));
+    document_.vervangHuidige(std::move(nieuw));
     dialogen().berichtVenster(meldingNieuweGeladen(), QStringLiteral("Informatie"),
                               Dialogen::Soort::informatie, Dialogen::knopOk);
 }
@@ -58,7 +62,11 @@ void GidsCommandos::Updates1Click() {
 void GidsCommandos::Updateadres1Click() {
     QString titel = venster_.actie(Actie::Updateadres1)->text();
     titel.remove(QLatin1Char('&'));
-    voerUit([&](tstartplanning& gids) { vraagUpdateAdres(gids, titel); }, Na::niets, Map::blijft);
+    voerUit(
+        [&](tstartplanning&) {
+            document_.wijzigGids(titel, [&](tstartplanning& g) { vraagUpdateAdres(g, titel); });
+        },
+        Map::blijft);
 }
 
 } // namespace kvp

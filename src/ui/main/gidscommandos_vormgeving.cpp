@@ -1,7 +1,7 @@
 // The main window's look commands: the pop-ups on the header, on the authoring page's titles and
-// on the trees, each changing one setting of the guide at once (in memory, without marking the
-// guide changed); the dialog "Titels en Vormgeving"; the background picture; and the restriction
-// commands.
+// on the trees, each changing one setting of the guide as one step named after the command; the
+// dialog "Titels en Vormgeving" and the restrictions dialog, one step on OK; the background
+// picture. The window follows the guide's fields and shows every change.
 
 #include "ui/main/gidscommandos.h"
 
@@ -11,15 +11,11 @@
 #include "ui/look/omzetten.h"
 #include "ui/look/tform2.h"
 #include "ui/look/tpictureform.h"
-#include "ui/main/kopbalk.h"
-#include "ui/main/studentpagina.h"
+#include "ui/main/gidsvenster.h"
 #include "ui/main/trechtenform.h"
-#include "ui/main/tstarterform.h"
 
 #include <QAction>
-#include <QLabel>
 #include <QPushButton>
-#include <QStackedWidget>
 
 namespace kvp {
 
@@ -54,7 +50,7 @@ void GidsCommandos::koppelVormgeving() {
     koppelAan(Actie::Fontsubtitel1, &GidsCommandos::Fontsubtitel1Click);
     koppelAan(Actie::Font10, &GidsCommandos::Font10Click);
     koppelAan(Actie::Kleur1, &GidsCommandos::Kleur1Click);
-    if (auto* knop = venster_.findChild<QPushButton*>(QStringLiteral("BitBtn3"))) {
+    if (auto* knop = venster_.venster()->findChild<QPushButton*>(QStringLiteral("BitBtn3"))) {
         knop->setEnabled(true);
         connect(knop, &QPushButton::clicked, this, &GidsCommandos::Plek1Click);
     }
@@ -64,202 +60,158 @@ void GidsCommandos::koppelVormgeving() {
 // -----------------------------------------------------------------------
 
 void GidsCommandos::Plek1Click() {
-    document_.legVast();
-    if (!bewerkVormgeving(venster_.form2(), document_.gids()))
+    document_.wijzigGids(stapNaam(Actie::Plek1), [this](tstartplanning& g) {
+        bewerkVormgeving(venster_.vormgevingDialoog(), g);
+    });
+}
+
+// ---- one field of the guide
+// --------------------------------------------------------------------------
+
+template <class T> void GidsCommandos::zetVeld(T tgidsvelden::*veld, T waarde, Actie actie) {
+    document_.zetGidsVeld(veld, std::move(waarde), stapNaam(actie));
+}
+
+void GidsCommandos::kiesKleur(tkleur tgidsvelden::*kleur, Actie actie) {
+    if (const std::optional<tkleur> k = kiesTkleur(document_.gids().*kleur))
+        zetVeld(kleur, *k, actie);
+}
+
+void GidsCommandos::kiesFont(tlettertype tgidsvelden::*font, Actie actie) {
+    if (const std::optional<tlettertype> f = kiesTlettertype(document_.gids().*font))
+        zetVeld(font, *f, actie);
+}
+
+void GidsCommandos::vraagTekst(std::string tgidsvelden::*tekst, Actie actie) {
+    QString waarde = fromAnsi(document_.gids().*tekst);
+    if (dialogen().invoerVenster(stapNaam(actie), QStringLiteral("Geef naam"), waarde))
+        zetVeld(tekst, toAnsi(waarde), actie);
+}
+
+void GidsCommandos::kiesKopbeeld(std::optional<tbitmap> tgidsvelden::*bmp,
+                                 std::optional<tjpegplaatje> tgidsvelden::*jpg, int beeld,
+                                 Actie actie) {
+    const tstartplanning& g = document_.gids();
+    Beeld huidig;
+    if (g.*bmp)
+        huidig.bmp = g.*bmp;
+    else
+        huidig.jpg = g.*jpg;
+    const QSize doel = beeld < 0 ? venster_.paginaMaat() : venster_.kopbeeldMaat(beeld);
+    const std::optional<Beeld> gekozen = bewerkBeeld(venster_.venster(), huidig, doel);
+    if (!gekozen)
         return;
-    venster_.FormResize();
-    venster_.pasVormgevingToe();
+    document_.wijzigGids(stapNaam(actie), [&](tstartplanning& gids) {
+        gids.*bmp = gekozen->bmp;
+        gids.*jpg = gekozen->jpg;
+    });
 }
 
 // ---- the header's pop-up
 // --------------------------------------------------------------------------
 
 void GidsCommandos::Kleurkop1Click() {
-    if (const std::optional<tkleur> k = kiesTkleur(document_.gids().kopKleur)) {
-        document_.gids().kopKleur = *k;
-        venster_.pasVormgevingToe();
-    }
-}
-
-void GidsCommandos::kiesKopbeeld(std::optional<tbitmap>& bmp, std::optional<tjpegplaatje>& jpg,
-                                 QSize doel) {
-    Beeld huidig;
-    if (bmp)
-        huidig.bmp = bmp;
-    else
-        huidig.jpg = jpg;
-    const std::optional<Beeld> gekozen = bewerkBeeld(&venster_, huidig, doel);
-    if (!gekozen)
-        return;
-    bmp = gekozen->bmp;
-    jpg = gekozen->jpg;
-    venster_.toonkop();
+    kiesKleur(&tgidsvelden::kopKleur, Actie::Kleurkop1);
 }
 
 void GidsCommandos::BeeldLinks1Click() {
-    kiesKopbeeld(document_.gids().beeldLinksBmp, document_.gids().beeldLinksJpg,
-                 venster_.kopBalk()->image1()->size());
+    kiesKopbeeld(&tgidsvelden::beeldLinksBmp, &tgidsvelden::beeldLinksJpg, 0, Actie::BeeldLinks1);
 }
 
 void GidsCommandos::BeeldMidden1Click() {
-    kiesKopbeeld(document_.gids().beeldMiddenBmp, document_.gids().beeldMiddenJpg,
-                 venster_.kopBalk()->image2()->size());
+    kiesKopbeeld(&tgidsvelden::beeldMiddenBmp, &tgidsvelden::beeldMiddenJpg, 1,
+                 Actie::BeeldMidden1);
 }
 
 void GidsCommandos::BeeldRechts1Click() {
-    kiesKopbeeld(document_.gids().beeldRechtsBmp, document_.gids().beeldRechtsJpg,
-                 venster_.kopBalk()->image3()->size());
+    kiesKopbeeld(&tgidsvelden::beeldRechtsBmp, &tgidsvelden::beeldRechtsJpg, 2,
+                 Actie::BeeldRechts1);
 }
 
 void GidsCommandos::toonklok1Click() {
-    document_.gids().toonKlok = venster_.actie(Actie::toonklok1)->isChecked();
-    venster_.toonklok();
-}
-
-void GidsCommandos::kiesKlokkleur(tkleur& kleur) {
-    if (const std::optional<tkleur> k = kiesTkleur(kleur)) {
-        kleur = *k;
-        venster_.toonklok();
-    }
+    zetVeld(&tgidsvelden::toonKlok, venster_.actie(Actie::toonklok1)->isChecked(),
+            Actie::toonklok1);
 }
 
 void GidsCommandos::Kleururenwijzer2Click() {
-    kiesKlokkleur(document_.gids().kleurUurwijzer);
+    kiesKleur(&tgidsvelden::kleurUurwijzer, Actie::Kleururenwijzer2);
 }
 void GidsCommandos::Kleururenwijzer1Click() {
-    kiesKlokkleur(document_.gids().kleurMinuutwijzer);
+    kiesKleur(&tgidsvelden::kleurMinuutwijzer, Actie::Kleururenwijzer1);
 }
 void GidsCommandos::kleursecondenwijzer1Click() {
-    kiesKlokkleur(document_.gids().kleurSecondewijzer);
-}
-
-void GidsCommandos::vraagKopregel(std::string& tekst, const QString& titel, int regel) {
-    QString waarde = fromAnsi(tekst);
-    if (!dialogen().invoerVenster(titel, QStringLiteral("Geef naam"), waarde))
-        return;
-    tekst = toAnsi(waarde);
-    QLabel* label = venster_.kopBalk()->regel(regel);
-    label->setText(waarde);
-    label->adjustSize();
+    kiesKleur(&tgidsvelden::kleurSecondewijzer, Actie::kleursecondenwijzer1);
 }
 
 void GidsCommandos::teksteersteregel1Click() {
-    vraagKopregel(document_.gids().kopRegel1, QStringLiteral("Tekst eerste regel"), 0);
+    vraagTekst(&tgidsvelden::kopRegel1, Actie::teksteersteregel1);
 }
 void GidsCommandos::teksttweederegel1Click() {
-    vraagKopregel(document_.gids().kopRegel2, QStringLiteral("Tekst tweede regel"), 1);
+    vraagTekst(&tgidsvelden::kopRegel2, Actie::teksttweederegel1);
 }
 void GidsCommandos::tekstderderegel1Click() {
-    vraagKopregel(document_.gids().kopRegel3, QStringLiteral("Tekst derde regel"), 2);
-}
-
-void GidsCommandos::kiesKopfont(tlettertype& font) {
-    if (const std::optional<tlettertype> f = kiesTlettertype(font)) {
-        font = *f;
-        venster_.pasVormgevingToe();
-    }
+    vraagTekst(&tgidsvelden::kopRegel3, Actie::tekstderderegel1);
 }
 
 void GidsCommandos::Fonteersteregel1Click() {
-    kiesKopfont(document_.gids().fontRegel1);
+    kiesFont(&tgidsvelden::fontRegel1, Actie::Fonteersteregel1);
 }
 void GidsCommandos::Fonttweederegel1Click() {
-    kiesKopfont(document_.gids().fontRegel2);
+    kiesFont(&tgidsvelden::fontRegel2, Actie::Fonttweederegel1);
 }
 void GidsCommandos::Fontderderegel1Click() {
-    kiesKopfont(document_.gids().fontRegel3);
+    kiesFont(&tgidsvelden::fontRegel3, Actie::Fontderderegel1);
 }
 
 void GidsCommandos::tekstencentreren1Click() {
-    document_.gids().kopCentreren = venster_.actie(Actie::tekstencentreren1)->isChecked();
-    venster_.pasVormgevingToe();
+    zetVeld(&tgidsvelden::kopCentreren, venster_.actie(Actie::tekstencentreren1)->isChecked(),
+            Actie::tekstencentreren1);
 }
 
 // ---- the titles' pop-up
 // ----------------------------------------------------------------------------
 
 void GidsCommandos::Achtergrondkleur1Click() {
-    const std::optional<tkleur> k = kiesTkleur(document_.gids().titelKleur);
-    if (!k)
-        return;
-    document_.gids().titelKleur = *k;
-    for (QWidget* w : {static_cast<QWidget*>(venster_.label1()),
-                       static_cast<QWidget*>(venster_.studentPagina()->label36),
-                       static_cast<QWidget*>(venster_.label21()),
-                       static_cast<QWidget*>(venster_.studentPagina()->label35),
-                       static_cast<QWidget*>(venster_.studentPagina()->label11),
-                       static_cast<QWidget*>(venster_.studentPagina()->panel3),
-                       static_cast<QWidget*>(venster_.studentPagina()->panel13)})
-        kleurAchtergrond(w, *k);
+    kiesKleur(&tgidsvelden::titelKleur, Actie::Achtergrondkleur1);
 }
 
 void GidsCommandos::eksttitel1Click() {
-    QString waarde = fromAnsi(document_.gids().titel);
-    if (!dialogen().invoerVenster(QStringLiteral("Tekst titel"), QStringLiteral("Geef naam"),
-                                  waarde))
-        return;
-    document_.gids().titel = toAnsi(waarde);
-    venster_.label21()->setText(waarde);
-    venster_.studentPagina()->label35->setText(waarde);
-    venster_.studentPagina()->pasLabelsAan();
+    vraagTekst(&tgidsvelden::titel, Actie::eksttitel1);
 }
 
 void GidsCommandos::ekstsubtitel1Click() {
-    QString waarde = fromAnsi(document_.gids().subtitel);
-    if (!dialogen().invoerVenster(QStringLiteral("Tekst subtitel"), QStringLiteral("Geef naam"),
-                                  waarde))
-        return;
-    document_.gids().subtitel = toAnsi(waarde);
-    venster_.label1()->setText(waarde);
-    venster_.studentPagina()->label36->setText(waarde);
-    venster_.studentPagina()->pasLabelsAan();
+    vraagTekst(&tgidsvelden::subtitel, Actie::ekstsubtitel1);
 }
 
 void GidsCommandos::Fonttitel1Click() {
-    const std::optional<tlettertype> f = kiesTlettertype(document_.gids().fontTitel);
-    if (!f)
-        return;
-    document_.gids().fontTitel = *f;
-    zetLettertype(venster_.label21(), *f);
-    zetLettertype(venster_.studentPagina()->label35, *f);
-    venster_.studentPagina()->pasLabelsAan();
+    kiesFont(&tgidsvelden::fontTitel, Actie::Fonttitel1);
 }
 
 void GidsCommandos::Fontsubtitel1Click() {
-    const std::optional<tlettertype> f = kiesTlettertype(document_.gids().fontSubtitel);
-    if (!f)
-        return;
-    document_.gids().fontSubtitel = *f;
-    zetLettertype(venster_.label1(), *f);
-    zetLettertype(venster_.studentPagina()->label36, *f);
-    venster_.studentPagina()->pasLabelsAan();
+    kiesFont(&tgidsvelden::fontSubtitel, Actie::Fontsubtitel1);
 }
 
 // ---- the trees' pop-up
 // -----------------------------------------------------------------------------
 
 void GidsCommandos::Font10Click() {
-    if (const std::optional<tlettertype> f = kiesTlettertype(document_.gids().fontBoom)) {
-        document_.gids().fontBoom = *f;
-        venster_.pasVormgevingToe();
-    }
+    kiesFont(&tgidsvelden::fontBoom, Actie::Font10);
 }
 
 void GidsCommandos::Kleur1Click() {
-    if (const std::optional<tkleur> k = kiesTkleur(document_.gids().boomKleur)) {
-        document_.gids().boomKleur = *k;
-        venster_.pasVormgevingToe();
-    }
+    kiesKleur(&tgidsvelden::boomKleur, Actie::Kleur1);
 }
 
 // ---- restrictions
 // ----------------------------------------------------------------------------------
 
 void GidsCommandos::Beperkingwijzigmogelijkheden1Click() {
-    Trechtenform dialoog(&venster_);
-    dialoog.prepareform(document_.gids().rechten);
-    dialoog.exec();
-    dialoog.FormClose(document_.gids().rechten);
+    Trechtenform dialoog(venster_.venster());
+    document_.wijzigGids(stapNaam(Actie::Beperkingwijzigmogelijkheden1), [&](tstartplanning& g) {
+        dialoog.prepareform(g.rechten);
+        dialoog.exec();
+        dialoog.FormClose(g.rechten);
+    });
     if (dialoog.result() == QDialog::Accepted)
         venster_.toonrechten();
 }
@@ -275,19 +227,8 @@ void GidsCommandos::Beperkingenactief1Click() {
 // ----------------------------------------------------------------------
 
 void GidsCommandos::Achtergrondbitmap2Click() {
-    tstartplanning& g = document_.gids();
-    Beeld huidig;
-    if (g.achtergrondBmp)
-        huidig.bmp = g.achtergrondBmp;
-    else
-        huidig.jpg = g.achtergrondJpg;
-    const std::optional<Beeld> gekozen =
-        bewerkBeeld(&venster_, huidig, venster_.notebook1()->size());
-    if (!gekozen)
-        return;
-    g.achtergrondBmp = gekozen->bmp;
-    g.achtergrondJpg = gekozen->jpg;
-    venster_.prepareform();
+    kiesKopbeeld(&tgidsvelden::achtergrondBmp, &tgidsvelden::achtergrondJpg, -1,
+                 Actie::Achtergrondbitmap2);
 }
 
 } // namespace kvp

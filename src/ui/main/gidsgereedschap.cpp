@@ -179,15 +179,15 @@ std::vector<tstarter*> kopieerVanafBestand(tstartplanning& gids, const std::stri
     return kopieervanafgids(gids, *bron.gids, keuze);
 }
 
-std::optional<std::vector<tstarter*>> kopieerVanAndereGids(QWidget* eigenaar,
-                                                           tstartplanning& gids) {
+std::optional<AndereGids> vraagAndereGids(QWidget* eigenaar, const tstartplanning& gids) {
     TKopieerform dlg(eigenaar);
     dlg.prepareform(gids.rechten);
     if (dlg.exec() != QDialog::Accepted)
         return std::nullopt;
     try {
         Wachtcursor wacht;
-        return kopieerVanafBestand(gids, toAnsi(dlg.bestand()), dlg.keuze());
+        GeopendeGids bron = openGids(toAnsi(dlg.bestand()), berichtMelder());
+        return AndereGids{std::move(bron.gids), dlg.keuze()};
     } catch (const Fout& f) {
         toonFoutmelding(f.melding());
         return std::nullopt;

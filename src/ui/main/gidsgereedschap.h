@@ -57,9 +57,14 @@ void gidsCommentaarBewerken(QWidget* eigenaar, tstartplanning& gids);
 /// be read throws, leaving the current guide untouched.
 std::vector<tstarter*> kopieerVanafBestand(tstartplanning& gids, const std::string& bestand,
                                            const KopieerKeuze& keuze);
+/// The other guide of a copy, read, and what is to be copied from it.
+struct AndereGids {
+    std::unique_ptr<tstartplanning> gids;
+    KopieerKeuze keuze;
+};
 /// "Kopieer vanaf andere kolverpad": the dialog, prepared from the guide's restrictions, then the
-/// copy; the caller appends the returned items. Nothing (no value) on cancel or when the other
-/// guide could not be read (after the message).
-std::optional<std::vector<tstarter*>> kopieerVanAndereGids(QWidget* eigenaar, tstartplanning& gids);
+/// other guide is read; the caller copies (kopieervanafgids) and appends the copied items. Nothing
+/// (no value) on cancel or when the other guide could not be read (after the message).
+std::optional<AndereGids> vraagAndereGids(QWidget* eigenaar, const tstartplanning& gids);
 
 } // namespace kvp

@@ -1,5 +1,6 @@
 #include "ui/main/itempaneel.h"
 
+#include "core/gidsdocument.h"
 #include "core/qnregels.h"
 #include "core/tstartplanning.h"
 #include "launch/itemstarten.h"
@@ -16,6 +17,7 @@
 #include <QComboBox>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
 #include <QStackedWidget>
@@ -53,6 +55,8 @@ ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPa
     dok(commentaar_, Dok::vullen);
     maakPanel12();
     maakPaginas();
+    connect(commentaar_, &CommentaarEditor::bewerkt, this, [this] { meldBewerkt(nullptr); });
+    connect(commentaar_, &CommentaarEditor::verlaten, this, &ItemPaneel::legVast);
     // Panel12 is as wide as the kind box needs, never narrower than its design width.
     panel8_->zetMaat(panel12_, std::max(panel12Breedte, panel12_->sizeHint().width()));
 }
@@ -92,13 +96,27 @@ QList<QWidget*> ItemPaneel::bestandBesturing() const {
 // ---- showing and committing
 // -----------------------------------------------------------------------
 
-tstarter* ItemPaneel::doelItem() const {
-    return vulBezig ? nullptr : item_;
+void ItemPaneel::volg(GidsDocument& document) {
+    document_ = &document;
+    // An undo (or whole-guide work) changed the item shown: the panel shows what it holds now.
+    connect(&document, &GidsDocument::itemGewijzigd, this, [this](tstarter* item) {
+        if (item == item_ && gids_ && !vastleggen_)
+            toonstarter(item_, *gids_);
+    });
 }
 
-void ItemPaneel::markeerGewijzigd() {
-    if (gids_)
-        gids_->gewijzigd = true;
+void ItemPaneel::meldBewerkt(const QWidget* besturing) {
+    if (vulBezig)
+        return;
+    if (besturing)
+        bewerkt_.insert(besturing);
+    emit bewerkt();
+}
+
+void ItemPaneel::legVast() {
+    // Through the document, so every pending edit goes in once and in order.
+    if (!vulBezig && document_)
+        document_->legVast();
 }
 
 void ItemPaneel::vergeetItem() {
@@ -110,6 +128,7 @@ void ItemPaneel::toonstarter(tstarter* item, tstartplanning& gids) {
     vulBezig = true;
     item_ = item;
     gids_ = &gids;
+    bewerkt_.clear();
     if (item) {
         const int index = std::min<std::int32_t>(item->programmakeuze, eindeIndex);
         comboBox4_->setCurrentIndex(index);
@@ -152,62 +171,101 @@ void ItemPaneel::toonStartmodule(QComboBox* combo, std::int32_t code) {
         combo->setCurrentIndex(index);
 }
 
-void ItemPaneel::afsluitenstarter(tstarter& item, tstartplanning& gids) {
+void ItemPaneel::kies(const QString& stap, const std::function<void(titemvelden&)>& zet,
+                      bool markeert) {
+    if (vulBezig || !item_ || !document_)
+        return;
+    const QScopedValueRollback bezig(vastleggen_, true);
+    document_->wijzigItem(item_, stap, zet, markeert);
+}
+
+std::vector<ItemPaneel::Wijziging> ItemPaneel::openstaand() const {
+    std::vector<Wijziging> uit;
+    if (!item_)
+        return uit;
+    const tstarter& item = *item_;
+    // Only what the author touched: a control may show a value other than the item's (a
+    // percentage above 100 shows as 100) without that being an edit.
+    for (const Veldkoppeling& v : velden_) {
+        if (!bewerkt_.contains(v.veld))
+            continue;
+        const std::string tekst = toAnsi(v.veld->tekst());
+        if (v.handler && item.*v.waarde != tekst)
+            uit.push_back({v.stap, [w = v.waarde, tekst](titemvelden& i) { i.*w = tekst; }});
+    }
+    // The ontop group is filled only for the kinds that show it; hidden, it may still hold an
+    // earlier item's values.
+    const bool positie = groupBox2_->isVisibleTo(const_cast<ItemPaneel*>(this));
+    for (const Getalkoppeling& g : getallen_) {
+        if (!bewerkt_.contains(g.besturing) || (!positie && groupBox2_->isAncestorOf(g.besturing)))
+            continue;
+        const int getal = g.besturing->value();
+        if (item.*g.waarde != getal)
+            uit.push_back({g.stap, [w = g.waarde, getal](titemvelden& i) { i.*w = getal; }});
+    }
+    return uit;
+}
+
+bool ItemPaneel::heeftOpenstaandeWijziging() const {
+    return item_ && (commentaar_->gewijzigd() || !openstaand().empty());
+}
+
+void ItemPaneel::afsluitenstarter() {
     fontKeuze = commentaar_->werkbalken().cmbFont->currentIndex();
     fontGrootteKeuze = commentaar_->werkbalken().cmbFontSize->currentIndex();
+    if (!item_ || !document_)
+        return;
+    const QScopedValueRollback bezig(vastleggen_, true);
     if (commentaar_->gewijzigd()) {
-        gids.gewijzigd = true;
         const bool leeg = commentaar_->telktAlsLeeg();
-        item.heeftCommentaar = !leeg;
-        if (leeg) {
-            item.commentaar.reset();
-        } else {
-            item.commentaar = tRVF{commentaar_->bewaar()};
-            item.commentaarIsRtf = false;
-        }
+        std::optional<tRVF> nieuw;
+        if (!leeg)
+            nieuw = tRVF{commentaar_->bewaar()};
+        document_->wijzigItem(item_, QStringLiteral("Commentaar"), [&](titemvelden& i) {
+            i.heeftCommentaar = !leeg;
+            i.commentaar = nieuw;
+            if (!leeg)
+                i.commentaarIsRtf = false;
+        });
         commentaar_->wisGewijzigd();
     }
-    // With no entry chosen (a stored kind below 0) the kind stays as it was.
-    if (const int index = comboBox4_->currentIndex(); index >= 0)
-        item.programmakeuze = soortVanIndex(index);
+    const std::vector<Wijziging> wijzigingen = openstaand();
+    bewerkt_.clear();
+    for (const Wijziging& w : wijzigingen)
+        document_->wijzigItem(item_, w.stap, w.zet, w.markeert);
 }
 
 // ---- handlers
 // ----------------------------------------------------------------------------------------
 
 void ItemPaneel::ComboBox4Change(int index) {
-    // The item receives the newly chosen kind with the commit.
-    if (item_ && gids_)
-        afsluitenstarter(*item_, *gids_);
+    const std::int32_t soort = soortVanIndex(index);
+    kies(QStringLiteral("Programmakeuze"), [soort](titemvelden& i) { i.programmakeuze = soort; });
     notebook2_->setCurrentIndex(index);
     groupBox2_->setVisible(index == soortTellox || index == soortPlotrix ||
                            index == soortBreinveld || index == soortLessen || index == soortKaart);
-    if (item_ && gids_) {
-        gids_->gewijzigd = true;
-        item_->programmakeuze = soortVanIndex(index);
+    if (item_ && gids_)
         toonstarter(item_, *gids_);
-    }
 }
 
 void ItemPaneel::ComboBox2Change(int index) {
-    tstarter* item = doelItem();
-    if (!item || index < 0)
-        return;
-    markeerGewijzigd();
-    item->startTellox = comboBox2_->itemData(index).toInt();
+    const int code = comboBox2_->itemData(index).toInt();
+    if (index >= 0)
+        kies(QStringLiteral("Starten met onderdeel"),
+             [code](titemvelden& i) { i.startTellox = code; });
 }
 
 void ItemPaneel::ComboBox1Change(int index) {
-    tstarter* item = doelItem();
-    if (!item || index < 0)
-        return;
-    markeerGewijzigd();
-    item->startPlotrix = comboBox1_->itemData(index).toInt();
+    const int code = comboBox1_->itemData(index).toInt();
+    if (index >= 0)
+        kies(QStringLiteral("Starten met onderdeel"),
+             [code](titemvelden& i) { i.startPlotrix = code; });
 }
 
 void ItemPaneel::LMDCheckBox1Change(bool aan) {
-    if (tstarter* item = doelItem())
-        item->ontopTonen = aan;
+    // Copied into the item without marking the guide modified.
+    kies(
+        QStringLiteral("Toon"), [aan](titemvelden& i) { i.ontopTonen = aan; }, false);
 }
 
 void ItemPaneel::bestandvragenDblClick(BestandVeld* veld) {
@@ -222,14 +280,15 @@ void ItemPaneel::bestandvragenDblClick(BestandVeld* veld) {
 }
 
 void ItemPaneel::Button2Click() {
-    qnExport(&tstarter::telloxQnBestand, QStringLiteral("qntlx"));
+    qnExport(&titemvelden::telloxQnBestand, QStringLiteral("qntlx"), QStringLiteral("QNTLX"));
 }
 
 void ItemPaneel::Button6Click() {
-    qnExport(&tstarter::plotrixQnBestand, QStringLiteral("qngrf"));
+    qnExport(&titemvelden::plotrixQnBestand, QStringLiteral("qngrf"), QStringLiteral("QNGRF"));
 }
 
-void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) {
+void ItemPaneel::qnExport(std::string titemvelden::*veld, const QString& extensie,
+                          const QString& stap) {
     if (!item_)
         return;
     Dialogen::BestandVraag vraag;
@@ -240,7 +299,13 @@ void ItemPaneel::qnExport(std::string tstarter::*veld, const QString& extensie) 
     const std::optional<QString> naam = dialogen().bewaarBestand(vraag);
     if (!naam)
         return;
-    item_->*veld = toAnsi(*naam);
+    // The name is kept in the item without marking the guide modified.
+    const std::string gekozen = toAnsi(*naam);
+    if (document_)
+        document_->wijzigItem(
+            item_, stap, [&](titemvelden& i) { i.*veld = gekozen; }, false);
+    else
+        item_->*veld = gekozen;
     try {
         Wachtcursor wacht;
         schrijfQnBestand(*item_, item_->*veld);

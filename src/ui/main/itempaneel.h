@@ -6,14 +6,21 @@
 // with `afsluitenstarter` before the selection leaves it, before a whole-guide command, and before
 // the student page shows.
 //
-// The field handlers write straight into the item shown (and mark the guide modified); the kind
-// and the comment are written only at the commit. While `vulBezig` is set (the panel is being
-// filled from an item) every handler leaves the item alone.
+// What the author changes in the panel is put into the item as steps of the guide document, one
+// per field, when the edit ends: a choice at once, typed text when Enter is pressed or the field
+// (the comment editor too) loses the focus, and whatever is still pending whenever the document
+// asks (before every other edit or command, before the selection leaves the item). Steps of one
+// field of one item right after each other are one step. The panel shows the item again when the
+// document changes it (an undo). While `vulBezig` is set (the panel is being filled from an item)
+// nothing the controls report counts as an edit.
 
 #include "core/tlettertype.h"
 #include "ui/main/dokpaneel.h"
 
 #include <QList>
+#include <QPointer>
+#include <QSet>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -28,8 +35,10 @@ namespace kvp {
 
 class BestandVeld;
 class CommentaarEditor;
+class GidsDocument;
 class tstarter;
 class tstartplanning;
+struct titemvelden;
 
 class ItemPaneel : public DokPaneel {
     Q_OBJECT
@@ -43,12 +52,16 @@ public:
 
     // ---- the item
     // ----------------------------------------------------------------------------------
+    /// The document whose items the panel shows and changes.
+    void volg(GidsDocument& document);
     /// Shows the item (none: an entry without item, or no selection) in the panel. While it runs
     /// `vulBezig` is set, so the panel's change handlers leave the item alone.
     void toonstarter(tstarter* item, tstartplanning& gids);
-    /// Writes the font choice, the comment (when the author changed it) and the kind back into
-    /// the item.
-    void afsluitenstarter(tstarter& item, tstartplanning& gids);
+    /// Keeps the font choice and puts every pending edit (the fields, the comment when the author
+    /// changed it, the kind) into the item shown, each as a step.
+    void afsluitenstarter();
+    /// Whether the panel holds an edit that is not in the item yet.
+    bool heeftOpenstaandeWijziging() const;
     /// Forgets the item shown (its guide is going away); handlers then do nothing until the next
     /// `toonstarter`.
     void vergeetItem();
@@ -90,7 +103,7 @@ public:
     void Button6Click();
     void ComboBox2Change(int index);
     void ComboBox1Change(int index);
-    /// "Toon": copied into the item without marking the guide modified.
+    /// "Toon": a step that does not mark the guide modified.
     void LMDCheckBox1Change(bool aan);
     /// The double-click of a file field: opens its file, or the program of its tag.
     void bestandvragenDblClick(BestandVeld* veld);
@@ -112,32 +125,51 @@ public:
     /// and the lesson files.
     QList<QWidget*> bestandBesturing() const;
 
+signals:
+    /// The author changed something in the panel (it may now hold a pending edit).
+    void bewerkt();
+
 private:
     /// A file field and the item text it shows; `handler` is false for a field that only shows.
     struct Veldkoppeling {
         BestandVeld* veld;
-        std::string tstarter::*waarde;
+        std::string titemvelden::*waarde;
         bool handler;
+        QString stap;
     };
     /// A number control and the item number it shows.
     struct Getalkoppeling {
-        QWidget* besturing;
-        std::int32_t tstarter::*waarde;
+        QSpinBox* besturing;
+        std::int32_t titemvelden::*waarde;
+        QString stap;
     };
+    /// One pending edit: the step it becomes.
+    struct Wijziging {
+        QString stap;
+        std::function<void(titemvelden&)> zet;
+        bool markeert = true;
+    };
+    /// Every typed edit the fields hold that the item does not have yet (the comment left out;
+    /// a choice is a step at once).
+    std::vector<Wijziging> openstaand() const;
+    /// An edit ended: what is pending goes into the item.
+    void legVast();
 
     void maakPanel12();
     void maakPaginas();
     QWidget* maakPagina(int index);
-    BestandVeld* maakVeld(const char* naam, std::string tstarter::*waarde, QWidget* ouder,
-                          bool handler = true);
-    void koppelGetal(QSpinBox* spin, std::int32_t tstarter::*waarde);
-    void koppelKeuze(QComboBox* combo, std::int32_t tstarter::*waarde);
-    /// The item the handlers may change: the one shown, unless the panel is being filled.
-    tstarter* doelItem() const;
-    void markeerGewijzigd();
+    BestandVeld* maakVeld(const char* naam, std::string titemvelden::*waarde, const QString& stap,
+                          QWidget* ouder, bool handler = true);
+    void koppelGetal(QSpinBox* spin, std::int32_t titemvelden::*waarde, const QString& stap);
+    void koppelKeuze(QComboBox* combo, std::int32_t titemvelden::*waarde, const QString& stap);
+    /// A choice made in a list or box: one step at once. `markeert`: it marks the guide changed.
+    void kies(const QString& stap, const std::function<void(titemvelden&)>& zet,
+              bool markeert = true);
+    /// A control reported a change: the author's, unless the panel is being filled.
+    void meldBewerkt(const QWidget* besturing);
     void toonPositie(const tstarter& item);
     void toonStartmodule(QComboBox* combo, std::int32_t code);
-    void qnExport(std::string tstarter::*veld, const QString& extensie);
+    void qnExport(std::string titemvelden::*veld, const QString& extensie, const QString& stap);
 
     DokPaneel* panel8_;
     DokPaneel* panel12_;
@@ -157,6 +189,11 @@ private:
 
     tstarter* item_ = nullptr;
     tstartplanning* gids_ = nullptr;
+    QPointer<GidsDocument> document_;
+    /// The panel is putting its edits into the item (the item's change is no news to it).
+    bool vastleggen_ = false;
+    /// The fields the author changed since the item was shown or the panel committed.
+    QSet<const QWidget*> bewerkt_;
 };
 
 } // namespace kvp

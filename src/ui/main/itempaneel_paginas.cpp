@@ -141,40 +141,31 @@ void vulModules(QComboBox* combo, std::span<const StartModule> modules) {
 
 } // namespace
 
-BestandVeld* ItemPaneel::maakVeld(const char* naam, std::string tstarter::*waarde, QWidget* ouder,
-                                  bool handler) {
+BestandVeld* ItemPaneel::maakVeld(const char* naam, std::string titemvelden::*waarde,
+                                  const QString& stap, QWidget* ouder, bool handler) {
     auto* veld = new BestandVeld(instellingVan(naam), ouder);
-    velden_.push_back({veld, waarde, handler});
-    if (handler)
-        connect(veld, &BestandVeld::gewijzigd, this, [this, waarde](const QString& tekst) {
-            if (tstarter* item = doelItem()) {
-                markeerGewijzigd();
-                item->*waarde = toAnsi(tekst);
-            }
-        });
+    velden_.push_back({veld, waarde, handler, stap});
+    if (handler) {
+        connect(veld, &BestandVeld::gewijzigd, this, [this, veld] { meldBewerkt(veld); });
+        connect(veld, &BestandVeld::bewerkt, this, &ItemPaneel::legVast);
+    }
     if (veld->dubbelklik())
         connect(veld, &BestandVeld::dubbelGeklikt, this,
                 [this, veld] { bestandvragenDblClick(veld); });
     return veld;
 }
 
-void ItemPaneel::koppelGetal(QSpinBox* spin, std::int32_t tstarter::*waarde) {
-    getallen_.push_back({spin, waarde});
-    connect(spin, &QSpinBox::valueChanged, this, [this, waarde](int getal) {
-        if (tstarter* item = doelItem()) {
-            markeerGewijzigd();
-            item->*waarde = getal;
-        }
-    });
+void ItemPaneel::koppelGetal(QSpinBox* spin, std::int32_t titemvelden::*waarde,
+                             const QString& stap) {
+    getallen_.push_back({spin, waarde, stap});
+    connect(spin, &QSpinBox::valueChanged, this, [this, spin] { meldBewerkt(spin); });
+    connect(spin, &QSpinBox::editingFinished, this, &ItemPaneel::legVast);
 }
 
-void ItemPaneel::koppelKeuze(QComboBox* combo, std::int32_t tstarter::*waarde) {
-    getallen_.push_back({combo, waarde});
-    connect(combo, &QComboBox::currentIndexChanged, this, [this, waarde](int index) {
-        if (tstarter* item = doelItem()) {
-            markeerGewijzigd();
-            item->*waarde = index;
-        }
+void ItemPaneel::koppelKeuze(QComboBox* combo, std::int32_t titemvelden::*waarde,
+                             const QString& stap) {
+    connect(combo, &QComboBox::activated, this, [this, waarde, stap](int index) {
+        kies(stap, [waarde, index](titemvelden& i) { i.*waarde = index; });
     });
 }
 
@@ -213,13 +204,13 @@ void ItemPaneel::maakPanel12() {
     struct Positie {
         const char* label;
         int nummer; // LMDSpinEditN
-        std::int32_t tstarter::*waarde;
+        std::int32_t titemvelden::*waarde;
         int rij, kolom;
     };
-    const Positie posities[] = {{"Links", 1, &tstarter::ontopLinks, 0, 0},
-                                {"Boven", 3, &tstarter::ontopBoven, 0, 1},
-                                {"Breedte", 2, &tstarter::ontopBreedte, 2, 0},
-                                {"Hoogte", 4, &tstarter::ontopHoogte, 2, 1}};
+    const Positie posities[] = {{"Links", 1, &titemvelden::ontopLinks, 0, 0},
+                                {"Boven", 3, &titemvelden::ontopBoven, 0, 1},
+                                {"Breedte", 2, &titemvelden::ontopBreedte, 2, 0},
+                                {"Hoogte", 4, &titemvelden::ontopHoogte, 2, 1}};
     for (const Positie& p : posities) {
         auto* spin = new QSpinBox(groupBox2_);
         spin->setObjectName(QStringLiteral("LMDSpinEdit%1").arg(p.nummer));
@@ -227,12 +218,12 @@ void ItemPaneel::maakPanel12() {
         lmdSpinEdit_[p.nummer - 1] = spin;
         g2->addWidget(label(QLatin1String(p.label), groupBox2_), p.rij, p.kolom);
         g2->addWidget(spin, p.rij + 1, p.kolom);
-        koppelGetal(spin, p.waarde);
+        koppelGetal(spin, p.waarde, QStringLiteral("Positie ontop: ") + QLatin1String(p.label));
     }
     lmdCheckBox1_ = new QCheckBox(QStringLiteral("Toon"), groupBox2_);
     lmdCheckBox1_->setObjectName(QStringLiteral("LMDCheckBox1"));
     g2->addWidget(lmdCheckBox1_, 4, 0, 1, 2);
-    connect(lmdCheckBox1_, &QCheckBox::toggled, this, &ItemPaneel::LMDCheckBox1Change);
+    connect(lmdCheckBox1_, &QCheckBox::clicked, this, &ItemPaneel::LMDCheckBox1Change);
     laag->addWidget(groupBox2_);
     laag->addStretch(1);
 }
@@ -250,6 +241,10 @@ QWidget* ItemPaneel::maakPagina(int index) {
     QWidget* vlak = pagina;
     QGridLayout* r = nullptr;
     int rij = 0;
+    // A labelled file field of the item: its edits are steps named after the label.
+    const auto veld = [&](const char* naam, std::string titemvelden::*waarde, const char* tekst) {
+        return maakVeld(naam, waarde, QString::fromLatin1(tekst).trimmed(), vlak);
+    };
     const auto regel = [&](const char* tekst, QWidget* veld) {
         QLabel* l = label(QString::fromLatin1(tekst), vlak);
         r->addWidget(l, rij, 0);
@@ -284,11 +279,14 @@ QWidget* ItemPaneel::maakPagina(int index) {
         vulModules(comboBox2_, telloxModules());
         connect(comboBox2_, &QComboBox::activated, this, &ItemPaneel::ComboBox2Change);
         regel("Starten met onderdeel ", comboBox2_);
-        regel("Naam bestand", maakVeld("bestandtellox", &tstarter::telloxBestand, vlak));
-        regel("Inifile", maakVeld("initellox", &tstarter::telloxIni, vlak));
-        regel("Ontop RVF-bestand", maakVeld("TELLOXRTFbestand", &tstarter::telloxOntop, vlak));
-        r->addWidget(maakVeld("telloxrtf2bestand", &tstarter::telloxOntop2, vlak), rij++, 1);
-        regel("Ontop Lessen bestand", maakVeld("Telloxlesbestand", &tstarter::telloxLes, vlak));
+        regel("Naam bestand", veld("bestandtellox", &titemvelden::telloxBestand, "Naam bestand"));
+        regel("Inifile", veld("initellox", &titemvelden::telloxIni, "Inifile"));
+        regel("Ontop RVF-bestand",
+              veld("TELLOXRTFbestand", &titemvelden::telloxOntop, "Ontop RVF-bestand"));
+        r->addWidget(veld("telloxrtf2bestand", &titemvelden::telloxOntop2, "Ontop RVF-bestand 2"),
+                     rij++, 1);
+        regel("Ontop Lessen bestand",
+              veld("Telloxlesbestand", &titemvelden::telloxLes, "Ontop Lessen bestand"));
         auto* qn = knop("Button3", QStringLiteral("QNTLX"), vlak);
         auto* bewaarQn = knop("Button2", QStringLiteral("Save QN-formaat"), vlak);
         bewaarQn->hide();
@@ -305,11 +303,14 @@ QWidget* ItemPaneel::maakPagina(int index) {
         vulModules(comboBox1_, plotrixModules());
         connect(comboBox1_, &QComboBox::activated, this, &ItemPaneel::ComboBox1Change);
         regel("Starten met onderdeel ", comboBox1_);
-        regel("Naam bestand", maakVeld("PXbestand", &tstarter::plotrixBestand, vlak));
-        regel("Inifile", maakVeld("PXinifile", &tstarter::plotrixIni, vlak));
-        regel("Ontop RVF-bestand", maakVeld("PXRTFbestand", &tstarter::plotrixOntop, vlak));
-        r->addWidget(maakVeld("pxrtf2bestand", &tstarter::plotrixOntop2, vlak), rij++, 1);
-        regel("Ontop Lessen bestand", maakVeld("pxlesbestand", &tstarter::plotrixLes, vlak));
+        regel("Naam bestand", veld("PXbestand", &titemvelden::plotrixBestand, "Naam bestand"));
+        regel("Inifile", veld("PXinifile", &titemvelden::plotrixIni, "Inifile"));
+        regel("Ontop RVF-bestand",
+              veld("PXRTFbestand", &titemvelden::plotrixOntop, "Ontop RVF-bestand"));
+        r->addWidget(veld("pxrtf2bestand", &titemvelden::plotrixOntop2, "Ontop RVF-bestand 2"),
+                     rij++, 1);
+        regel("Ontop Lessen bestand",
+              veld("pxlesbestand", &titemvelden::plotrixLes, "Ontop Lessen bestand"));
         auto* qn = knop("Button6", QStringLiteral("QNGRF"), vlak);
         r->addWidget(qn, rij++, 1, Qt::AlignLeft);
         connect(qn, &QPushButton::clicked, this, &ItemPaneel::Button6Click);
@@ -317,57 +318,63 @@ QWidget* ItemPaneel::maakPagina(int index) {
     }
     case soortAssociatie:
         koppen({"Associaties (Word, Excel etc.)", "Programma opstarten via bestand"});
-        regel("Naam bestand", maakVeld("LMDFileOpenEdit2", &tstarter::associatieBestand, vlak));
+        regel("Naam bestand",
+              veld("LMDFileOpenEdit2", &titemvelden::associatieBestand, "Naam bestand"));
         break;
     case soortBeeldGeluid:
         koppen({"Beeld en geluid"});
-        regel("Naam bestand", maakVeld("LMDFileOpenEdit3", &tstarter::beeldGeluidBestand, vlak));
+        regel("Naam bestand",
+              veld("LMDFileOpenEdit3", &titemvelden::beeldGeluidBestand, "Naam bestand"));
         break;
     case soortExtraProgramma:
         koppen({"Starten Extra programma"});
-        regel("Naam Programma", maakVeld("LMDFileOpenEdit4", &tstarter::extraProgramma, vlak));
-        regel("Naam bestand", maakVeld("LMDFileOpenEdit1", &tstarter::extraBestand, vlak));
+        regel("Naam Programma",
+              veld("LMDFileOpenEdit4", &titemvelden::extraProgramma, "Naam Programma"));
+        regel("Naam bestand", veld("LMDFileOpenEdit1", &titemvelden::extraBestand, "Naam bestand"));
         break;
     case soortKolverpad:
         koppen({"Kolverpad"});
-        regel("Naam bestand", maakVeld("bestandstarter", &tstarter::gidsBestand, vlak));
+        regel("Naam bestand", veld("bestandstarter", &titemvelden::gidsBestand, "Naam bestand"));
         break;
     case soortBreinveld:
         koppen({"Breinveld"});
-        regel("Naam bestand", maakVeld("bestandmindmap", &tstarter::mindmapBestand, vlak));
-        regel("Ontop RVF-bestand", maakVeld("MindmapRVFbestand", &tstarter::mindmapOntop, vlak));
+        regel("Naam bestand", veld("bestandmindmap", &titemvelden::mindmapBestand, "Naam bestand"));
+        regel("Ontop RVF-bestand",
+              veld("MindmapRVFbestand", &titemvelden::mindmapOntop, "Ontop RVF-bestand"));
         break;
     case soortLessen: {
         koppen({"Lessen"});
-        regel("Naam bestand", maakVeld("bestandvragen", &tstarter::lessenBestand, vlak));
+        regel("Naam bestand", veld("bestandvragen", &titemvelden::lessenBestand, "Naam bestand"));
         // The ontop field of a lesson exists but is not shown, and nothing writes it back.
-        BestandVeld* ontop = maakVeld("vragenrvfbestand", &tstarter::lessenOntop, vlak, false);
+        BestandVeld* ontop = maakVeld("vragenrvfbestand", &titemvelden::lessenOntop,
+                                      QStringLiteral("Ontop RVF-bestand"), vlak, false);
         regel("Ontop RVF-bestand", ontop)->hide();
         ontop->hide();
         break;
     }
     case soortKaart: {
         koppen({"Kaart"});
-        regel("Naam bestand", maakVeld("bestandkaart", &tstarter::kaartBestand, vlak));
+        regel("Naam bestand", veld("bestandkaart", &titemvelden::kaartBestand, "Naam bestand"));
         spinEdit1_ = new QSpinBox(vlak);
         spinEdit1_->setObjectName(QStringLiteral("SpinEdit1"));
         spinEdit1_->setRange(INT_MIN, INT_MAX);
         spinEdit1_->setMaximumWidth(90);
-        koppelGetal(spinEdit1_, &tstarter::kaartNummer);
+        koppelGetal(spinEdit1_, &titemvelden::kaartNummer, QStringLiteral("Nummer Kaart"));
         regel("Nummer Kaart", spinEdit1_);
         comboBox3_ = new QComboBox(vlak);
         comboBox3_->setObjectName(QStringLiteral("ComboBox3"));
         for (const char* s : {"Default", "Wijk", "Gemeente", "Corop", "Provincie", "Land"})
             comboBox3_->addItem(QLatin1String(s));
-        koppelKeuze(comboBox3_, &tstarter::kaartNiveau);
+        koppelKeuze(comboBox3_, &titemvelden::kaartNiveau, QStringLiteral("Niveau kaart"));
         regel("Niveau kaart", comboBox3_);
         comboBox5_ = new QComboBox(vlak);
         comboBox5_->setObjectName(QStringLiteral("ComboBox5"));
         for (const char* s : {"Lege kaart", "Kaart", "Tabel", "Tabel en Kaart", "Data", "Lijst"})
             comboBox5_->addItem(QLatin1String(s));
-        koppelKeuze(comboBox5_, &tstarter::kaartWeergave);
+        koppelKeuze(comboBox5_, &titemvelden::kaartWeergave, QStringLiteral("Opkomen met"));
         regel("Opkomen met", comboBox5_);
-        regel("Ontop RVF-bestand", maakVeld("kaartRVFbestand", &tstarter::kaartOntop, vlak));
+        regel("Ontop RVF-bestand",
+              veld("kaartRVFbestand", &titemvelden::kaartOntop, "Ontop RVF-bestand"));
         for (QComboBox* c : {comboBox3_, comboBox5_})
             c->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
         break;

@@ -1,11 +1,26 @@
 #include "ui/main/studentpagina.h"
 
+#include "core/tstartplanning.h"
+#include "launch/itemstarten.h"
+#include "platform/ansi.h"
+#include "platform/datumtijd.h"
+#include "platform/starter.h"
+#include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
+#include "ui/main/startmelding.h"
 
+#include <QHelpEvent>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QTextBrowser>
+#include <QTextDocument>
+#include <QToolTip>
+#include <cmath>
+#include <memory>
 
 namespace kvp {
 
@@ -110,6 +125,16 @@ StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
 
     for (AchtergrondVlak* v : vlakken())
         v->zetOorsprong(paintBox6);
+
+    schuifbalkBreedte_ = style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    treeView2->installEventFilter(this);
+    treeView2->viewport()->installEventFilter(this);
+    richedit5->viewport()->installEventFilter(this);
+    connect(treeView2, &QTreeWidget::itemClicked, this, [this] { pasVulvlakAan(); });
+    connect(treeView2, &QTreeWidget::itemExpanded, this, [this] { pasVulvlakAan(); });
+    connect(treeView2, &QTreeWidget::itemCollapsed, this, [this] { pasVulvlakAan(); });
+    connect(treeView2, &ItemBoom::geleegd, this, [this] { hintItem_ = nullptr; });
+    connect(treeView2, &ItemBoom::itemDoubleClicked, this, [this] { emit starten(); });
 }
 
 void StudentPagina::pasLabelsAan() {
@@ -124,6 +149,163 @@ QList<Splitter*> StudentPagina::splitters() const {
 
 QList<AchtergrondVlak*> StudentPagina::vlakken() const {
     return {paintBox1, paintBox2, paintBox4, paintBox5, paintBox6, paintBox8, paintBox10};
+}
+
+// ---- the item shown
+// ---------------------------------------------------------------------------------
+
+void StudentPagina::toonItem(QTreeWidgetItem* ingang, tstartplanning& g) {
+    if (!ingang)
+        return;
+    pasVulvlakAan();
+    tstarter* item = ItemBoom::itemVan(ingang);
+    if (!item) {
+        zetMaat(panel2, g.commentaarBreedte);
+        zetMaat(paintBox10, g.tussenruimte);
+        return;
+    }
+    zetMaat(panel2, item->commentaarBreedte);
+    zetMaat(paintBox10, item->tussenruimte);
+    g.maatC = item->maatC;
+    g.commentaarBreedte = item->commentaarBreedte;
+    g.tussenruimte = item->tussenruimte;
+
+    label11->setText(QStringLiteral("   ") + ingang->text(0));
+    pasLabelsAan();
+    panel3->setHidden(!item->heeftCommentaar);
+    panel2->schik();
+    if (!panel3->isHidden()) {
+        QTextBrowser* rv = richedit5;
+        // An item marked as having a comment may hold none (items of old guides are all marked):
+        // its panel then shows empty, not the text of the item shown before.
+        rv->clear();
+        // Links read from an old (RTF) comment stay links: they open on the student's click.
+        if (item->commentaar)
+            laadCommentaar(*rv->document(), *item->commentaar,
+                           [this](const QString& doel) { emit hyperlinkGelezen(doel); });
+        // The panel takes the height of its text, but never more than the column allows.
+        std::unique_ptr<QTextDocument> opgemaakt(rv->document()->clone());
+        opgemaakt->setTextWidth(rv->contentsRect().width());
+        const int d = int(opgemaakt->size().height()) + 15;
+        const int h = label11->height();
+        const int a = panel10->height() - label35->height() - label36->height();
+        panel2->zetMaat(panel3, a > h + d ? h + d : panel10->height() - h);
+    }
+}
+
+void StudentPagina::slaIndelingOp(tstarter* item, tstartplanning& g) {
+    if (!item)
+        return;
+    item->tussenruimte = g.tussenruimte = paintBox10->width();
+    item->maatC = g.maatC;
+    item->commentaarBreedte = g.commentaarBreedte = panel2->width();
+}
+
+void StudentPagina::pasVulvlakAan() {
+    ItemBoom& boom = *treeView2;
+    if (boom.topLevelItemCount() == 0)
+        return;
+    QTreeWidgetItem* ingang = boom.topLevelItem(boom.topLevelItemCount() - 1);
+    QRect r = boom.visualItemRect(ingang);
+    while (ingang->childCount() > 0 && isZichtbaar(ingang)) {
+        ingang = ingang->child(ingang->childCount() - 1);
+        if (isZichtbaar(ingang))
+            r = boom.visualItemRect(ingang);
+    }
+    const int v =
+        panel10->height() - (r.top() + r.height()) - label35->height() - label36->height() - 30;
+    paintBox5->setHidden(v <= 0);
+    if (v > 0)
+        panel10->zetMaat(paintBox5, v);
+    else
+        panel10->schik();
+}
+
+// ---- pointer, keyboard and links
+// ------------------------------------------------------------------
+
+void StudentPagina::TreeView2MouseMove(const QPoint& punt) {
+    ItemBoom& boom = *treeView2;
+    QTreeWidgetItem* ingang = boom.itemAt(punt);
+    const tstarter* item = ItemBoom::itemVan(ingang);
+    const QRect r = ingang ? boom.visualItemRect(ingang) : QRect();
+    const bool hand = item && item->programmakeuze != 0 && punt.x() > r.left() &&
+                      (!paintBox5->isHidden() || punt.x() < boom.width() - schuifbalkBreedte_ - 15);
+    boom.viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
+    if (ingang == hintItem_)
+        return;
+    QToolTip::hideText();
+    // Only over the entry's own text (not its indent or expand button, nor right of it).
+    const int tekstBreedte =
+        boom.fontMetrics().horizontalAdvance(ingang ? ingang->text(0) : QString()) + 6;
+    if (ingang && punt.x() >= r.left() && punt.x() < r.left() + tekstBreedte) {
+        hintItem_ = ingang;
+        boom.setToolTip(hand ? QStringLiteral("Dubbelklikken om item te starten")
+                             : QStringLiteral("Dit item geeft informatie"));
+    }
+}
+
+bool StudentPagina::eventFilter(QObject* object, QEvent* event) {
+    ItemBoom* boom = treeView2;
+    if (object == boom->viewport()) {
+        switch (event->type()) {
+        case QEvent::MouseMove:
+            TreeView2MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
+            break;
+        case QEvent::ToolTip: {
+            auto* hulp = static_cast<QHelpEvent*>(event);
+            if (!boom->toolTip().isEmpty())
+                QToolTip::showText(hulp->globalPos(), boom->toolTip(), boom->viewport());
+            return true;
+        }
+        case QEvent::MouseButtonDblClick: {
+            auto* muis = static_cast<QMouseEvent*>(event);
+            QTreeWidgetItem* ingang = boom->itemAt(muis->position().toPoint());
+            // On an entry the tree toggles it first; on the empty part only the action runs.
+            if (!ingang) {
+                emit starten();
+                return true;
+            }
+            break;
+        }
+        case QEvent::MouseButtonRelease:
+            pasVulvlakAan();
+            break;
+        default:
+            break;
+        }
+    } else if (object == richedit5->viewport() && event->type() == QEvent::MouseButtonPress &&
+               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
+        // A right-click in the comment view clears the selection.
+        QTextCursor c = richedit5->textCursor();
+        c.clearSelection();
+        richedit5->setTextCursor(c);
+        return true;
+    } else if (object == richedit5->viewport() && event->type() == QEvent::MouseButtonRelease) {
+        auto* muis = static_cast<QMouseEvent*>(event);
+        // The target as the text stores it (a web address or a file name).
+        const QString doel = richedit5->anchorAt(muis->position().toPoint());
+        if (muis->button() == Qt::LeftButton && !doel.isEmpty()) {
+            Richedit5Jump(doel);
+            return true;
+        }
+    } else if (object == boom && event->type() == QEvent::KeyPress) {
+        const int toets = static_cast<QKeyEvent*>(event)->key();
+        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
+            emit starten();
+            return true;
+        }
+    }
+    return DokPaneel::eventFilter(object, event);
+}
+
+void StudentPagina::Richedit5Jump(const QString& doel) {
+    const double moment = nu();
+    if (std::abs(moment - laatsteSprong_) < 1.0 / 86400)
+        return;
+    laatsteSprong_ = moment;
+    if (!starter().shellOpen(toAnsi(doel)))
+        startMelding(this).toon(meldingNietGeopend(toAnsi(doel)));
 }
 
 } // namespace kvp

@@ -14,10 +14,13 @@
 
 class QLabel;
 class QTextBrowser;
+class QTreeWidgetItem;
 
 namespace kvp {
 
 class ItemBoom;
+class tstarter;
+class tstartplanning;
 
 /// A free area of the student page. It shows its part of the page's composed background: one
 /// unscaled copy at the offset of the top band, so all areas together show one picture whose
@@ -46,6 +49,28 @@ public:
 
     /// Docked labels take the height of their text after a font or text change.
     void pasLabelsAan();
+
+    // ---- the item shown ------------------------------------------------------------------------
+    /// Shows the entry's item beside the tree: its widths, its name over the comment and the
+    /// comment (the panel hidden when it has none), the panel as high as its text. The guide
+    /// takes the item's widths.
+    void toonItem(QTreeWidgetItem* ingang, tstartplanning& gids);
+    /// Stores the widths of the columns beside the tree in the item and the guide.
+    void slaIndelingOp(tstarter* item, tstartplanning& gids);
+    /// The filler under the tree takes the room the tree's entries leave.
+    void pasVulvlakAan();
+
+    // ---- pointer, keyboard and links -----------------------------------------------------------
+    /// The hand over an entry that starts something, and the hint of the entry's text.
+    void TreeView2MouseMove(const QPoint& punt);
+    /// A hyperlink of the comment view was clicked: its target opens, unless the previous one
+    /// opened less than a second ago.
+    void Richedit5Jump(const QString& doel);
+    QTreeWidgetItem* hintItem() const { return hintItem_; }
+    /// The moment the last hyperlink of the comment view was followed (a date-time).
+    double laatsteSprong() const { return laatsteSprong_; }
+    /// The system's vertical scroll-bar width, read once.
+    int schuifbalkBreedte() const { return schuifbalkBreedte_; }
     /// The splitters of the page (hidden in student mode).
     QList<Splitter*> splitters() const;
     /// The areas that show the background.
@@ -77,6 +102,21 @@ public:
 
     /// The height last given to PaintBox8 (it fills Panel13, so the value shows nowhere).
     int paintBox8Maat = 51;
+
+signals:
+    /// A double-click on an entry or the tree's empty part, or Enter: the selected item starts.
+    void starten();
+    /// A hyperlink read from a comment that is not in the program's own format (an RTF comment of
+    /// an old guide). It stays a link that opens on the student's click; nothing opens meanwhile.
+    void hyperlinkGelezen(const QString& doel);
+
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
+private:
+    QTreeWidgetItem* hintItem_ = nullptr;
+    double laatsteSprong_ = 0;
+    int schuifbalkBreedte_ = 16;
 };
 
 } // namespace kvp

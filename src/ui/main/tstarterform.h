@@ -5,17 +5,19 @@
 // program started without a guide, the front page.
 //
 // The guides shown live in the window's GidsDocument (the current guide and the guides it was
-// entered from); the two item trees are views of it. The menu and button commands are in
-// GidsCommandos. The window builds the controls, applies a guide to them (`prepareform`,
-// `prepform`) and runs the tab switch, the student page and the steps in and out of nested
-// guides.
+// entered from); the window is a view of it: the two item trees, the property panel, the header
+// and the titles follow the document's signals, whether an edit is done, undone or redone. The
+// menu and button commands are in GidsCommandos, which reaches the window only through
+// GidsVenster. The window builds the controls, applies a guide to them (`prepareform`,
+// `prepform`) and runs the tab switch and the student page; its title shows whether the guides
+// are saved (`[*]`).
 
 #include "core/indeling.h"
 #include "core/tstartplanning.h"
 #include "ui/main/acties.h"
+#include "ui/main/gidsvenster.h"
 
 #include <QByteArray>
-#include <QHash>
 #include <QImage>
 #include <QMainWindow>
 #include <QPointer>
@@ -44,7 +46,7 @@ class TForm2;
 class TForm3;
 class Voorpagina;
 
-class TstarterForm : public QMainWindow {
+class TstarterForm : public QMainWindow, public GidsVenster {
     Q_OBJECT
 public:
     explicit TstarterForm(QWidget* ouder = nullptr);
@@ -70,7 +72,7 @@ public:
     /// authoring tab; student mode hides the tab strip, the splitters and the authoring menus and
     /// shows the student page.
     void richtModusIn(bool maakModus);
-    bool maakModus() const { return maakModus_; }
+    bool maakModus() const override { return maakModus_; }
     /// Attaches or removes the menu bar (decided once at start from the settings).
     void toonMenubalk(bool tonen);
     /// Prepares the front page: its picture becomes a copy of the built-in one and the outer
@@ -88,7 +90,7 @@ public:
     void toonkop();
     void toonklok();
     /// The layout of the student page and the header as the window shows it.
-    tindeling leesIndeling() const;
+    tindeling leesIndeling() const override;
     /// Applies the guide's layout to the student page and the authoring tree's column.
     void zetIndeling(const tindeling& indeling);
     /// The look applied again after a look command: check marks, header, titles, tree colours
@@ -107,55 +109,56 @@ public:
     void toonTestomgeving();
     void toonMaakomgeving();
     void toonstarter2();
-    void afsluitenstarter2();
+    void afsluitenstarter2() override;
     void pasVulvlakAan();
     /// Whether the student page (not the authoring page) is showing.
-    bool studentpaginaToont() const;
+    bool studentpaginaToont() const override;
+
+    // ---- GidsVenster ---------------------------------------------------------------------------
+    QWidget* venster() override { return this; }
+    ItemBoom& maakBoom() const override { return *treeView1_; }
+    ItemBoom& studentBoom() const override;
+    void toonMaakpagina() override;
+    void toonGekozenItem() override { toonstarter(); }
+    void herstelLettertype() override;
+    bool heeftOpenstaandeWijziging() const override;
+    QSize kopbeeldMaat(int beeld) const override;
+    QSize paginaMaat() const override;
+    void toonStartmelding(const QString& tekst) override;
 
     // ---- documents
     // -----------------------------------------------------------------------------------
     /// Opens a guide file in place of the current one (the Open command after its dialog). A file
     /// that cannot be read, or is refused (newer version, not a guide), leaves everything as it
     /// was and shows why; false then.
-    bool openGidsBestand(const QString& naam);
+    bool openGidsBestand(const QString& naam) override;
     /// Shows a guide that was read in place of the current one (the rest of the Open command).
     void toonGeopendeGids(std::unique_ptr<tstartplanning> nieuw);
-    /// Shows the current guide read again after an update; it keeps its place in the chain.
-    void toonBijgewerkteGids(std::unique_ptr<tstartplanning> nieuw);
-    /// New: a new guide on the authoring page.
-    void toonNieuweGids();
-    /// Author mode: whether the current guide differs from what was loaded, made or last saved.
-    /// Every edit counts (the panel, the tree and its moves, the look), apart from `gewijzigd`:
-    /// the guide's contents are compared with those at that moment.
-    bool nietBewaard();
-    /// Remembers the current guide's contents as saved (after loading, making or saving it).
-    void onthoudBewaardeStand();
+    /// Author mode: whether a guide of the chain has edits that are not saved, or the property
+    /// panel holds one it has not put into the guide yet. Nothing is committed by asking.
+    bool nietBewaard() const;
 
     // ---- nested guides
     // ---------------------------------------------------------------------------------
-    /// Before a nested guide is read: the item becomes `terugItem`, the panel is committed, and in
-    /// author mode the tab strip is disabled.
-    void voorbereidGeneste(tstarter* item);
+    /// Before a nested guide is read: in author mode the tab strip is disabled.
+    void voorbereidGeneste(tstarter* item) override;
     /// A nested guide was read: it becomes current with the guide left as its `oudergids`.
     void neemGenesteGidsAan(std::unique_ptr<tstartplanning> genest);
     /// Reading a nested guide failed: the calling guide stays current, unchanged.
-    void herstelNaMislukteGeneste();
-    /// Opens the nested guide an item names (file or web address); a missing one beeps.
-    void openGenesteGids(tstarter& item);
-    /// "Einde": back to the calling guide; in the top guide student mode closes the window and
-    /// author mode shows a warning.
+    void herstelNaMislukteGeneste() override;
+    /// "Einde" (see GidsCommandos::verlaatGids).
     void verlaatGids();
     /// Back one level when closing (true when a calling guide took over).
     bool keerTerugNaarOudergids();
 
     // ---- look and restrictions
     // -------------------------------------------------------------------------
-    /// "Titels en Vormgeving", made with the window and reused.
-    TForm2& form2() const { return *form2_; }
+    /// "Titels en Vormgeving", made on first use and reused.
+    TForm2& vormgevingDialoog() override;
     /// Sets the enabled and read-only states of the governed controls from the guide's flags.
-    void toonrechten();
+    void toonrechten() override;
     /// Enables every governed control and makes the comment editor and TreeView1 writable.
-    void rechtenuit();
+    void rechtenuit() override;
     /// The labels of the titles over the authoring tree.
     QLabel* label21() const { return label21_; }
     QLabel* label1() const { return label1_; }
@@ -173,81 +176,73 @@ public:
     DokPaneel* panel4() const { return panel4_; }
     Voorpagina* voorpagina() const { return voorpagina_; }
     /// A menu or pop-up command.
-    QAction* actie(Actie a) const { return acties_[a]; }
+    QAction* actie(Actie a) const override { return acties_[a]; }
     const QImage& schermachtergrond() const { return schermachtergrond_; }
-    /// The system's vertical scroll-bar width, read once at start.
-    int schuifbalkBreedte() const { return schuifbalkBreedte_; }
-    QTreeWidgetItem* hintItem() const { return hintItem_; }
-    /// The moment the last hyperlink of the comment view was followed (a date-time).
-    double laatsteSprong() const { return laatsteSprong_; }
+    // The student page's own state (see StudentPagina).
+    int schuifbalkBreedte() const;
+    QTreeWidgetItem* hintItem() const;
+    double laatsteSprong() const;
+    void Richedit5Jump(const QString& doel);
 
 public slots:
-    // Tabs, student page
     void TabSet1Change(int tab);
+    /// Starts the selected student item (GidsCommandos::TreeView2DblClick) and repaints.
     void TreeView2DblClick();
-    void TreeView2MouseMove(const QPoint& punt);
-    /// A hyperlink of the comment view was clicked: its target opens, unless the previous one
-    /// opened less than a second ago.
-    void Richedit5Jump(const QString& doel);
-    /// A hyperlink read from a comment that is not in the program's own format (an RTF comment of
-    /// an old guide). It stays a link that opens on the student's click (Richedit5Jump); nothing
-    /// is opened while the comment is shown.
-    void Richedit5ReadHyperlink(const QString& doel);
     void FormActivate();
 
 signals:
-    /// Richedit5ReadHyperlink received a link.
+    /// A hyperlink was read from an old (RTF) comment shown on the student page.
     void hyperlinkGelezen(const QString& doel);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* object, QEvent* event) override;
 
 private:
     void FormCreate();
     void maakVenster();
-    void maakMenus();
-    void maakPopups();
-    QWidget* maakMaakpagina();
-    QAction* maakActie(QMenu* menu, Actie a, const QString& tekst);
+    /// The window answers the document: the panel commits on request, the views follow every
+    /// change of the guide, and the title follows whether it is saved.
+    void volgDocument();
+    /// Another guide is current: the window shows it.
+    void volgNieuweGids();
+    /// The current guide's own fields changed: the look, texts and layout are applied again.
+    void volgVelden();
+    /// Fields of an item changed: the student page shows it again when it is the one shown.
+    void volgItem(tstarter* item);
+    /// The title's modified mark.
+    void werkBewaardBij();
     void TreeView1Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void TreeView2Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void commitPaneel(QTreeWidgetItem* ingang);
-    void slaIndelingOp(tstarter* item);
     void stelAchtergrondSamen();
     void pasPaginasAan();
     /// The trees and the panel let go of the guide's items (it is about to go).
     void leegBomen();
-    /// Before another guide replaces the chain: the authoring tab shows in author mode.
-    void voorNieuweGids();
-    /// After another guide replaced the chain: the window shows it.
-    void naNieuweGids();
     void zetNestingMenus();
     /// "Titels en vormgeving" from the menu and the authoring page's button.
     void zetVormgevingBewerkbaar(bool bewerkbaar);
     void zetLogboekVinkjes();
     void naSplitter();
+    /// A dragged splitter: the student page's sizes as one step of the guide.
+    void bewaarIndeling();
 
     std::unique_ptr<GidsDocument> document_;
     std::unique_ptr<GidsCommandos> commandos_;
     ActieRegister acties_;
-    /// The contents of each open guide when it was loaded, made or last saved.
-    QHash<const tstartplanning*, QByteArray> bewaardeStand_;
-    /// The current guide's contents as they would be saved now (pending edits put in).
-    QByteArray huidigeStand();
 
     // Window state.
     bool gestart_ = false;
+    /// The first activation has set up the window: from then on it follows guide replacements.
+    bool volgt_ = false;
+    /// The governed controls show the guide's restrictions (toonrechten, until rechtenuit).
+    bool rechtenGetoond_ = false;
     bool maakModus_ = true;
     bool boomOpbouw_ = false;
     bool netNogDicht_ = true;
-    double laatsteSprong_ = 0;
-    int schuifbalkBreedte_ = 16;
     QImage schermachtergrond_;
     QImage voorpaginaBeeld_;
-    QTreeWidgetItem* hintItem_ = nullptr;
     /// The item the property panel shows; the panel is committed only into that item.
     tstarter* paneelItem_ = nullptr;
     /// The decoded background picture and the bytes it came from.
@@ -269,10 +264,6 @@ private:
     ItemPaneel* paneel_ = nullptr;
     StudentPagina* student_ = nullptr;
     Voorpagina* voorpagina_ = nullptr;
-    QMenu* popupMenu1_ = nullptr;
-    QMenu* popupMenu2_ = nullptr;
-    QMenu* popupMenu3_ = nullptr;
-    QMenu* popupMenu4_ = nullptr;
 };
 
 } // namespace kvp

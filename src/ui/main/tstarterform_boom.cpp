@@ -16,7 +16,7 @@ void TstarterForm::commitPaneel(QTreeWidgetItem* ingang) {
     tstarter* item = ItemBoom::itemVan(ingang);
     // Only the item the panel shows receives what the panel holds.
     if (item && item == paneelItem_)
-        paneel_->afsluitenstarter(*item, gids());
+        paneel_->afsluitenstarter();
 }
 
 void TstarterForm::afsluitenstarter() {
@@ -26,6 +26,10 @@ void TstarterForm::afsluitenstarter() {
 void TstarterForm::toonstarter() {
     paneelItem_ = ItemBoom::itemVan(treeView1_->currentItem());
     paneel_->toonstarter(paneelItem_, gids());
+}
+
+void TstarterForm::herstelLettertype() {
+    paneel_->herstelLettertype();
 }
 
 void TstarterForm::TreeView1Change(QTreeWidgetItem*, QTreeWidgetItem* vorig) {

@@ -1,34 +1,21 @@
-// The main window's student page: the tab switch, the student tree and the item shown beside it,
-// the filler under the tree, the hand cursor and hints, and starting an item.
+// The main window's student page: the tab switch, the student tree and the item shown beside it.
+// What the page does on its own (hints, the hand cursor, links, the filler under the tree) is in
+// StudentPagina.
 
 #include "ui/main/tstarterform.h"
 
-#include "launch/itemstarten.h"
-#include "platform/ansi.h"
-#include "platform/datumtijd.h"
-#include "platform/dialogen.h"
-#include "platform/fout.h"
-#include "platform/paden.h"
-#include "platform/starter.h"
-#include "ui/look/tpictureform.h"
-#include "ui/main/commentaarweergave.h"
+#include "core/gidsdocument.h"
+#include "core/indeling.h"
+#include "core/rechten.h"
+#include "ui/main/gidscommandos.h"
 #include "ui/main/itemboom.h"
-#include "ui/main/itempaneel.h"
+#include "ui/main/kopbalk.h"
 #include "ui/main/startmelding.h"
 #include "ui/main/studentpagina.h"
 
-#include <QFile>
-#include <QHelpEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QStackedWidget>
-#include <QTabBar>
 #include <QTextBrowser>
-#include <QTextDocument>
-#include <QToolTip>
-#include <cmath>
-#include <memory>
 
 namespace kvp {
 
@@ -36,8 +23,41 @@ ItemBoom* TstarterForm::treeView2() const {
     return student_->treeView2;
 }
 
+ItemBoom& TstarterForm::studentBoom() const {
+    return *student_->treeView2;
+}
+
+QSize TstarterForm::kopbeeldMaat(int beeld) const {
+    const QLabel* beelden[] = {kop_->image1(), kop_->image2(), kop_->image3()};
+    return beelden[beeld]->size();
+}
+
+QSize TstarterForm::paginaMaat() const {
+    return notebook1_->size();
+}
+
+void TstarterForm::toonStartmelding(const QString& tekst) {
+    startMelding(student_).toon(tekst);
+}
+
 bool TstarterForm::studentpaginaToont() const {
     return notebook1_->currentIndex() == 1;
+}
+
+QTreeWidgetItem* TstarterForm::hintItem() const {
+    return student_->hintItem();
+}
+
+int TstarterForm::schuifbalkBreedte() const {
+    return student_->schuifbalkBreedte();
+}
+
+double TstarterForm::laatsteSprong() const {
+    return student_->laatsteSprong();
+}
+
+void TstarterForm::Richedit5Jump(const QString& doel) {
+    student_->Richedit5Jump(doel);
 }
 
 // ---- tab switch
@@ -74,7 +94,6 @@ void TstarterForm::vulStudentBoom() {
     boom.setUpdatesEnabled(false);
     boomOpbouw_ = true;
     bewaarBoomstand(*treeView1_);
-    hintItem_ = nullptr;
     vultreeview(boom, gids());
     boom.setUpdatesEnabled(true);
     zetBoomstand(boom);
@@ -87,226 +106,58 @@ void TstarterForm::vulStudentBoom() {
 void TstarterForm::TreeView2Change(QTreeWidgetItem*, QTreeWidgetItem* vorig) {
     if (boomOpbouw_)
         return;
-    slaIndelingOp(ItemBoom::itemVan(vorig));
+    student_->slaIndelingOp(ItemBoom::itemVan(vorig), gids());
     toonstarter2();
 }
 
 void TstarterForm::afsluitenstarter2() {
-    slaIndelingOp(ItemBoom::itemVan(student_->treeView2->currentItem()));
-}
-
-void TstarterForm::slaIndelingOp(tstarter* item) {
-    if (!item)
-        return;
-    tstartplanning& g = gids();
-    item->tussenruimte = g.tussenruimte = student_->paintBox10->width();
-    item->maatC = g.maatC;
-    item->commentaarBreedte = g.commentaarBreedte = student_->panel2->width();
+    student_->slaIndelingOp(ItemBoom::itemVan(student_->treeView2->currentItem()), gids());
 }
 
 void TstarterForm::toonstarter2() {
-    ItemBoom& boom = *student_->treeView2;
-    QTreeWidgetItem* ingang = boom.currentItem();
-    if (boomOpbouw_ || !ingang)
-        return;
-    pasVulvlakAan();
-    tstartplanning& g = gids();
-    tstarter* item = ItemBoom::itemVan(ingang);
-    if (!item) {
-        student_->zetMaat(student_->panel2, g.commentaarBreedte);
-        student_->zetMaat(student_->paintBox10, g.tussenruimte);
-        return;
-    }
-    student_->zetMaat(student_->panel2, item->commentaarBreedte);
-    student_->zetMaat(student_->paintBox10, item->tussenruimte);
-    g.maatC = item->maatC;
-    g.commentaarBreedte = item->commentaarBreedte;
-    g.tussenruimte = item->tussenruimte;
-
-    student_->label11->setText(QStringLiteral("   ") + ingang->text(0));
-    student_->pasLabelsAan();
-    student_->panel3->setHidden(!item->heeftCommentaar);
-    student_->panel2->schik();
-    if (!student_->panel3->isHidden()) {
-        QTextBrowser* rv = student_->richedit5;
-        // An item marked as having a comment may hold none (items of old guides are all marked):
-        // its panel then shows empty, not the text of the item shown before.
-        rv->clear();
-        // Links read from an old (RTF) comment stay links: they open on the student's click.
-        if (item->commentaar)
-            laadCommentaar(*rv->document(), *item->commentaar,
-                           [this](const QString& doel) { Richedit5ReadHyperlink(doel); });
-        // The panel takes the height of its text, but never more than the column allows.
-        std::unique_ptr<QTextDocument> opgemaakt(rv->document()->clone());
-        opgemaakt->setTextWidth(rv->contentsRect().width());
-        const int d = int(opgemaakt->size().height()) + 15;
-        const int h = student_->label11->height();
-        const int a =
-            student_->panel10->height() - student_->label35->height() - student_->label36->height();
-        student_->panel2->zetMaat(student_->panel3,
-                                  a > h + d ? h + d : student_->panel10->height() - h);
-    }
+    if (!boomOpbouw_)
+        student_->toonItem(student_->treeView2->currentItem(), gids());
 }
 
 void TstarterForm::pasVulvlakAan() {
-    ItemBoom& boom = *student_->treeView2;
-    if (boom.topLevelItemCount() == 0)
-        return;
-    QTreeWidgetItem* ingang = boom.topLevelItem(boom.topLevelItemCount() - 1);
-    QRect r = boom.visualItemRect(ingang);
-    while (ingang->childCount() > 0 && isZichtbaar(ingang)) {
-        ingang = ingang->child(ingang->childCount() - 1);
-        if (isZichtbaar(ingang))
-            r = boom.visualItemRect(ingang);
-    }
-    const int v = student_->panel10->height() - (r.top() + r.height()) -
-                  student_->label35->height() - student_->label36->height() - 30;
-    student_->paintBox5->setHidden(v <= 0);
-    if (v > 0)
-        student_->panel10->zetMaat(student_->paintBox5, v);
-    else
-        student_->panel10->schik();
+    student_->pasVulvlakAan();
 }
 
 void TstarterForm::naSplitter() {
     pasVulvlakAan();
     paintagain();
+    bewaarIndeling();
 }
 
-// ---- pointer, keyboard and double-click on the student tree
-// ---------------------------------------------------
-
-void TstarterForm::TreeView2MouseMove(const QPoint& punt) {
-    ItemBoom& boom = *student_->treeView2;
-    QTreeWidgetItem* ingang = boom.itemAt(punt);
-    const tstarter* item = ItemBoom::itemVan(ingang);
-    const QRect r = ingang ? boom.visualItemRect(ingang) : QRect();
-    const bool hand =
-        item && item->programmakeuze != 0 && punt.x() > r.left() &&
-        (!student_->paintBox5->isHidden() || punt.x() < boom.width() - schuifbalkBreedte_ - 15);
-    boom.viewport()->setCursor(hand ? Qt::PointingHandCursor : Qt::ArrowCursor);
-    if (ingang == hintItem_)
+void TstarterForm::bewaarIndeling() {
+    // The sizes count for the guide when its restrictions let the window's sizes be saved; the
+    // widths beside the tree belong to the item shown as well.
+    tstartplanning& g = gids();
+    if (!maakModus_ || !heeftRecht(g, Recht::positieLijst))
         return;
-    QToolTip::hideText();
-    // Only over the entry's own text (not its indent or expand button, nor right of it).
-    const int tekstBreedte =
-        boom.fontMetrics().horizontalAdvance(ingang ? ingang->text(0) : QString()) + 6;
-    if (ingang && punt.x() >= r.left() && punt.x() < r.left() + tekstBreedte) {
-        hintItem_ = ingang;
-        boom.setToolTip(hand ? QStringLiteral("Dubbelklikken om item te starten")
-                             : QStringLiteral("Dit item geeft informatie"));
-    }
-}
-
-bool TstarterForm::eventFilter(QObject* object, QEvent* event) {
-    ItemBoom* boom = student_ ? student_->treeView2 : nullptr;
-    if (!boom)
-        return QMainWindow::eventFilter(object, event);
-    if (object == boom->viewport()) {
-        switch (event->type()) {
-        case QEvent::MouseMove:
-            TreeView2MouseMove(static_cast<QMouseEvent*>(event)->position().toPoint());
-            break;
-        case QEvent::ToolTip: {
-            auto* hulp = static_cast<QHelpEvent*>(event);
-            if (!boom->toolTip().isEmpty())
-                QToolTip::showText(hulp->globalPos(), boom->toolTip(), boom->viewport());
-            return true;
-        }
-        case QEvent::MouseButtonDblClick: {
-            auto* muis = static_cast<QMouseEvent*>(event);
-            QTreeWidgetItem* ingang = boom->itemAt(muis->position().toPoint());
-            // On an entry the tree toggles it first; on the empty part only the action runs.
-            if (!ingang) {
-                TreeView2DblClick();
-                return true;
-            }
-            break;
-        }
-        case QEvent::MouseButtonRelease:
-            pasVulvlakAan();
-            break;
-        default:
-            break;
-        }
-    } else if (object == student_->richedit5->viewport() &&
-               event->type() == QEvent::MouseButtonPress &&
-               static_cast<QMouseEvent*>(event)->button() == Qt::RightButton) {
-        // A right-click in the comment view clears the selection.
-        QTextCursor c = student_->richedit5->textCursor();
-        c.clearSelection();
-        student_->richedit5->setTextCursor(c);
-        return true;
-    } else if (object == student_->richedit5->viewport() &&
-               event->type() == QEvent::MouseButtonRelease) {
-        auto* muis = static_cast<QMouseEvent*>(event);
-        // The target as the text stores it (a web address or a file name).
-        const QString doel = student_->richedit5->anchorAt(muis->position().toPoint());
-        if (muis->button() == Qt::LeftButton && !doel.isEmpty()) {
-            Richedit5Jump(doel);
-            return true;
-        }
-    } else if (object == boom && event->type() == QEvent::KeyPress) {
-        const int toets = static_cast<QKeyEvent*>(event)->key();
-        if (toets == Qt::Key_Return || toets == Qt::Key_Enter) {
-            TreeView2DblClick();
-            return true;
-        }
-    }
-    return QMainWindow::eventFilter(object, event);
-}
-
-void TstarterForm::Richedit5Jump(const QString& doel) {
-    const double moment = nu();
-    if (std::abs(moment - laatsteSprong_) < 1.0 / 86400)
+    const tindeling indeling = leesIndeling();
+    tgidsvelden nieuw = g;
+    neemIndelingOver(nieuw, indeling, true, false);
+    tstarter* item = ItemBoom::itemVan(student_->treeView2->currentItem());
+    const bool gidsAnders = !nieuw.zelfdeInhoud(g);
+    const bool itemAnders = item && (item->tussenruimte != indeling.tussenruimte ||
+                                     item->commentaarBreedte != indeling.commentaarBreedte);
+    if (!gidsAnders && !itemAnders)
         return;
-    laatsteSprong_ = moment;
-    if (!starter().shellOpen(toAnsi(doel)))
-        startMelding(student_).toon(meldingNietGeopend(toAnsi(doel)));
-}
-
-void TstarterForm::Richedit5ReadHyperlink(const QString& doel) {
-    emit hyperlinkGelezen(doel);
+    const QString stap = QStringLiteral("Indeling");
+    document_->beginStap(stap);
+    document_->wijzigGids(
+        stap, [&](tstartplanning& gids) { neemIndelingOver(gids, indeling, true, false); });
+    if (item)
+        document_->wijzigItem(item, stap, [&](titemvelden& i) {
+            i.tussenruimte = indeling.tussenruimte;
+            i.commentaarBreedte = indeling.commentaarBreedte;
+        });
+    document_->eindStap();
 }
 
 void TstarterForm::TreeView2DblClick() {
-    if (!gids().gidsMap.empty()) {
-        try {
-            setCurrentFolder(gids().gidsMap);
-        } catch (const Fout& fout) {
-            dialogen().berichtVenster(fout.melding(), QString(), Dialogen::Soort::fout,
-                                      Dialogen::knopOk);
-            return;
-        }
-    }
-    ItemBoom& boom = *student_->treeView2;
-    if (QTreeWidgetItem* ingang = boom.currentItem()) {
-        tstarter* item = ItemBoom::itemVan(ingang);
-        if (item)
-            afsluitenstarter2();
-        bewaarBoomstand(boom);
-        if (item) {
-            QString melding;
-            switch (starteItem(*item, &melding)) {
-            case StartGevolg::genesteGids:
-                openGenesteGids(*item);
-                break;
-            case StartGevolg::einde:
-                if (!gids().oudergids && !maakModus_) {
-                    close();
-                    return;
-                }
-                verlaatGids();
-                break;
-            case StartGevolg::mislukt:
-                startMelding(student_).toon(melding);
-                break;
-            case StartGevolg::gestart:
-            case StartGevolg::niets:
-                break;
-            }
-        }
-    }
+    commandos_->TreeView2DblClick();
     paintagain();
 }
 

@@ -50,11 +50,13 @@ void zetRij(TstarterForm& venster, const RechtKoppeling& rij, bool toegestaan) {
 } // namespace
 
 void TstarterForm::toonrechten() {
+    rechtenGetoond_ = true;
     for (const RechtKoppeling& rij : rechtenTabel)
         zetRij(*this, rij, heeftRecht(gids(), rij.recht));
 }
 
 void TstarterForm::rechtenuit() {
+    rechtenGetoond_ = false;
     for (const RechtKoppeling& rij : rechtenTabel)
         zetRij(*this, rij, true);
 }
