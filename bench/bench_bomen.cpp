@@ -1,10 +1,13 @@
 // Building the two item trees of the main window for a guide of 10,000 items, against filling a
-// plain QTreeWidget with the same names in the same shape in the same run; and switching between
-// the authoring and the student tab on that guide. Prints the best of a few rounds and the ratio.
+// plain QTreeWidget with the same names in the same shape in the same run; switching between the
+// authoring and the student tab on that guide; a tree edit; and taking back ("Ongedaan maken") the
+// removal of a branch of about 1,000 items and a move. Prints the best of a few rounds and the
+// ratio.
 //
 //   bench_bomen GUIDE.kvp        (bench.sh passes the generated items10k.kvp)
 
 #include "core/gidsbestand.h"
+#include "core/gidsdocument.h"
 #include "core/tstartplanning.h"
 #include "platform/ansi.h"
 #include "ui/main/itemboom.h"
@@ -16,6 +19,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTreeWidget>
+#include <QUndoGroup>
 #include <algorithm>
 #include <cstdio>
 #include <memory>
@@ -57,6 +61,18 @@ qint64 vulTweePlatteBomen(const tstartplanning& gids) {
     return t.nsecsElapsed();
 }
 
+/// Makes the first top-level item the parent of the ones after it until its branch holds at
+/// least `doel` items; returns it.
+tstarter* maakTak(tstartplanning& gids, int doel) {
+    std::vector<tstarter*>& boven = gids.wortel->kinderen;
+    tstarter* tak = boven.front();
+    while (tel(*tak) < doel && boven.size() > 1) {
+        tak->kinderen.push_back(boven[1]);
+        boven.erase(boven.begin() + 1);
+    }
+    return tak;
+}
+
 qint64 beste(qint64 huidig, qint64 nieuw) {
     return huidig < 0 ? nieuw : std::min(huidig, nieuw);
 }
@@ -81,8 +97,8 @@ int main(int argc, char* argv[]) {
 
     const int rondes = 5;
     qint64 besteBomen = -1, besteVlak = -1, besteNaarStudent = -1, besteNaarMaak = -1,
-           besteVervangen = -1, besteBewerking = -1;
-    int items = 0;
+           besteVervangen = -1, besteBewerking = -1, besteTerugTak = -1, besteTerugZet = -1;
+    int items = 0, takItems = 0;
     for (int r = 0; r < rondes; ++r) {
         std::unique_ptr<tstartplanning> plat = lees(gidsBestand);
         items = tel(*plat->wortel) - 1;
@@ -122,6 +138,27 @@ int main(int argc, char* argv[]) {
         QApplication::processEvents();
         besteBewerking = beste(besteBewerking, t.nsecsElapsed() / zetten);
 
+        // Undo: a removed branch of about 1,000 items comes back, and a move goes back.
+        GidsDocument& document = venster.document();
+        gids = lees(gidsBestand);
+        tstarter* tak = maakTak(*gids, 1000);
+        takItems = tel(*tak);
+        venster.toonGeopendeGids(std::move(gids));
+        QApplication::processEvents();
+        venster.treeView1()->setCurrentItem(venster.treeView1()->topLevelItem(1));
+        document.verwijder(tak);
+        QApplication::processEvents();
+        t.restart();
+        document.stapels().undo();
+        QApplication::processEvents();
+        besteTerugTak = beste(besteTerugTak, t.nsecsElapsed());
+        omlaag->click();
+        QApplication::processEvents();
+        t.restart();
+        document.stapels().undo();
+        QApplication::processEvents();
+        besteTerugZet = beste(besteTerugZet, t.nsecsElapsed());
+
         // Opening the guide once more over the open one: the old trees and items go first.
         gids = lees(gidsBestand);
         t.restart();
@@ -139,5 +176,7 @@ int main(int argc, char* argv[]) {
                 items, besteNaarStudent / 1e6, besteNaarMaak / 1e6);
     std::printf("tree edit (an entry moved one place) on %d items: %.2f ms\n", items,
                 besteBewerking / 1e6);
+    std::printf("undo on %d items: a removed branch of %d items back %.2f ms, a move back %.2f ms\n",
+                items, takItems, besteTerugTak / 1e6, besteTerugZet / 1e6);
     return 0;
 }

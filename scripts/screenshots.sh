@@ -10,6 +10,7 @@
 #                    "Overzicht maken" and the overview it makes, "Aanpassen font en achtergrond",
 #                    "Einddatum", "Kopieer vanuit andere kolverpad" and the file check's report
 #   snelkoppeling-*  the message after "Snelkoppeling maken" (on the desktop of a scratch HOME)
+#   bewerken-*       the menu "Bewerken" after a move of an item, naming the step to undo
 #   paneel/paneel-<kind>-*   the property panel for every item kind, and paneel/editorvenster
 #                    the RVF editor window with a formatted document (taken by the two
 #                    screen tests, run here on the virtual display)
@@ -53,6 +54,7 @@ for maat in 1280x800 800x600; do
   afdruk "$maat" locaties "$uit/locaties-$maat.png" ZEVANT "$gids"
   afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
   afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
+  afdruk "$maat" bewerken "$uit/bewerken-$maat.png" ZEVANT "$gids"
   for pagina in overzicht overzichtvenster fontachtergrond einddatum kopieer controle; do
     afdruk "$maat" "$pagina" "$uit/$pagina-$maat.png" ZEVANT "$gids"
   done

@@ -9,7 +9,8 @@
 // maken"), "fontachtergrond" ("Aanpassen font en achtergrond"), "einddatum" ("Einddatum") or
 // "kopieer" ("Kopieer vanuit andere kolverpad"), "controle" ("Resultaten controle", the file
 // check's report); "overzichtvenster" answers "Overzicht maken" with
-// OK and shows the overview in the editor window.
+// OK and shows the overview in the editor window; "bewerken" moves the selected item down and
+// shows the menu "Bewerken" naming that step, the title marked as unsaved (the whole screen).
 
 #include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
@@ -24,6 +25,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
+#include <QMenuBar>
+#include <QPushButton>
 #include <QProgressDialog>
 #include <QScreen>
 #include <QStackedWidget>
@@ -112,9 +115,18 @@ void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const 
             venster.tabSet1()->setCurrentIndex(1);
         else if (pagina == QLatin1String("voor"))
             venster.toonVoorpagina();
-        QTimer::singleShot(300, &venster, [&venster, bestand] {
-            const bool gelukt = venster.grab().save(bestand);
-            QApplication::exit(gelukt ? 0 : 1);
+        const bool menu = pagina == QLatin1String("bewerken");
+        if (menu) {
+            if (auto* omlaag = venster.findChild<QPushButton*>(QStringLiteral("SpeedButton3")))
+                omlaag->click();
+            QMenuBar* balk = venster.menuBar();
+            balk->setActiveAction(venster.actie(kvp::Actie::Bewerken1));
+        }
+        QTimer::singleShot(300, &venster, [&venster, bestand, menu] {
+            // An open menu is a window of its own: the whole screen shows it with the window.
+            QScreen* scherm = venster.screen();
+            const QPixmap beeld = menu && scherm ? scherm->grabWindow(0) : venster.grab();
+            QApplication::exit(beeld.save(bestand) ? 0 : 1);
         });
     });
 }
