@@ -176,7 +176,8 @@ int main(int argc, char* argv[]) {
                 items, besteNaarStudent / 1e6, besteNaarMaak / 1e6);
     std::printf("tree edit (an entry moved one place) on %d items: %.2f ms\n", items,
                 besteBewerking / 1e6);
-    std::printf("undo on %d items: a removed branch of %d items back %.2f ms, a move back %.2f ms\n",
-                items, takItems, besteTerugTak / 1e6, besteTerugZet / 1e6);
+    std::printf(
+        "undo on %d items: a removed branch of %d items back %.2f ms, a move back %.2f ms\n", items,
+        takItems, besteTerugTak / 1e6, besteTerugZet / 1e6);
     return 0;
 }

@@ -26,8 +26,8 @@
 #include <QApplication>
 #include <QDialog>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>

@@ -1,5 +1,7 @@
 #include "core/gidsbestand.h"
 
+#include <QLocale>
+
 #include "core/boomwandelingen.h"
 #include "core/indeling.h"
 #include "core/padregels.h"
@@ -28,6 +30,18 @@ QString meldingTeNieuw() {
 
 QString meldingVerlopen() {
     return QStringLiteral("This student guide is out of date");
+}
+
+bool verlopenGidsenOpenen = false;
+
+QString meldingVerlopenVoorAuteur(double geldigTot) {
+    const QLocale nederlands(QLocale::Dutch, QLocale::Netherlands);
+    const QDateTime moment = vanDatumTijd(geldigTot);
+    const QString datum = moment.isValid() ? nederlands.toString(moment.date(), QLocale::LongFormat)
+                                           : QStringLiteral("onbekende datum");
+    return QStringLiteral("Deze kolverpad is verlopen op %1: leerlingen kunnen hem niet openen.\n"
+                          "Kies met Opties, Einddatum een nieuwe datum en bewaar de kolverpad.")
+        .arg(datum);
 }
 
 QString meldingFoutBijLaden() {
@@ -513,8 +527,9 @@ void schrijfGidsVelden(const tstartplanning& g, SchrijfStroom& s) {
     g.gidsCommentaar.schrijfnaar(s);
 }
 
+/// A file of this computer in a message: as this desktop names it ("/home/…").
 QString windowsNaam(const std::string& naam) {
-    return fromAnsi(naam);
+    return toonNaam(naam);
 }
 
 /// Name, child count and marker of an item record, each at their smallest.
@@ -647,9 +662,13 @@ LeesUitkomst leesgids(tstartplanning& gids, LeesStroom& s, const Melder& melder)
     if (v >= 33) {
         gids.geldigTot = s.leesdatumtijd("geldigTot");
         if (gids.geldigTot < nu()) {
-            meld(melder, meldingVerlopen());
-            gids.resetNaarStandaard();
-            return LeesUitkomst::verlopen;
+            if (!verlopenGidsenOpenen) {
+                meld(melder, meldingVerlopen());
+                gids.resetNaarStandaard();
+                return LeesUitkomst::verlopen;
+            }
+            // The author may open it, to give it a later date.
+            meld(melder, meldingVerlopenVoorAuteur(gids.geldigTot));
         }
     } else {
         gids.geldigTot = geldigTotStandaard;

@@ -41,6 +41,13 @@ using Melder = std::function<void(const QString& tekst)>;
 QString meldingTeNieuw();
 /// The warning for a guide whose expiry moment has passed.
 QString meldingVerlopen();
+/// The warning of an expired guide opened in author mode: the date it expired on (in Dutch) and
+/// that students cannot open it.
+QString meldingVerlopenVoorAuteur(double geldigTot);
+/// Author mode: an expired guide is read as it is, with meldingVerlopenVoorAuteur, so the author
+/// can give it a later date; otherwise (students, the command-line tools) it gives the blank
+/// guide with meldingVerlopen.
+extern bool verlopenGidsenOpenen;
 /// The warning for an item record whose position marker does not match.
 QString meldingFoutBijLaden();
 

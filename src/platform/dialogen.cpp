@@ -29,6 +29,8 @@ Dialogen* huidige = &stil;
 
 } // namespace
 
+void Dialogen::toonHulp(const QString&) {}
+
 void Dialogen::foutMelding(const QString& tekst, const QString&) {
     berichtVenster(tekst, QString(), Soort::fout, knopOk);
 }

@@ -63,6 +63,9 @@ public:
     virtual std::optional<QFont> kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                                 QColor* kleur) = 0;
     virtual std::optional<QDate> kiesDatum(const QDate& begin) = 0;
+    /// Shows the manual at the section named by its anchor (empty: the beginning), in front of
+    /// whatever window is open, modal dialogs included.
+    virtual void toonHulp(const QString& onderwerp);
     /// The system's default beep.
     virtual void piep() = 0;
     /// Shows or takes away the wait cursor (nests).

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QStorageInfo>
 #include <QStringList>
+#include <QUrl>
 
 namespace kvp {
 
@@ -339,6 +340,30 @@ std::string windowsPath(const QString& hostName) {
         return toAnsi(hostName);
     rest.replace(QLatin1Char('/'), QLatin1Char('\\'));
     return std::string{beste, ':', '\\'} + toAnsi(rest);
+}
+
+std::string getyptNaarGids(const QString& getypt) {
+    const QString tekst = getypt.trimmed();
+    if (tekst.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) {
+        const QUrl adres(tekst);
+        if (adres.isLocalFile())
+            return windowsPath(adres.toLocalFile());
+    }
+    if (tekst.startsWith(QLatin1String("~/")))
+        return windowsPath(QDir::homePath() + tekst.mid(1));
+    // One leading slash: a host path ("//server" and "\\server" are network names).
+    if (tekst.startsWith(QLatin1Char('/')) && !tekst.startsWith(QLatin1String("//")))
+        return windowsPath(tekst);
+    return toAnsi(getypt);
+}
+
+QString toonNaam(const std::string& windowsName) {
+    const bool volledig = windowsName.size() >= 3 && windowsName[1] == ':' &&
+                          (windowsName[2] == '\\' || windowsName[2] == '/');
+    if (!volledig)
+        return fromAnsi(windowsName);
+    const QString host = hostPath(windowsName);
+    return host.isEmpty() ? fromAnsi(windowsName) : host;
 }
 
 // ---- current folder ----------------------------------------------------------------------------

@@ -41,6 +41,14 @@ QString hostPath(const std::string& windowsName);
 /// (the first letter on a tie). A relative host path is taken against the process's working
 /// folder. A host path that no drive covers is returned as it is (converted to 8-bit text).
 std::string windowsPath(const QString& hostName);
+/// A name a person typed or pasted, in the guide's own form: a host path ("/home/…", "~/…") or a
+/// file address ("file:///home/…") becomes its Windows form on the mapped drives; anything else
+/// (a Windows name, a relative name, a web address) stays as it was typed.
+std::string getyptNaarGids(const QString& getypt);
+/// A name of this computer as a message, report or dialog shows it: the host form ("/home/…") of
+/// a full path on a mapped drive; a web address, a relative or UNC name, or a name on an unmapped
+/// drive as it is.
+QString toonNaam(const std::string& windowsName);
 
 // ---- current folder (application state, the process working folder is not touched) ------------
 

@@ -59,18 +59,48 @@ bool aanvaard(const std::string& vol, const Kandidaat& k) {
     return !k.alleenUitvoerbaar || QFileInfo(hostPath(vol)).isExecutable();
 }
 
-bool openAdres(const QUrl& adres) {
-    if (qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
-        return QDesktopServices::openUrl(adres);
-    // Without a GUI application (the command-line tool) the desktop's opener is asked directly.
-    return QProcess::startDetached(QStringLiteral("xdg-open"),
-                                   {adres.toString(QUrl::FullyEncoded)});
+bool openAdres(const QUrl& adres, const QString& naam) {
+    const QString doel = adres.toString(QUrl::FullyEncoded);
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance()))
+        // The command-line tool ends right away: the desktop's opener goes on by itself.
+        return QProcess::startDetached(QStringLiteral("xdg-open"), {doel});
+#ifdef Q_OS_WIN
+    return QDesktopServices::openUrl(adres);
+#else
+    // The desktop's opener is watched: it ends with an error when there is no browser or no
+    // program for the file type, which the window then shows (openMeldingen).
+    auto* opener = new QProcess(QCoreApplication::instance());
+    opener->setProgram(QStringLiteral("xdg-open"));
+    opener->setArguments({doel});
+    opener->setStandardOutputFile(QProcess::nullDevice());
+    opener->setStandardErrorFile(QProcess::nullDevice());
+    QObject::connect(opener, &QProcess::finished, opener,
+                     [opener, naam](int code, QProcess::ExitStatus hoe) {
+                         if (hoe != QProcess::NormalExit || code != 0)
+                             emit openMeldingen().nietGeopend(naam);
+                         opener->deleteLater();
+                     });
+    QObject::connect(opener, &QProcess::errorOccurred, opener,
+                     [opener, naam](QProcess::ProcessError fout) {
+                         if (fout != QProcess::FailedToStart)
+                             return;
+                         emit openMeldingen().nietGeopend(naam);
+                         opener->deleteLater();
+                     });
+    opener->start();
+    return true;
+#endif
 }
 
 } // namespace
 
 Starter& starter() {
     return *huidige;
+}
+
+OpenMeldingen& openMeldingen() {
+    static OpenMeldingen meldingen;
+    return meldingen;
 }
 
 Starter* installeerStarter(Starter* nieuw) {
@@ -252,7 +282,7 @@ bool Starter::shellOpen(const std::string& text) {
     if (name.empty())
         return false;
     if (isWebadres(name))
-        return openAdres(QUrl(fromAnsi(name), QUrl::TolerantMode));
+        return openAdres(QUrl(fromAnsi(name), QUrl::TolerantMode), fromAnsi(text));
     const std::string vol = expandFileName(name);
     if (fileExists(vol) && isWindowsProgram(vol))
         return winExec('"' + vol + '"');
@@ -261,7 +291,7 @@ bool Starter::shellOpen(const std::string& text) {
     // of its own, or nowhere at all.
     if (host.isEmpty() || !QFileInfo::exists(host))
         return false;
-    return openAdres(QUrl::fromLocalFile(host));
+    return openAdres(QUrl::fromLocalFile(host), fromAnsi(text));
 }
 
 QString wineProgramma() {

@@ -16,8 +16,10 @@
 // program to winExec, any other name is resolved against the current folder and opened as a
 // document with the program the desktop associates with it. A name between double quotes (as the
 // start text of a document item quotes a name with a space) is taken without them, as the shell
-// does.
+// does. In the program with a window the desktop's opener is watched: when it ends with an error
+// (no browser, no program for the file type) openMeldingen() says so afterwards.
 
+#include <QObject>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -38,6 +40,15 @@ public:
 
 /// The object in use (the real one until something else is installed).
 Starter& starter();
+
+/// Reports what the desktop's opener could not open after shellOpen had started it.
+class OpenMeldingen : public QObject {
+    Q_OBJECT
+signals:
+    /// The name as given to shellOpen.
+    void nietGeopend(const QString& naam);
+};
+OpenMeldingen& openMeldingen();
 /// Installs an object; nullptr restores the real one. Returns the one it replaces (nullptr when
 /// that was the real one). The caller keeps ownership.
 Starter* installeerStarter(Starter* nieuw);

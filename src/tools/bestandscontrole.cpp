@@ -103,10 +103,11 @@ void Controle::controleerItem(const tstartplanning& g, const tstarter& it) {
             opgelost(g, it, *naam, 6);
         break;
     case soortAssociatie: {
-        // A web address is not tested: "WWW." in any case, or "http://" in any case.
+        // A web address is not tested: "WWW." or "http://" anywhere in any case, or a name that
+        // begins with "https://" in any case.
         const std::string groot = upperCase(it.associatieBestand);
         if (!fileExists(groot) && groot.find("WWW.") == std::string::npos &&
-            groot.find("HTTP://") == std::string::npos)
+            groot.find("HTTP://") == std::string::npos && !isWebadres(it.associatieBestand))
             regel(g, it, 6, it.associatieBestand);
         break;
     }
@@ -115,7 +116,7 @@ void Controle::controleerItem(const tstartplanning& g, const tstarter& it) {
         if (naam.empty())
             regels.push_back(it.naam + " Ontbrekende bestanden");
         else if (!fileExists(naam) && naam.find("WWW.") == std::string::npos &&
-                 naam.find("http://") == std::string::npos)
+                 naam.find("http://") == std::string::npos && !isWebadres(naam))
             regel(g, it, 5, naam);
         break;
     }

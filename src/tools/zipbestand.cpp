@@ -1,5 +1,6 @@
 #include "tools/zipbestand.h"
 
+#include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
@@ -8,6 +9,82 @@
 #include <algorithm>
 
 namespace kvp {
+
+namespace {
+
+/// Collects the guides reachable from one guide, breadth first, each once.
+class PakketVerzameling {
+public:
+    PakketVerzameling(const tstartplanning& gids, const Melder& melder)
+        : basis_(gids.volledigPad), melder_(melder) {}
+
+    std::vector<tverzameld> verzamel(const tstartplanning& gids) {
+        bezocht_.push_back(upperCase(expandFileName(basis_)));
+        neemOp(gids, false);
+        for (std::size_t i = 0; i < wachtrij_.size(); ++i)
+            volg(wachtrij_[i]);
+        return std::move(lijst_);
+    }
+
+private:
+    /// Takes the guide's collection and queues the guides its kind-6 items name. A linked guide's
+    /// names are rewritten relative to the first guide, and files already taken are left out; the
+    /// first guide's collection stays as it is.
+    void neemOp(const tstartplanning& gids, bool gekoppeld) {
+        for (tverzameld& v : verzamelbestanden(gids)) {
+            const std::string vol = expandFileName(v.tekst);
+            const std::string sleutel = upperCase(vol);
+            if (gekoppeld) {
+                if (std::find(namen_.begin(), namen_.end(), sleutel) != namen_.end())
+                    continue;
+                v.tekst = relatiefPad(basis_, vol);
+                v.bestand = maakbestand(vol, basis_);
+            }
+            namen_.push_back(sleutel);
+            lijst_.push_back(std::move(v));
+        }
+        if (!gids.wortel)
+            return;
+        voorElkItem(*gids.wortel, [&](const tstarter& it) {
+            if (it.programmakeuze != soortKolverpad || it.gidsBestand.empty())
+                return;
+            const std::string vol = volledigenaam(it, it.gidsBestand);
+            if (vol.empty() || isWebadres(vol) || !fileExists(vol))
+                return;
+            const std::string sleutel = upperCase(vol);
+            if (std::find(bezocht_.begin(), bezocht_.end(), sleutel) != bezocht_.end())
+                return;
+            bezocht_.push_back(sleutel);
+            wachtrij_.push_back(vol);
+        });
+    }
+
+    void volg(const std::string& vol) {
+        const std::string map = currentFolder();
+        try {
+            const GeopendeGids gekoppeld = openGids(vol, melder_);
+            if (gekoppeld.uitkomst == LeesUitkomst::gelezen) {
+                setCurrentFolder(extractFileDir(vol));
+                neemOp(*gekoppeld.gids, true);
+            }
+        } catch (const Fout& f) {
+            if (melder_)
+                melder_(f.melding());
+        }
+        setCurrentFolder(map);
+    }
+
+    const std::string basis_;
+    const Melder& melder_;
+    std::vector<tverzameld> lijst_;
+    std::vector<std::string> namen_, bezocht_, wachtrij_;
+};
+
+} // namespace
+
+std::vector<tverzameld> verzamelPakket(const tstartplanning& gids, const Melder& melder) {
+    return PakketVerzameling(gids, melder).verzamel(gids);
+}
 
 std::string pakketNaam(const tstartplanning& gids) {
     return lowerCase(changeFileExt(gids.volledigPad, ".zip"));
@@ -59,7 +136,7 @@ int maakZipbestand(const std::string& pakket, const std::vector<const tverzameld
                 throw BestandFout(
                     QStringLiteral("%1 en %2 zouden in het zip bestand dezelfde naam %3 krijgen. "
                                    "Vink een van beide uit.")
-                        .arg(fromAnsi(eerder.bron), fromAnsi(z.bron), fromAnsi(z.naam)));
+                        .arg(toonNaam(eerder.bron), toonNaam(z.bron), fromAnsi(z.naam)));
         }
         if (!dubbel)
             lijst.push_back(std::move(z));

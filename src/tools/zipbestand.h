@@ -3,6 +3,7 @@
 // file beside the guide, so the guide can be handed to students on another computer.
 
 #include "core/boomwandelingen.h"
+#include "core/gidsbestand.h"
 #include "core/tstartplanning.h"
 #include "platform/voortgang.h"
 
@@ -10,6 +11,14 @@
 #include <vector>
 
 namespace kvp {
+
+/// Every file the package of the guide takes: the guide's own collection (verzamelbestanden), then
+/// that of every guide reachable through its kind-6 items and theirs in turn, each guide once (a
+/// cycle of links ends at the guide met before). Names of a linked guide's files are written
+/// relative to the first guide's folder, so the package keeps the folders as they are on disk;
+/// a file named by several guides is taken once. A linked guide that cannot be read is left out;
+/// why goes to the melder. The current folder must be the guide's folder; it is again afterwards.
+std::vector<tverzameld> verzamelPakket(const tstartplanning& gids, const Melder& melder);
 
 /// The package of a guide: its `volledigPad` with the extension ".zip", lower-cased.
 std::string pakketNaam(const tstartplanning& gids);

@@ -13,12 +13,14 @@
 #include "support/versieschrijver.h"
 #include "support/voorbeeldgids.h"
 
+#include "support/proefklok.h"
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+
 #include <QtTest>
 #include <functional>
 
@@ -506,25 +508,40 @@ void TestGidsbestand::versie37GeeftItemsDeIndelingVanDeGids() {
 
 void TestGidsbestand::verlopenGids_data() {
     QTest::addColumn<int>("versie");
-    QTest::addColumn<double>("verschuiving"); // days from now
+    QTest::addColumn<double>("verschuiving"); // days from the test's clock
     QTest::addColumn<bool>("verlopen");
+    QTest::addColumn<bool>("auteur"); // read as author mode reads it
     const double minuut = 1.0 / (24 * 60);
-    QTest::newRow("35, een minuut geleden") << 35 << -minuut << true;
-    QTest::newRow("35, over een minuut") << 35 << minuut << false;
-    QTest::newRow("33, gisteren") << 33 << -1.0 << true;
-    QTest::newRow("41, een minuut geleden") << 41 << -minuut << true;
-    QTest::newRow("32 verloopt nooit") << 32 << -1000.0 << false;
+    QTest::newRow("35, een minuut geleden") << 35 << -minuut << true << false;
+    QTest::newRow("35, over een minuut") << 35 << minuut << false << false;
+    QTest::newRow("33, gisteren") << 33 << -1.0 << true << false;
+    QTest::newRow("41, een minuut geleden") << 41 << -minuut << true << false;
+    QTest::newRow("32 verloopt nooit") << 32 << -1000.0 << false << false;
+    QTest::newRow("41, gisteren, auteur") << 41 << -1.0 << true << true;
+    QTest::newRow("41, morgen, auteur") << 41 << 1.0 << false << true;
 }
 
 void TestGidsbestand::verlopenGids() {
     QFETCH(int, versie);
     QFETCH(double, verschuiving);
     QFETCH(bool, verlopen);
+    QFETCH(bool, auteur);
+    ProefKlok klok(QDateTime(QDate(2026, 12, 14), QTime(12, 0)));
     auto g = maakVolleGids();
     g->geldigTot = nu() + verschuiving;
+    const bool vorige = std::exchange(verlopenGidsenOpenen, auteur);
     QStringList meldingen;
     GeopendeGids gelezen = lees(schrijfVersie(*g, versie), &meldingen);
-    if (verlopen) {
+    verlopenGidsenOpenen = vorige;
+    if (verlopen && auteur) {
+        // The author opens it as it is, warned with the date in Dutch and what it means.
+        QCOMPARE(gelezen.uitkomst, LeesUitkomst::gelezen);
+        QCOMPARE(meldingen.size(), 1);
+        QVERIFY(meldingen[0].contains(QStringLiteral("verlopen op zondag 13 december 2026")));
+        QVERIFY(meldingen[0].contains(QStringLiteral("leerlingen kunnen hem niet openen")));
+        QCOMPARE(gelezen.gids->kopRegel1, g->kopRegel1);
+        QCOMPARE(gelezen.gids->geldigTot, g->geldigTot);
+    } else if (verlopen) {
         QCOMPARE(gelezen.uitkomst, LeesUitkomst::verlopen);
         QCOMPARE(meldingen, QStringList{QStringLiteral("This student guide is out of date")});
         tstartplanning nieuw;
@@ -818,7 +835,8 @@ void TestGidsbestand::volleSchijfLaatOudBestandStaan() {
         schrijfgids(*g);
         QFAIL("bewaren op een volle schijf meldde geen fout");
     } catch (const SchrijfFout& f) {
-        QVERIFY2(f.melding().contains(QStringLiteral("C:\\stick\\les.kvp")),
+        // The file as this desktop names it, not by its Windows name.
+        QVERIFY2(f.melding().contains(schijven.schijf('C') + QStringLiteral("/stick/les.kvp")),
                  qPrintable(f.melding()));
         QVERIFY2(f.melding().contains(QStringLiteral("de schijf is vol")), qPrintable(f.melding()));
         QVERIFY(!f.details().isEmpty());

@@ -52,13 +52,8 @@ private slots:
 private:
     QTemporaryDir map_;
     QString pad(const char* naam) const { return map_.filePath(QString::fromLatin1(naam)); }
-    /// The name as kvp shows it: the Windows form on drive Z:.
-    QByteArray naam(const char* bestand) const {
-        return QStringLiteral("Z:%1")
-            .arg(pad(bestand))
-            .replace(QLatin1Char('/'), QLatin1Char('\\'))
-            .toUtf8();
-    }
+    /// The name as kvp shows it in a message: as this desktop names the file (not Z:\\…).
+    QByteArray naam(const char* bestand) const { return pad(bestand).toUtf8(); }
 };
 
 void TestKvp::nieuwEnDump() {
@@ -244,9 +239,7 @@ void TestKvp::opnieuwBewarenOpVolleSchijf() {
 
     const Uitslag u = voerKvpUit({QStringLiteral("resave"), pad("bron.kvp"), doel});
     QCOMPARE(u.code, 1);
-    const QByteArray windowsDoel =
-        QStringLiteral("Z:%1").arg(doel).replace(QLatin1Char('/'), QLatin1Char('\\')).toUtf8();
-    QVERIFY2(u.fout.startsWith("error: Het bestand " + windowsDoel +
+    QVERIFY2(u.fout.startsWith("error: Het bestand " + doel.toUtf8() +
                                " kan niet worden bewaard: de schijf is vol.\ndetail: "),
              u.fout.constData());
     QCOMPARE(inhoudVan(doel), oud);

@@ -8,22 +8,14 @@
 #include "settings/instellingen.h"
 #include "support/tijdelijkeschijven.h"
 
-#include <QDesktopServices>
+#include "support/proefopener.h"
+
 #include <QUrl>
 #include <QtTest>
 #include <memory>
 
 using namespace kvp;
 using namespace kvp::test;
-
-/// Stands in for the desktop: remembers every address it is asked to open.
-class Desktop : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> geopend;
-public slots:
-    void open(const QUrl& adres) { geopend << adres; }
-};
 
 class TstDocumentOpenen : public QObject {
     Q_OBJECT
@@ -35,13 +27,10 @@ private slots:
 private:
     std::unique_ptr<TijdelijkeSchijven> schijven;
     std::unique_ptr<tstartplanning> gids;
-    Desktop desktop;
 };
 
 void TstDocumentOpenen::init() {
     schijven = std::make_unique<TijdelijkeSchijven>();
-    for (const char* schema : {"http", "https", "file"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &desktop, "open");
     installeerStarter(nullptr); // the real one
     gids = std::make_unique<tstartplanning>();
     gids->gidsMap = "D:\\Mijn gids\\";
@@ -51,8 +40,6 @@ void TstDocumentOpenen::init() {
 }
 
 void TstDocumentOpenen::cleanup() {
-    for (const char* schema : {"http", "https", "file"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
     huidigeGids = nullptr;
     gids.reset();
     schijven.reset();
@@ -66,17 +53,22 @@ void TstDocumentOpenen::documentEnWebadresMetSpaties() {
     film->programmakeuze = soortBeeldGeluid;
     film->beeldGeluidBestand = "http://school.nl/film 1.mp4";
 
+    // One at a time: the openers run side by side otherwise.
+    ProefOpener desktop;
     QCOMPARE(int(starteItem(*document)), int(StartGevolg::gestart));
+    QCOMPARE(desktop.geopend().size(), 1);
     QCOMPARE(int(starteItem(*film)), int(StartGevolg::gestart));
+    QCOMPARE(desktop.geopend().size(), 2);
     bestandvragenDblClick(*gids, tagGeenProgramma, "verslag 1.doc");
 
-    QCOMPARE(desktop.geopend.size(), 3);
-    const QUrl bestand =
-        QUrl::fromLocalFile(schijven->schijf('D') + QStringLiteral("/Mijn gids/verslag 1.doc"));
-    QCOMPARE(desktop.geopend[0], bestand);
-    QCOMPARE(desktop.geopend[1].toString(QUrl::FullyEncoded),
-             QStringLiteral("http://school.nl/film%201.mp4"));
-    QCOMPARE(desktop.geopend[2], bestand);
+    const QStringList geopend = desktop.geopend();
+    QCOMPARE(geopend.size(), 3);
+    const QString bestand =
+        QUrl::fromLocalFile(schijven->schijf('D') + QStringLiteral("/Mijn gids/verslag 1.doc"))
+            .toString(QUrl::FullyEncoded);
+    QCOMPARE(geopend[0], bestand);
+    QCOMPARE(geopend[1], QStringLiteral("http://school.nl/film%201.mp4"));
+    QCOMPARE(geopend[2], bestand);
 }
 
 QTEST_MAIN(TstDocumentOpenen)

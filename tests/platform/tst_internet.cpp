@@ -137,7 +137,9 @@ void TstInternet::verbindingValtWegInDeInhoud() {
 }
 
 void TstInternet::stilteNaDeKop() {
-    KorteStilte kort;
+    // Headers and the first bytes come in one write; the silence after them ends the request.
+    // The idle time is long enough that a busy machine always delivers those bytes first.
+    KorteStilte kort(5000);
     server->zet("/traag", Gedrag::zwijgen,
                 "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\n0123456789");
     const std::string adres = server->adres("/traag");

@@ -6,16 +6,20 @@
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "support/opnamestarter.h"
+#include "support/proefopener.h"
 #include "support/tijdelijkeschijven.h"
 
-#include <QDesktopServices>
 #include <QFile>
+#include <QProcess>
+#include <QSignalSpy>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <memory>
 
 using namespace kvp;
 using kvp::test::OpnameStarter;
+using kvp::test::ProefOpener;
 using kvp::test::TijdelijkeSchijven;
 
 namespace {
@@ -54,15 +58,6 @@ private:
 
 } // namespace
 
-/// Receives what QDesktopServices would hand to the desktop.
-class Adressen : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> geopend;
-public slots:
-    void open(const QUrl& adres) { geopend << adres; }
-};
-
 class TstStarter : public QObject {
     Q_OBJECT
 private slots:
@@ -82,6 +77,7 @@ private slots:
     void echteStartVanEigenProgramma();
     void echteStartViaWine();
     void openenGaatNaarDeDesktop();
+    void mislukkendOpenenWordtGemeld();
     void vervangbaarObject();
 
 private:
@@ -277,9 +273,8 @@ void TstStarter::echteStartViaWine() {
 }
 
 void TstStarter::openenGaatNaarDeDesktop() {
-    Adressen adressen;
-    for (const char* schema : {"http", "https", "file"})
-        QDesktopServices::setUrlHandler(QString::fromLatin1(schema), &adressen, "open");
+    ProefOpener opener(0);
+    QSignalSpy gemeld(&openMeldingen(), &OpenMeldingen::nietGeopend);
     struct AlleenWinExec : Starter {
         std::vector<std::string> regels;
         bool winExec(const std::string& regel) override {
@@ -289,22 +284,43 @@ void TstStarter::openenGaatNaarDeDesktop() {
     } s;
     schijven->maakBestand('C', QStringLiteral("Werk/Les 1.PDF"));
 
-    s.shellOpen("HTTP://Voorbeeld.nl/a b.html");
-    s.shellOpen("https://voorbeeld.nl/x?y=1");
-    s.shellOpen("les 1.pdf");
-    s.shellOpen("..\\prog\\SPEL.exe");
-    s.shellOpen("\\\\server\\share\\x.pdf");
-    s.shellOpen("");
+    QVERIFY(s.shellOpen("HTTP://Voorbeeld.nl/a b.html"));
+    QVERIFY(s.shellOpen("https://voorbeeld.nl/x?y=1"));
+    QVERIFY(s.shellOpen("les 1.pdf"));
+    QVERIFY(s.shellOpen("..\\prog\\SPEL.exe"));
+    QVERIFY(!s.shellOpen("\\\\server\\share\\x.pdf"));
+    QVERIFY(!s.shellOpen(""));
 
-    for (const char* schema : {"http", "https", "file"})
-        QDesktopServices::unsetUrlHandler(QString::fromLatin1(schema));
-    QCOMPARE(adressen.geopend.size(), 3);
-    QCOMPARE(adressen.geopend[0].toString(QUrl::FullyEncoded),
-             QStringLiteral("http://voorbeeld.nl/a%20b.html"));
-    QCOMPARE(adressen.geopend[1].toString(), QStringLiteral("https://voorbeeld.nl/x?y=1"));
-    QCOMPARE(adressen.geopend[2],
-             QUrl::fromLocalFile(schijven->schijf('C') + QStringLiteral("/Werk/Les 1.PDF")));
+    // The openers run side by side: the order they write in is theirs.
+    QStringList geopend = opener.geopend();
+    QStringList verwacht{
+        QStringLiteral("http://voorbeeld.nl/a%20b.html"),
+        QStringLiteral("https://voorbeeld.nl/x?y=1"),
+        QUrl::fromLocalFile(schijven->schijf('C') + QStringLiteral("/Werk/Les 1.PDF"))
+            .toString(QUrl::FullyEncoded)};
+    geopend.sort();
+    verwacht.sort();
+    QCOMPARE(geopend, verwacht);
     QCOMPARE(lijst(s.regels), QStringList{QStringLiteral("\"C:\\prog\\SPEL.exe\"")});
+    QVERIFY(gemeld.isEmpty());
+}
+
+void TstStarter::mislukkendOpenenWordtGemeld() {
+    // Without a browser or a program for the file type the desktop's opener ends with an error:
+    // that is reported with the name as it was given.
+    ProefOpener opener(3);
+    QSignalSpy gemeld(&openMeldingen(), &OpenMeldingen::nietGeopend);
+    schijven->maakBestand('C', QStringLiteral("Werk/uitleg.html"));
+    Starter s;
+    QVERIFY(s.shellOpen("https://nl.wikipedia.org/wiki/Parabool"));
+    QVERIFY(s.shellOpen("uitleg.html"));
+    QCOMPARE(opener.geopend().size(), 2);
+    QStringList namen;
+    for (const QList<QVariant>& melding : gemeld)
+        namen << melding[0].toString();
+    namen.sort();
+    QCOMPARE(namen, (QStringList{QStringLiteral("https://nl.wikipedia.org/wiki/Parabool"),
+                                 QStringLiteral("uitleg.html")}));
 }
 
 void TstStarter::vervangbaarObject() {

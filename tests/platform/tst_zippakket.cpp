@@ -20,7 +20,11 @@ using namespace kvp::test;
 class TstZippakket : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setDriveMap({{'Z', QStringLiteral("/")}}); }
+    void initTestCase() {
+        setDriveMap({{'Z', QStringLiteral("/")}});
+        // A folder of the test's own that an absolute entry name points into.
+        buiten = std::make_unique<QTemporaryDir>();
+    }
     void cleanupTestCase() { setDriveMap({}); }
     void init() { tmp = std::make_unique<QTemporaryDir>(); }
 
@@ -37,6 +41,7 @@ private slots:
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<QTemporaryDir> buiten;
     QString pad(const QString& naam) const { return tmp->filePath(naam); }
     static std::string w(const QString& host) { return windowsPath(host); }
 };
@@ -158,8 +163,9 @@ void TstZippakket::geweigerd_data() {
     QTest::addColumn<QByteArray>("pakket");
     QTest::addColumn<QString>("melding");
     QTest::newRow("omhoog") << maakZip({{"a.txt", "a"}, {"../x", "x"}}) << QStringLiteral("../x");
-    QTest::newRow("absoluut") << maakZip({{"a.txt", "a"}, {"/tmp/x", "x"}})
-                              << QStringLiteral("/tmp/x");
+    const QByteArray absoluut = buiten->filePath(QStringLiteral("x")).toUtf8();
+    QTest::newRow("absoluut") << maakZip({{"a.txt", "a"}, {absoluut, "x"}})
+                              << QString::fromUtf8(absoluut);
     QTest::newRow("station") << maakZip({{"a.txt", "a"}, {"C:\\x", "x"}})
                              << QStringLiteral("C:\\x");
     QTest::newRow("koppeling") << maakZip({{"a.txt", "a"}, {"l", "/etc/passwd", true}})
@@ -191,7 +197,8 @@ void TstZippakket::geweigerd() {
         QVERIFY2(f.melding().contains(melding), qPrintable(f.melding()));
     }
     QCOMPARE(mapInhoud(tmp->path()), voor);
-    QVERIFY(!QFile::exists(QStringLiteral("/tmp/x")) || melding != QStringLiteral("/tmp/x"));
+    QCOMPARE(QDir(buiten->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TstZippakket::uitpakkenAfgebroken() {

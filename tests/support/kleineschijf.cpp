@@ -16,8 +16,11 @@ KleineSchijf::KleineSchijf(qint64 grootte) {
     const QByteArray opties = "size=" + QByteArray::number(grootte);
     if (::mount("tmpfs", QFile::encodeName(map_.path()).constData(), "tmpfs", 0,
                 opties.constData()) != 0) {
-        waaromNiet_ = QStringLiteral("een kleine schijf koppelen mag hier niet: %1")
-                          .arg(QString::fromLocal8Bit(std::strerror(errno)));
+        waaromNiet_ =
+            QStringLiteral("een volle schijf wordt op een eigen kleine tmpfs nagebootst en "
+                           "die koppelen vraagt root-rechten (%1); draai de test als "
+                           "root om dit geval mee te nemen")
+                .arg(QString::fromLocal8Bit(std::strerror(errno)));
         return;
     }
     gemount_ = true;

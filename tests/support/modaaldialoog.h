@@ -1,7 +1,8 @@
 #pragma once
-// Answers the next modal dialog of type D from inside its own event loop: `doe` runs once the
-// dialog shows and is expected to close it (a dialog it leaves open is rejected, so the test goes
-// on). The dialog is looked for on each turn of the event loop; destroying the object stops.
+// Answers the next modal dialog (or modal window) of type D from inside its own event loop: `doe`
+// runs once the dialog shows and is expected to close it (a dialog it leaves open is rejected, a
+// window closed, so the test goes on). The dialog is looked for on each turn of the event loop;
+// destroying the object stops.
 
 #include <QApplication>
 #include <QDialog>
@@ -21,8 +22,12 @@ public:
             timer_.stop();
             gezien = true;
             doe_(*dialoog);
-            if (dialoog->isVisible())
+            if (!dialoog->isVisible())
+                return;
+            if constexpr (requires { dialoog->reject(); })
                 dialoog->reject();
+            else
+                dialoog->close();
         });
         timer_.start();
     }

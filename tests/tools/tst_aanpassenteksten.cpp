@@ -134,7 +134,13 @@ void TestAanpassenteksten::krimpendCommentaarHoudtNietsVanHetOude() {
     const QByteArray nieuw = it->commentaar->bytes;
     QVERIFY(nieuw.size() < oud.size() / 2);
     QVERIFY(!nieuw.contains("STAART"));
-    QCOMPARE(nieuw, werkplaats.bewaar());
+    // What is stored is the whole comment as it shows, not the old bytes cut short.
+    QTextDocument voor, na;
+    laadDocument(oud, voor);
+    laadDocument(nieuw, na);
+    QVERIFY(!voor.toPlainText().isEmpty());
+    QCOMPARE(na.toPlainText(), voor.toPlainText());
+    QCOMPARE(fragmenten(na), fragmenten(voor));
 }
 
 void TestAanpassenteksten::ontopBestandEnGenesteGidsKrijgenHetLettertype() {

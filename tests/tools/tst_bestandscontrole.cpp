@@ -167,6 +167,9 @@ void TstBestandscontrole::regelsPerSoort_data() {
         << 3 << QStringList{u"associatieBestand=Er.Tlx"_s} << QStringList{};
     QTest::newRow("3 webadres kleine letters")
         << 3 << QStringList{u"associatieBestand=http://nergens.invalid/x.htm"_s} << QStringList{};
+    QTest::newRow("3 https zonder www")
+        << 3 << QStringList{u"associatieBestand=HTTPS://nl.wikipedia.org/wiki/Parabool"_s}
+        << QStringList{};
     QTest::newRow("3 www") << 3 << QStringList{u"associatieBestand=www.nergens.invalid"_s}
                            << QStringList{};
     QTest::newRow("4 leeg") << 4 << QStringList{} << QStringList{u"Stap Ontbrekende bestanden"_s};
@@ -174,9 +177,14 @@ void TstBestandscontrole::regelsPerSoort_data() {
                                  << QStringList{u"gids.kvp  Stap"_s + s5 + u"film.avi"_s};
     QTest::newRow("4 www") << 4 << QStringList{u"beeldGeluidBestand=WWW.nergens.invalid/f.avi"_s}
                            << QStringList{};
-    QTest::newRow("4 http hoofdletters telt niet")
-        << 4 << QStringList{u"beeldGeluidBestand=HTTP://nergens.invalid/f.avi"_s}
-        << QStringList{u"gids.kvp  Stap"_s + s5 + u"HTTP://nergens.invalid/f.avi"_s};
+    QTest::newRow("4 http hoofdletters")
+        << 4 << QStringList{u"beeldGeluidBestand=HTTP://nergens.invalid/f.avi"_s} << QStringList{};
+    QTest::newRow("4 https zonder www")
+        << 4 << QStringList{u"beeldGeluidBestand=https://nl.wikipedia.org/wiki/Parabool"_s}
+        << QStringList{};
+    QTest::newRow("4 http midden in de naam blijft een bestand")
+        << 4 << QStringList{u"beeldGeluidBestand=films\\HTTPS://x.avi"_s}
+        << QStringList{u"gids.kvp  Stap"_s + s5 + u"films\\HTTPS://x.avi"_s};
     QTest::newRow("5 geen programma") << 5 << QStringList{u"extraBestand=werk.txt"_s}
                                       << QStringList{u"gids.kvp  Stap Ontbrekende bestanden"_s,
                                                      u"gids.kvp  Stap"_s + s5 + u"werk.txt"_s};

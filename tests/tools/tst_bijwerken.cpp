@@ -37,7 +37,11 @@ QByteArray afgebroken(const QByteArray& inhoud) {
 class TstBijwerken : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { setDriveMap({{'Z', QStringLiteral("/")}}); }
+    void initTestCase() {
+        setDriveMap({{'Z', QStringLiteral("/")}});
+        // A folder of the test's own that an absolute entry name points into.
+        buiten = std::make_unique<QTemporaryDir>();
+    }
     void cleanupTestCase() { setDriveMap({}); }
     void init();
     void cleanup() { huidigeGids = nullptr; }
@@ -58,6 +62,7 @@ private:
         return maakZip({{"gids.kvp", gidsBytes("Nieuw")}, {"data/a.tlx", "nieuw"}});
     }
     std::unique_ptr<QTemporaryDir> tmp;
+    std::unique_ptr<QTemporaryDir> buiten;
     std::unique_ptr<ProefServer> server;
     std::unique_ptr<tstartplanning> gids;
     tstartplanning ouder;
@@ -126,7 +131,7 @@ void TstBijwerken::goedPakket() {
                                           return true;
                                       },
                                       {}});
-    QCOMPARE(u.melding, meldingNieuweGeladen());
+    QCOMPARE(u.melding, QStringLiteral("De nieuwe kolverpad is geladen."));
     QCOMPARE(u.soort, Uitkomst::geladen);
     QCOMPARE(ontvangen, pakket.size());
     QVERIFY(u.gids);
@@ -147,7 +152,8 @@ void TstBijwerken::mislukt_data() {
     QTest::addColumn<QByteArray>("script"); // the raw answer at /up/gids.zip
     QTest::addColumn<Uitkomst>("soort");
     QTest::addColumn<QString>("melding");
-    const QString geen = meldingGeenUpdate();
+    const QString geen =
+        QStringLiteral("No update yet available from the website. Please try later");
     const QByteArray goed = maakZip({{"gids.kvp", gidsBytes("Nieuw")}, {"data/a.tlx", "nieuw"}});
     QTest::newRow("404") << httpAntwoord(404, "Not Found", "weg") << Uitkomst::nietBeschikbaar
                          << geen;
@@ -164,11 +170,12 @@ void TstBijwerken::mislukt_data() {
                                 << QStringLiteral("beschadigd");
     QTest::newRow("geen zip") << httpAntwoord(200, "OK", "<html>hallo</html>") << Uitkomst::mislukt
                               << QStringLiteral("beschadigd");
-    for (const char* naam : {"../x", "/tmp/kvp-x", "C:\\x", "data/../../x"})
-        QTest::newRow(naam) << httpAntwoord(
-                                   200, "OK",
-                                   maakZip({{"gids.kvp", gidsBytes("Nieuw")}, {naam, "x"}}))
-                            << Uitkomst::mislukt << QString::fromLatin1(naam);
+    const QByteArray absoluut = buiten->filePath(QStringLiteral("x")).toUtf8();
+    for (const QByteArray& naam :
+         {QByteArray("../x"), absoluut, QByteArray("C:\\x"), QByteArray("data/../../x")})
+        QTest::newRow(naam.constData())
+            << httpAntwoord(200, "OK", maakZip({{"gids.kvp", gidsBytes("Nieuw")}, {naam, "x"}}))
+            << Uitkomst::mislukt << QString::fromLatin1(naam);
     QTest::newRow("koppeling") << httpAntwoord(200, "OK",
                                                maakZip({{"gids.kvp", gidsBytes("Nieuw")},
                                                         {"data/a.tlx", "/etc/passwd", true}}))
@@ -186,7 +193,8 @@ void TstBijwerken::mislukt() {
     QVERIFY2(u.melding.contains(melding), qPrintable(u.melding));
     QVERIFY(!u.gids);
     QCOMPARE(mapInhoud(tmp->path()), voor);
-    QVERIFY(!QFile::exists(QStringLiteral("/tmp/kvp-x")));
+    QCOMPARE(QDir(buiten->path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 void TstBijwerken::gidsOnleesbaarNaUitpakken() {

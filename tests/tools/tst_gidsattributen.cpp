@@ -4,6 +4,7 @@
 #include "core/gidsbestand.h"
 #include "platform/datumtijd.h"
 #include "platform/paden.h"
+#include "support/proefklok.h"
 #include "support/tijdelijkeschijven.h"
 #include "tools/einddatum.h"
 
@@ -88,13 +89,14 @@ void TestGidsattributen::einddatumHoudtTijdVanDeDag() {
 }
 
 void TestGidsattributen::verlopenGidsOpentLeeg() {
+    ProefKlok klok(QDateTime(QDate(2026, 12, 14), QTime(23, 59)));
     TijdelijkeSchijven schijven;
     schijven.maakMap('C', QStringLiteral("les"));
     tstartplanning g;
     g.volledigPad = g.bestandsnaam = "C:\\les\\oud.kvp";
     g.kopRegel1 = "Mijn gids";
     g.wortel->kinderen[0]->naam = "Les 1";
-    zetEinddatum(g, QDate::currentDate().addDays(-1));
+    zetEinddatum(g, QDate(2026, 12, 13));
     schrijfgids(g);
 
     QStringList meldingen;
@@ -108,7 +110,7 @@ void TestGidsattributen::verlopenGidsOpentLeeg() {
     QCOMPARE(open.gids->geldigTot, geldigTotStandaard);
 
     // An expiry moment still ahead opens the guide itself.
-    zetEinddatum(g, QDate::currentDate().addDays(1));
+    zetEinddatum(g, QDate(2026, 12, 15));
     schrijfgids(g);
     QCOMPARE(openGids("C:\\les\\oud.kvp", [](const QString&) {}).uitkomst, LeesUitkomst::gelezen);
 }

@@ -1,6 +1,6 @@
 // The zip package of a guide: the tick rule, the order of the rows, the package's name, entry
 // names (also for a ticked file from outside the guide's folder), and packing into a new and an
-// existing package.
+// existing package, and a chain of linked guides with their files in one package.
 
 #include "core/boomwandelingen.h"
 #include "core/gidsbestand.h"
@@ -35,6 +35,7 @@ private slots:
     void bestaandPakketBijgewerkt();
     void bestandVanBuitenBlijftBinnen();
     void dezelfdeNaamGeweigerd();
+    void genesteGidsenMetHunBestanden();
 
 private:
     QString les(const QString& naam) const { return tmp->filePath(QStringLiteral("les/") + naam); }
@@ -75,8 +76,9 @@ void TstZipbestand::aangevinkt() {
 }
 
 void TstZipbestand::pakketNaamKleineLetters() {
-    QCOMPARE(QString::fromStdString(pakketNaam(*gids)),
-             QString::fromStdString(lowerCase(windowsPath(les(QStringLiteral("hoofdstuk1.zip"))))));
+    tstartplanning g;
+    g.volledigPad = "C:\\Lessen\\Week 3\\Hoofdstuk1.KVP";
+    QCOMPARE(pakketNaam(g), std::string("c:\\lessen\\week 3\\hoofdstuk1.zip"));
 }
 
 void TstZipbestand::gesorteerdOpNaam() {
@@ -175,6 +177,67 @@ void TstZipbestand::dezelfdeNaamGeweigerd() {
     const auto voor = mapInhoud(tmp->path());
     QVERIFY_THROWS_EXCEPTION(BestandFout, maakZipbestand(pakketNaam(*gids), {&binnen, &buiten}));
     QCOMPARE(mapInhoud(tmp->path()), voor);
+}
+
+namespace {
+
+/// An item of the kind with the one file field the test needs.
+tstarter* item(tstartplanning& g, std::int32_t soort, const std::string& naam) {
+    tstarter* it = g.nieuwItem();
+    it->programmakeuze = soort;
+    (soort == soortKolverpad    ? it->gidsBestand
+     : soort == soortAssociatie ? it->associatieBestand
+                                : it->beeldGeluidBestand) = naam;
+    return it;
+}
+
+void schrijfGekoppeld(const QString& pad,
+                      const std::vector<std::pair<std::int32_t, std::string>>& items) {
+    tstartplanning g;
+    g.wortel->kinderen.clear();
+    g.volledigPad = windowsPath(pad);
+    for (const auto& [soort, naam] : items)
+        g.wortel->kinderen.push_back(item(g, soort, naam));
+    schrijfgids(g);
+}
+
+} // namespace
+
+void TstZipbestand::genesteGidsenMetHunBestanden() {
+    // Hoofdstuk1 -> verdieping\genest1 -> genest2, genest2 -> genest1 and genest1 -> Hoofdstuk1
+    // close cycles; both linked guides name plaatje.png.
+    schrijfBestand(les(QStringLiteral("a.txt")), "a");
+    schrijfBestand(les(QStringLiteral("verdieping/plaatje.png")), "png");
+    schrijfBestand(les(QStringLiteral("verdieping/extra/blad.txt")), "blad");
+    schrijfGekoppeld(les(QStringLiteral("verdieping/genest1.kvp")),
+                     {{soortKolverpad, "genest2.kvp"},
+                      {soortBeeldGeluid, "plaatje.png"},
+                      {soortKolverpad, windowsPath(les(QStringLiteral("Hoofdstuk1.KVP")))}});
+    schrijfGekoppeld(les(QStringLiteral("verdieping/genest2.kvp")),
+                     {{soortAssociatie, "extra\\blad.txt"},
+                      {soortBeeldGeluid, "PLAATJE.PNG"},
+                      {soortKolverpad, "genest1.kvp"}});
+    gids->wortel->kinderen = {item(*gids, soortKolverpad, "verdieping\\genest1.kvp"),
+                              item(*gids, soortAssociatie, "a.txt")};
+    schrijfgids(*gids);
+    setCurrentFolder(gids->gidsMap);
+    const std::string map = currentFolder();
+    QStringList meldingen;
+    const std::vector<tverzameld> v =
+        verzamelPakket(*gids, [&](const QString& m) { meldingen << m; });
+    QCOMPARE(meldingen, QStringList());
+    QCOMPARE(currentFolder(), map);
+
+    std::vector<const tverzameld*> aan;
+    for (const tverzameld& b : v)
+        if (standaardAangevinkt(b.bestand))
+            aan.push_back(&b);
+    QCOMPARE(aan.size(), v.size());
+    QCOMPARE(maakZipbestand(pakketNaam(*gids), aan), 6);
+    QCOMPARE(leesZip(les(QStringLiteral("hoofdstuk1.zip"))).keys(),
+             (QList<QByteArray>{"Hoofdstuk1.KVP", "a.txt", "verdieping/extra/blad.txt",
+                                "verdieping/genest1.kvp", "verdieping/genest2.kvp",
+                                "verdieping/plaatje.png"}));
 }
 
 QTEST_GUILESS_MAIN(TstZipbestand)

@@ -10,6 +10,8 @@
 #include "platform/paden.h"
 #include "settings/schijfzoeken.h"
 #include "ui/editor/trichviewform.h"
+#include "ui/look/tform2.h"
+#include "ui/look/tpictureform.h"
 #include "ui/main/hulpvenster.h"
 #include "ui/main/startmelding.h"
 #include "ui/main/studentpagina.h"
@@ -24,6 +26,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTextBrowser>
@@ -125,13 +128,24 @@ private slots:
 
     void snelWerkToontNiets() {
         VensterDialogen dialogen;
-        bool getoond = false;
-        QTimer::singleShot(0, [&] { getoond = QApplication::activeModalWidget() != nullptr; });
+        // Every window shown while the work runs, whenever it appears.
+        struct Toonwachter : QObject {
+            QStringList getoond;
+            bool eventFilter(QObject* o, QEvent* e) override {
+                if (e->type() == QEvent::Show && o->isWidgetType() &&
+                    static_cast<QWidget*>(o)->isWindow())
+                    getoond << QString::fromLatin1(o->metaObject()->className());
+                return false;
+            }
+        } wachter;
+        qApp->installEventFilter(&wachter);
         int teller = 0;
-        QVERIFY(
-            dialogen.langWerk(QStringLiteral("snel"), [&](const std::atomic<bool>&) { ++teller; }));
+        const bool klaar =
+            dialogen.langWerk(QStringLiteral("snel"), [&](const std::atomic<bool>&) { ++teller; });
+        qApp->removeEventFilter(&wachter);
+        QVERIFY(klaar);
         QCOMPARE(teller, 1);
-        QVERIFY(!getoond);
+        QCOMPARE(wachter.getoond, QStringList());
     }
 
     void meldingOpDeLeerlingpagina() {
@@ -191,6 +205,47 @@ private slots:
         bewaarAfdruk(hulp, QStringLiteral("handleiding-%1x%2")
                                .arg(schermMaat().width())
                                .arg(schermMaat().height()));
+    }
+
+    void helpVanEenDialoogStaatVoorDeDialoog_data() {
+        QTest::addColumn<QString>("soort");
+        QTest::addColumn<QString>("onderwerp");
+        QTest::newRow("Titels en Vormgeving")
+            << QStringLiteral("vormgeving") << QStringLiteral("vormgeving");
+        QTest::newRow("Picture Editor") << QStringLiteral("plaatjes") << QStringLiteral("plaatjes");
+    }
+    void helpVanEenDialoogStaatVoorDeDialoog() {
+        QFETCH(QString, soort);
+        QFETCH(QString, onderwerp);
+        VensterDialogen echte;
+        Dialogen* vorige = installeerDialogen(&echte);
+        auto venster = maakVenster(true, schermMaat());
+        std::unique_ptr<QDialog> dialoog;
+        if (soort == QStringLiteral("vormgeving"))
+            dialoog = std::make_unique<TForm2>(venster.get());
+        else
+            dialoog = std::make_unique<Tpictureform>(venster.get());
+        HulpVenster* hulp = nullptr;
+        bool bereikbaar = false;
+        QTimer::singleShot(0, [&] {
+            const QString naam = soort == QStringLiteral("vormgeving") ? QStringLiteral("Help")
+                                                                       : QStringLiteral("BitBtn1");
+            dialoog->findChild<QPushButton*>(naam)->click();
+            hulp = dialoog->findChild<HulpVenster*>();
+            // A window of the open modal dialog takes input; one of the main window would not.
+            bereikbaar = hulp && hulp->isVisible() && hulp->parentWidget() == dialoog.get() &&
+                         QApplication::activeModalWidget() == dialoog.get();
+            if (hulp)
+                bewaarScherm(hulp, QStringLiteral("help-%1").arg(soort));
+            dialoog->reject();
+        });
+        dialoog->exec();
+        installeerDialogen(vorige);
+        QVERIFY(hulp);
+        QVERIFY(bereikbaar);
+        QCOMPARE(hulp->browser()->source().fragment(), onderwerp);
+        // The section is there and the view stands at it.
+        QVERIFY(hulp->browser()->verticalScrollBar()->value() > 0);
     }
 
     void tekstverwerkerMiddenOpHetHoofdvenster() {

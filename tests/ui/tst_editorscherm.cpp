@@ -120,7 +120,9 @@ void TstEditorScherm::vensterMetOpgemaaktDocument() {
     venster.show();
     QVERIFY(QTest::qWaitForWindowExposed(&venster));
     venster.editor()->moveCursor(QTextCursor::Start);
-    QTest::qWait(50);
+    // The layout requests that showing posted are handled before anything is measured.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    QCoreApplication::processEvents();
 
     // Top to bottom: menu bar, the three bands, ruler, editor, status bar.
     auto y = [&venster](QWidget* w) { return w->mapTo(&venster, QPoint(0, 0)).y(); };

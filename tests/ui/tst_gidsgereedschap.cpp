@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/paden.h"
 #include "richtext/tekstdocument.h"
+#include "support/modaaldialoog.h"
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 #include "ui/editor/richviewacties.h"
@@ -18,6 +19,7 @@
 #include "ui/main/tkopieerform.h"
 #include "ui/main/toverzichtform.h"
 
+#include <QCalendarWidget>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
@@ -237,26 +239,61 @@ void TestGidsgereedschap::einddatumDialoog() {
     dlg.zetDatum(QDate(2031, 5, 6));
     QCOMPARE(dlg.DateTimePicker1()->date(), QDate(2031, 5, 6));
     QCOMPARE(dlg.datum(), QDate(2031, 5, 6));
+
+    // A date typed over the whole field, as a teacher types it.
+    dlg.show();
+    QDateEdit* veld = dlg.DateTimePicker1();
+    veld->setFocus();
+    QTest::keyClick(veld, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(veld, QStringLiteral("21-12-2026"));
+    QCOMPARE(dlg.datum(), QDate(2026, 12, 21));
+    // The calendar speaks Dutch.
+    QCOMPARE(veld->calendarWidget()->locale().language(), QLocale::Dutch);
 }
 
 void TestGidsgereedschap::gidsCommentaarInDeGids() {
     QWidget eigenaar;
     tstartplanning g;
-    g.gidsCommentaar = tRVF{QByteArray(4000, 'o')};
-    Trichviewform& venster = commentaarVenster(&eigenaar);
-    QCOMPARE(&commentaarVenster(&eigenaar), &venster); // kept for the run
-    // Nothing typed in a fresh run: an empty comment, and the guide is modified.
-    bewaarGidsCommentaar(venster, g);
+    QTextDocument bron;
+    bron.setPlainText(QStringLiteral("over deze gids"));
+    const QByteArray opgeslagen = bewaarDocument(bron);
+    g.gidsCommentaar = tRVF{opgeslagen};
+    ScriptDialogen d;
+
+    // The window shows the stored comment as its document; closed without a change, the guide
+    // keeps it byte for byte and is not modified.
+    QString getoond, titel;
+    {
+        BijModaal<Trichviewform> bij([&](Trichviewform& v) {
+            getoond = v.editor()->toPlainText();
+            titel = v.windowTitle();
+            v.close();
+        });
+        gidsCommentaarBewerken(&eigenaar, g);
+        QVERIFY(bij.gezien);
+    }
+    QCOMPARE(getoond, QStringLiteral("over deze gids"));
+    QCOMPARE(titel, QStringLiteral("Commentaar - RVF texteditor"));
+    QCOMPARE(g.gidsCommentaar.bytes, opgeslagen);
+    QVERIFY(!g.gewijzigd);
+    QCOMPARE(&commentaarVenster(&eigenaar), &commentaarVenster(&eigenaar)); // kept for the run
+
+    // Typed: the text goes into the guide when the window closes, without a question about
+    // saving a file.
+    {
+        BijModaal<Trichviewform> bij([&](Trichviewform& v) {
+            v.editor()->moveCursor(QTextCursor::End);
+            v.editor()->insertPlainText(QStringLiteral(" en de lessen"));
+            v.close();
+        });
+        gidsCommentaarBewerken(&eigenaar, g);
+        QVERIFY(bij.gezien);
+    }
+    QVERIFY(d.vragen.isEmpty());
     QVERIFY(g.gewijzigd);
-    QTextDocument leeg;
-    laadDocument(g.gidsCommentaar.bytes, leeg);
-    QCOMPARE(leeg.toPlainText(), QString());
-    QVERIFY(!g.gidsCommentaar.bytes.contains("oooo"));
-    venster.editor()->setPlainText(QStringLiteral("over deze gids"));
-    bewaarGidsCommentaar(venster, g);
     QTextDocument terug;
     laadDocument(g.gidsCommentaar.bytes, terug);
-    QCOMPARE(terug.toPlainText(), QStringLiteral("over deze gids"));
+    QCOMPARE(terug.toPlainText(), QStringLiteral("over deze gids en de lessen"));
 
     // A guide entered from another guide: the command leaves the comment alone.
     tstartplanning ouder;

@@ -5,6 +5,7 @@
 
 #include "support/modaaldialoog.h"
 #include "support/opnamestarter.h"
+#include "support/proefklok.h"
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkbureaublad.h"
 #include "support/tijdelijkeschijven.h"
@@ -13,6 +14,7 @@
 #include "vensterhulp.h"
 
 #include "core/gidsbestand.h"
+#include "platform/datumtijd.h"
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "settings/instellingen.h"
@@ -220,24 +222,19 @@ private slots:
 
     void sneltoetsenVanHetBestandsmenu() {
         auto venster = maakVenster();
-        const std::pair<Actie, QKeySequence::StandardKey> toetsen[] = {
-            {Actie::Nieuw1, QKeySequence::New},
-            {Actie::Open1, QKeySequence::Open},
-            {Actie::Bewaar1, QKeySequence::Save},
-            {Actie::Bewaarals1, QKeySequence::SaveAs},
-            {Actie::Printenlogboek1, QKeySequence::Print},
-            {Actie::Hoofdmenu1, QKeySequence::Quit}};
-        for (const auto& [naam, toets] : toetsen) {
-            QAction* a = venster->actie(naam);
-            QVERIFY2(!a->shortcut().isEmpty(), qPrintable(QString::number(int(naam))));
-            QCOMPARE(a->shortcuts(), standaardToetsen(toets));
-        }
+        const std::pair<Actie, const char*> toetsen[] = {
+            {Actie::Nieuw1, "Ctrl+N"},          {Actie::Open1, "Ctrl+O"},
+            {Actie::Bewaar1, "Ctrl+S"},         {Actie::Bewaarals1, "Ctrl+Shift+S"},
+            {Actie::Printenlogboek1, "Ctrl+P"}, {Actie::Hoofdmenu1, "Ctrl+Q"}};
+        for (const auto& [naam, toets] : toetsen)
+            QCOMPARE(venster->actie(naam)->shortcut().toString(QKeySequence::PortableText),
+                     QString::fromLatin1(toets));
         // The captions stay as they are.
         QCOMPARE(venster->actie(Actie::Bewaarals1)->text(), QStringLiteral("Bewaar als"));
         // Ctrl+S reaches "Bewaar" from the tree.
         ScriptDialogen d;
         venster->treeView1()->setFocus();
-        QTest::keySequence(venster->treeView1(), venster->actie(Actie::Bewaar1)->shortcut());
+        QTest::keyClick(venster->treeView1(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(d.vragen.size(), 1);
         QCOMPARE(d.vragen[0].wat, QStringLiteral("bewaar"));
         // F10 opens the menu bar.
@@ -336,6 +333,35 @@ private slots:
             QVERIFY(!k.acties.empty() || !k.besturing.empty());
             for (Actie a : k.acties)
                 QVERIFY2(venster->actie(a), actieNaam(a));
+        }
+    }
+
+    void verlopenGidsInMaakmodus_data() {
+        QTest::addColumn<bool>("maakModus");
+        QTest::newRow("auteur") << true;
+        QTest::newRow("leerling") << false;
+    }
+    void verlopenGidsInMaakmodus() {
+        // The author opens an expired guide, warned, so the date can be extended; a student gets
+        // the blank guide with the notice of the expiry.
+        QFETCH(bool, maakModus);
+        TijdelijkeSchijven schijven;
+        ProefKlok klok(QDateTime(QDate(2026, 12, 14), QTime(9, 0)));
+        auto g = maakBoomGids();
+        g->geldigTot = nu() - 2;
+        const QString naam = bewaar(*g, QStringLiteral("verlopen.kvp"));
+        auto venster = maakVenster(maakModus);
+        ScriptDialogen d;
+        d.antwoord(int(Dialogen::knopOk));
+        venster->openGidsBestand(naam);
+        QCOMPARE(d.vragen.size(), 1);
+        if (maakModus) {
+            QVERIFY(d.vragen[0].tekst.contains(
+                QStringLiteral("verlopen op zaterdag 12 december 2026")));
+            QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("A(A1,A2),B(B1),C"));
+        } else {
+            QCOMPARE(d.vragen[0].tekst, QStringLiteral("This student guide is out of date"));
+            QCOMPARE(boomTekst(*venster->treeView1()), QStringLiteral("Item 1"));
         }
     }
 

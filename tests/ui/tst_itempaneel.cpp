@@ -9,6 +9,8 @@
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
 
+#include "core/gidsdocument.h"
+
 #include "core/tstartplanning.h"
 #include "launch/startmodules.h"
 #include "platform/paden.h"
@@ -398,6 +400,48 @@ private slots:
         QCOMPARE(gelezen.toString(), waarde.toString());
         QVERIFY(o.gids().gewijzigd);
         QVERIFY(momentopname(a) != voor);
+    }
+
+    void getyptHostpadWordtGidsvorm_data() {
+        QTest::addColumn<QString>("getypt");     // %1: the host folder of drive C
+        QTest::addColumn<QString>("opgeslagen"); // in the item before a save
+        QTest::addColumn<QString>("bewaard");    // after a save with relative names
+        QTest::newRow("hostpad") << "%1/les/docs/parabool.png"
+                                 << "C:\\les\\docs\\parabool.png"
+                                 << "docs\\parabool.png";
+        QTest::newRow("bestandsadres") << "file://%1/les/docs/parabool.png"
+                                       << "C:\\les\\docs\\parabool.png"
+                                       << "docs\\parabool.png";
+        QTest::newRow("windowsnaam blijft") << "C:\\les\\a.png"
+                                            << "C:\\les\\a.png"
+                                            << "a.png";
+        QTest::newRow("relatief blijft") << "docs\\b.png"
+                                         << "docs\\b.png"
+                                         << "docs\\b.png";
+        QTest::newRow("webadres blijft") << "https://x.nl/a.png"
+                                         << "https://x.nl/a.png"
+                                         << "https://x.nl/a.png";
+    }
+    void getyptHostpadWordtGidsvorm() {
+        // A teacher types or pastes a path of this desktop: the guide keeps it in its own form,
+        // on the drive that covers it, and "Nieuwe Bestanden relatief bewaren" makes it relative.
+        QFETCH(QString, getypt);
+        QFETCH(QString, opgeslagen);
+        QFETCH(QString, bewaard);
+        TijdelijkeSchijven schijven;
+        schijven.maakBestand('C', QStringLiteral("les/docs/parabool.png"));
+        Opstelling o({{QStringLiteral("A"), {}, soortBeeldGeluid}});
+        o.gids().volledigPad = "C:\\les\\g.kvp";
+        o.gids().bestandsnaam = o.gids().volledigPad;
+        o.gids().bewaarRelatief = true;
+        QLineEdit* e = o.veld("LMDFileOpenEdit3")->edit();
+        e->setText(getypt.arg(schijven.schijf('C')));
+        emit e->editingFinished();
+        tstarter& a = *o.item(QStringLiteral("A"));
+        QCOMPARE(fromAnsi(a.beeldGeluidBestand), opgeslagen);
+        QCOMPARE(e->text(), opgeslagen);
+        o.venster->document().bewaar();
+        QCOMPARE(fromAnsi(a.beeldGeluidBestand), bewaard);
     }
 
     void verborgenLesOntopSchrijftNiets() {

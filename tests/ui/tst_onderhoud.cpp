@@ -139,9 +139,9 @@ void TstOnderhoud::testToontResultaten() {
     });
     venster->actie(Actie::Test1)->trigger();
     QVERIFY(bij.gezien);
-    const QString g = QString::fromStdString(windowsPath(les(QString()))) + QLatin1Char('\\');
-    QCOMPARE(getoond, QStringList{g + QStringLiteral("Gids.kvp  Les     ") + g +
-                                  QStringLiteral("data\\l.les")});
+    // Files of this computer are named as the desktop names them.
+    QCOMPARE(getoond, QStringList{les(QStringLiteral("Gids.kvp")) + QStringLiteral("  Les     ") +
+                                  les(QStringLiteral("data/l.les"))});
     QVERIFY(d.berichten().isEmpty());
     QVERIFY(venster->commandos().testFouten());
     // The check leaves the guide's items as they were.
@@ -207,7 +207,7 @@ void TstOnderhoud::updateLaadtNieuweGids() {
     server.antwoord("/up/gids.zip", 200, maakZip({{"Gids.kvp", gidsAlsBytes(nieuw)}}));
     ScriptDialogen d;
     venster->actie(Actie::Updates1)->trigger();
-    QCOMPARE(d.berichten(), QStringList{meldingNieuweGeladen()});
+    QCOMPARE(d.berichten(), QStringList{QStringLiteral("De nieuwe kolverpad is geladen.")});
     QCOMPARE(venster->gids().titel, std::string("Nieuw"));
     QCOMPARE(venster->gids().oudergids, ouder);
     QVERIFY(venster->gids().gewijzigd);
@@ -224,7 +224,8 @@ void TstOnderhoud::updateNietBeschikbaar() {
     tstartplanning* voor = &venster->gids();
     ScriptDialogen d;
     venster->actie(Actie::Updates1)->trigger();
-    QCOMPARE(d.berichten(), QStringList{meldingGeenUpdate()});
+    QCOMPARE(d.berichten(), QStringList{QStringLiteral(
+                                "No update yet available from the website. Please try later")});
     QCOMPARE(&venster->gids(), voor);
 }
 

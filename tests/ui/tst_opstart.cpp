@@ -15,11 +15,13 @@
 #include "settings/instellingen.h"
 #include "ui/main/studentpagina.h"
 
+#include "tools/bestandscontrole.h"
 #include <QFile>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTemporaryDir>
+
 #include <QtTest>
 #include <memory>
 #include <set>
@@ -189,6 +191,12 @@ private slots:
             }
         });
         QVERIFY(namen >= minstensNamen);
+        // The guide passes its own file check; only the base software, which this computer does
+        // not have, is reported.
+        g.gidsMap = extractFilePath(g.volledigPad);
+        for (const std::string& regel : controleerBestanden(g, {}))
+            QVERIFY2(regel.starts_with("Programma ") && regel.ends_with(" onbekend"),
+                     regel.c_str());
     }
 
     void demogidsGenesteGidsenHeenEnTerug() {

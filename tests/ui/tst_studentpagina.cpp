@@ -394,6 +394,26 @@ private slots:
         QVERIFY(ItemBoom::itemVan(zoek(*boom, QStringLiteral("Uitleg")))->geselecteerd);
     }
 
+    void nietGeopendDocumentToontEenMelding_data() {
+        QTest::addColumn<bool>("studentpagina");
+        QTest::newRow("studentpagina") << true;
+        QTest::newRow("maakpagina") << false;
+    }
+    void nietGeopendDocumentToontEenMelding() {
+        // The desktop's opener reports later that there is no browser: the same notice as for
+        // a start that failed, over the page that shows.
+        QFETCH(bool, studentpagina);
+        auto venster = maakVenster();
+        venster->tabSet1()->setCurrentIndex(studentpagina ? 1 : 0);
+        emit openMeldingen().nietGeopend(QStringLiteral("https://nl.wikipedia.org/wiki/Parabool"));
+        auto* melding = venster->notebook1()->currentWidget()->findChild<StartMelding*>();
+        QVERIFY(melding);
+        QVERIFY(melding->isVisible());
+        QCOMPARE(melding->text(),
+                 QStringLiteral("Kan \u201chttps://nl.wikipedia.org/wiki/Parabool\u201d "
+                                "niet openen: er is geen webbrowser gevonden."));
+    }
+
     void mislukteStartToontEenMelding() {
         // The real starter: the document does not exist, so nothing starts.
         auto venster = maakVenster();
@@ -461,7 +481,8 @@ private slots:
             for (int i = 0; i < 3; ++i) {
                 QLabel* r = kop->regel(i);
                 QCOMPARE(r->x() + r->width() / 2, c);
-                QCOMPARE(r->x(), c - r->width() / 2);
+                // The whole line shows: the label is as wide as its text needs.
+                QVERIFY2(r->width() >= r->sizeHint().width(), qPrintable(r->text()));
             }
             // The right picture stands against the clock, or against the edge without it.
             if (rechts) {

@@ -1,16 +1,31 @@
 // The program's own dialogs: captions and Dutch button texts of the message box, the input box's
-// sizes in dialog units, and the conversion of Windows-style file filters.
+// sizes in dialog units, the conversion of Windows-style file filters, and the font dialog.
 
+#include "core/tstartplanning.h"
+#include "platform/paden.h"
+#include "support/modaaldialoog.h"
+#include "support/tijdelijkeschijven.h"
+#include "ui/editor/kleurknop.h"
+#include "ui/look/omzetten.h"
+#include "ui/main/lettertypevenster.h"
 #include "ui/main/taboutbox.h"
 #include "ui/main/vensterdialogen.h"
 
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSpinBox>
+
+#include <QDir>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QtTest>
 
 using namespace kvp;
+using kvp::test::BijModaal;
+using kvp::test::TijdelijkeSchijven;
 
 class TstVensterdialogen : public QObject {
     Q_OBJECT
@@ -172,6 +187,86 @@ private slots:
         QFETCH(QString, naam);
         QFETCH(QString, verwacht);
         QCOMPARE(metStandaardExtensie(naam, QStringLiteral("kvp")), verwacht);
+    }
+
+    void bestandsdialoogBegintBijDeGids() {
+        // Not in the program's folder: the folder asked for, else the open guide's, else the
+        // user's documents.
+        TijdelijkeSchijven schijven;
+        schijven.maakMap('C', QStringLiteral("les"));
+        Dialogen::BestandVraag vraag;
+        vraag.beginMap = QStringLiteral("C:\\elders");
+        QCOMPARE(beginMapVan(vraag), std::string("C:\\elders"));
+        vraag.beginMap.clear();
+        tstartplanning gids;
+        gids.gidsMap = "C:\\les\\";
+        huidigeGids = &gids;
+        QCOMPARE(beginMapVan(vraag), std::string("C:\\les\\"));
+        gids.gidsMap.clear();
+        const QString documenten =
+            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+        QCOMPARE(beginMapVan(vraag),
+                 windowsPath(QDir(documenten).exists() ? documenten : QDir::homePath()));
+        huidigeGids = nullptr;
+    }
+
+    void lettertypeVanDeGids_data() {
+        QTest::addColumn<QString>("actie");
+        QTest::newRow("OK zonder wijziging") << QStringLiteral("ok");
+        QTest::newRow("kleur gekozen") << QStringLiteral("kleur");
+        QTest::newRow("stijl en grootte") << QStringLiteral("stijl");
+        QTest::newRow("annuleren") << QStringLiteral("annuleren");
+    }
+    void lettertypeVanDeGids() {
+        QFETCH(QString, actie);
+        VensterDialogen echte;
+        Dialogen* vorige = installeerDialogen(&echte);
+        // A bold title in a family this computer does not have, in a system colour, given as a
+        // cell height.
+        tlettertype begin;
+        begin.naam = "MS Sans Serif";
+        begin.stijl = tlettertype::vet;
+        begin.hoogte = 16;
+        QStringList getoond;
+        BijModaal<LettertypeVenster> bij([&](LettertypeVenster& v) {
+            getoond << v.familie()->currentText() << v.stijl()->currentText()
+                    << QString::number(v.punten()->value()) << v.vervanging()->text();
+            if (actie == QStringLiteral("kleur"))
+                v.kleurKnop()->zetKleur(QColor(0x12, 0x34, 0x56));
+            if (actie == QStringLiteral("stijl")) {
+                v.stijl()->setCurrentText(QStringLiteral("Cursief"));
+                v.punten()->setValue(14);
+                v.onderstreept()->setChecked(true);
+            }
+            if (actie == QStringLiteral("annuleren"))
+                v.reject();
+            else
+                v.accept();
+        });
+        const std::optional<tlettertype> uit = kiesTlettertype(begin);
+        installeerDialogen(vorige);
+        QVERIFY(bij.gezien);
+        QCOMPARE(getoond.mid(0, 3), (QStringList{QStringLiteral("MS Sans Serif"),
+                                                 QStringLiteral("Vet"), QStringLiteral("11")}));
+        QVERIFY2(getoond[3].startsWith(QStringLiteral("Niet op deze computer")),
+                 qPrintable(getoond[3]));
+        if (actie == QStringLiteral("annuleren")) {
+            QVERIFY(!uit);
+            return;
+        }
+        QVERIFY(uit);
+        tlettertype verwacht = begin;
+        if (actie == QStringLiteral("kleur"))
+            verwacht.kleur = 0x563412; // 0x00BBGGRR
+        if (actie == QStringLiteral("stijl"))
+            verwacht = tlettertype::punten("MS Sans Serif", 14,
+                                           tlettertype::schuin | tlettertype::onderstreept);
+        QCOMPARE(uit->naam, verwacht.naam);
+        QCOMPARE(uit->stijl, verwacht.stijl);
+        QCOMPARE(uit->hoogte, verwacht.hoogte);
+        QCOMPARE(uit->kleur, verwacht.kleur);
+        if (actie == QStringLiteral("ok"))
+            QVERIFY(*uit == begin);
     }
 
     void informatie() {

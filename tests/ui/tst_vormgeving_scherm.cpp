@@ -3,8 +3,8 @@
 // "Beperking wijzigingsmogelijkheden", and the main window's header after its colour, two pictures
 // and the clock's hands were changed through the header's pop-up. Each must fit the screen, and no
 // caption may be cut off: every button, check box and label is at least as large as its text needs
-// and lies inside its window. The pictures are written to $KVP_SCREENSHOT_DIR (else the build
-// folder) to look at.
+// and lies inside its window. When $KVP_SCREENSHOT_DIR is set, the pictures are written there to
+// look at.
 
 #include "support/modaaldialoog.h"
 #include "support/scriptdialogen.h"
@@ -32,12 +32,6 @@ using namespace kvp;
 using namespace kvp::test;
 
 namespace {
-
-QString afdrukMap() {
-    return qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR")
-               ? qEnvironmentVariable("KVP_SCREENSHOT_DIR")
-               : QStringLiteral(KVP_BINARY_DIR);
-}
 
 /// A picture with a frame and a diagonal, so that scaling shows.
 QByteArray plaatje(QSize maat, QColor kleur, const char* formaat = "BMP") {
@@ -98,8 +92,13 @@ void geenAfgesnedenTekst(QWidget& venster, const QString& wat) {
 }
 
 void bewaar(QWidget& venster, const QString& naam) {
-    QDir().mkpath(afdrukMap());
-    QVERIFY(venster.grab().save(QDir(afdrukMap()).filePath(naam)));
+    const QPixmap beeld = venster.grab();
+    QVERIFY(!beeld.isNull());
+    const QString map = qEnvironmentVariable("KVP_SCREENSHOT_DIR");
+    if (map.isEmpty())
+        return;
+    QDir().mkpath(map);
+    QVERIFY(beeld.save(QDir(map).filePath(naam)));
 }
 
 /// Shows a dialog at its natural size, no larger than the screen's room for a window.

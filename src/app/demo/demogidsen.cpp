@@ -167,7 +167,8 @@ std::unique_ptr<tstartplanning> hoofdgids() {
     tstarter* opgaven =
         voegToe(*g, *h3, QStringLiteral("Opgaven in Kladblok"), soortExtraProgramma,
                 QStringLiteral("<p>De opgaven openen in Kladblok. Werk ze uit in je schrift.</p>"));
-    opgaven->extraProgramma = "notepad.exe";
+    // A program that comes with the demo, so the guide passes its own file check everywhere.
+    opgaven->extraProgramma = "programmas\\kladblok";
     opgaven->extraBestand = "documenten\\opgaven.txt";
 
     tstarter* verdieping =
@@ -242,6 +243,14 @@ void schrijfDemo(const QString& map) {
 
     schrijfBestand(pad("documenten/uitleg.html"), uitlegPagina());
     schrijfBestand(pad("documenten/opgaven.txt"), opgavenTekst());
+    // The "extra program" of the demo: the desktop's own program for text files.
+    schrijfBestand(
+        pad("programmas/kladblok"),
+        "#!/bin/sh\n# Opent de opgaven van de demo in de teksteditor van het bureaublad.\n"
+        "exec xdg-open \"$@\"\n");
+    QFile::setPermissions(pad("programmas/kladblok"),
+                          QFile::permissions(pad("programmas/kladblok")) | QFile::ExeOwner |
+                              QFile::ExeGroup | QFile::ExeOther);
     schrijfBestand(pad("beelden/parabool.png"), alsPng(parabool()));
     schrijfBestand(
         pad("ontop/lengtes.rvf"),

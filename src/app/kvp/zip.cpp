@@ -22,7 +22,7 @@ int opdrachtZip(const QStringList& argumenten) {
     if (schrijfControle(controleerBestanden(gids, stderrMelder())))
         return 1;
 
-    const std::vector<tverzameld> verzameling = verzamelbestanden(gids);
+    const std::vector<tverzameld> verzameling = verzamelPakket(gids, stderrMelder());
     std::vector<const tverzameld*> aangevinkt;
     for (std::size_t i : zipVolgorde(verzameling))
         if (standaardAangevinkt(verzameling[i].bestand))

@@ -34,11 +34,14 @@ MenubalkToetsen::MenubalkToetsen(QMainWindow* venster) : QObject(venster), venst
     qApp->installEventFilter(this);
 }
 
+QMenuBar* MenubalkToetsen::balk() const {
+    auto* venster = qobject_cast<QMainWindow*>(venster_.data());
+    return venster ? venster->menuBar() : nullptr;
+}
+
 bool MenubalkToetsen::openMenubalk() {
-    if (!venster_)
-        return false;
-    QMenuBar* balk = venster_->menuBar();
-    if (!balk->isVisible() || !balk->isEnabled())
+    QMenuBar* balk = this->balk();
+    if (!balk || !balk->isVisible() || !balk->isEnabled())
         return false;
     for (QAction* a : balk->actions()) {
         if (a->isVisible() && a->isEnabled() && !a->isSeparator()) {
@@ -69,7 +72,7 @@ bool MenubalkToetsen::eventFilter(QObject* o, QEvent* e) {
         if (toets->key() == Qt::Key_Alt && alleenAlt_ && inVenster(o)) {
             alleenAlt_ = false;
             // A style that handles Alt itself has activated the bar already.
-            if (venster_ && !venster_->menuBar()->activeAction())
+            if (QMenuBar* b = balk(); b && !b->activeAction())
                 openMenubalk();
         }
         break;

@@ -31,7 +31,11 @@ protected:
 
 private:
     bool inVenster(QObject* o) const;
-    QPointer<QMainWindow> venster_;
+    /// The window's menu bar; none once the window is being destroyed.
+    QMenuBar* balk() const;
+    /// Held as a widget: application events still reach the filter while the window's destructor
+    /// runs, when the object is no longer a QMainWindow.
+    QPointer<QWidget> venster_;
     /// Alt is down and nothing else was pressed since.
     bool alleenAlt_ = false;
 };

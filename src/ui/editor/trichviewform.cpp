@@ -225,7 +225,8 @@ void Trichviewform::titelBijwerken(QTextEdit* editor, const QString& bestandsnaa
         return;
     QString titel = bestandsnaamDeel(bestandsnaam);
     if (titel.isEmpty())
-        titel = QStringLiteral("Naamloos");
+        titel = gebruik_ == Gebruik::gidsCommentaar ? QStringLiteral("Commentaar")
+                                                    : QStringLiteral("Naamloos");
     acties_.zetAfdruktitel(titel);
     if (gewijzigd)
         titel += QStringLiteral(" (*)");
@@ -234,6 +235,8 @@ void Trichviewform::titelBijwerken(QTextEdit* editor, const QString& bestandsnaa
 
 void Trichviewform::FormActivate() {
     eersteActivering_ = false;
+    if (gebruik_ == Gebruik::gidsCommentaar)
+        return;
     if (gebruik_ == Gebruik::overzicht) {
         // The overview was written by the program, not by the user: nothing to save yet.
         editor_->document()->setModified(false);
@@ -282,7 +285,8 @@ void Trichviewform::mitExitClick() {
 }
 
 void Trichviewform::closeEvent(QCloseEvent* e) {
-    if (!acties_.magSluiten(editor_)) {
+    // The guide's comment is not a file: it goes back into the guide, nothing to ask.
+    if (gebruik_ != Gebruik::gidsCommentaar && !acties_.magSluiten(editor_)) {
         e->ignore();
         return;
     }

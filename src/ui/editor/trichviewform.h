@@ -32,7 +32,9 @@ public:
     enum class Gebruik {
         tekstverwerker, ///< the editor of Tekstopdracht1Click; loads an .rvf named on the command
                         ///< line
-        overzicht       ///< the viewer of an overview; shows what the caller wrote into it
+        overzicht,      ///< the viewer of an overview; shows what the caller wrote into it
+        gidsCommentaar  ///< the editor of the guide's comment: its document is the comment,
+                        ///< which goes back into the guide when the window closes
     };
 
     explicit Trichviewform(Gebruik gebruik = Gebruik::tekstverwerker, QWidget* ouder = nullptr);

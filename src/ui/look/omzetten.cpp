@@ -164,13 +164,25 @@ std::optional<tkleur> kiesTkleur(tkleur begin) {
 std::optional<tlettertype> kiesTlettertype(const tlettertype& begin) {
     const QColor kleurBegin = naarKleur(begin.kleur);
     QColor kleur = kleurBegin;
-    const std::optional<QFont> f = dialogen().kiesLettertype(naarFont(begin), kleurBegin, &kleur);
+    const QFont oud = naarFont(begin);
+    const std::optional<QFont> f = dialogen().kiesLettertype(oud, kleurBegin, &kleur);
     if (!f)
         return std::nullopt;
-    tlettertype uit = naarTlettertype(*f, kleur);
-    // A colour the dialog left alone stays as the guide had it (a system colour too).
-    if (kleur == kleurBegin)
-        uit.kleur = begin.kleur;
+    // Only what the dialog changed is taken over: the rest stays exactly as stored (the height
+    // form, the pitch, a system colour).
+    const tlettertype nieuw = naarTlettertype(*f, kleur);
+    tlettertype uit = begin;
+    if (f->family() != oud.family())
+        uit.naam = nieuw.naam;
+    if (f->pixelSize() != oud.pixelSize() || f->pointSizeF() != oud.pointSizeF())
+        uit.hoogte = nieuw.hoogte;
+    if (f->bold() != oud.bold() || f->italic() != oud.italic() ||
+        f->underline() != oud.underline() || f->strikeOut() != oud.strikeOut())
+        uit.stijl = nieuw.stijl;
+    if (f->fixedPitch() != oud.fixedPitch())
+        uit.pitch = nieuw.pitch;
+    if (kleur != kleurBegin)
+        uit.kleur = nieuw.kleur;
     return uit;
 }
 

@@ -467,8 +467,7 @@ void TForm2::toonKlokvoorbeeld() {
 }
 
 void TForm2::HelpClick() {
-    if (help_)
-        help_();
+    dialogen().toonHulp(QStringLiteral("vormgeving"));
 }
 
 void TForm2::showEvent(QShowEvent* event) {

@@ -43,8 +43,6 @@ public:
     void schrijfTerug(tstartplanning& gids) const;
 
     const Beeld& werkkopie(Slot slot) const { return werk_[slot]; }
-    /// What "&Help" runs (the main window's help).
-    void zetHelp(std::function<void()> help) { help_ = std::move(help); }
 
     AnaloogKlok* klok() const { return klok_; }
 
@@ -75,7 +73,6 @@ private:
     tkleur uurwijzer_ = 0, minuutwijzer_ = 0, secondewijzer_ = 0;
     double geldigTot_ = geldigTotStandaard;
     std::array<Beeld, 4> werk_;
-    std::function<void()> help_;
 
     QTabWidget* a_;
     QCheckBox* checkBox1_;

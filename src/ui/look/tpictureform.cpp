@@ -115,6 +115,8 @@ Tpictureform::Tpictureform(QWidget* ouder) : QDialog(ouder) {
     auto* help = knop("BitBtn1", QStringLiteral("&Help"), this);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(annuleren, &QPushButton::clicked, this, &QDialog::reject);
+    connect(help, &QPushButton::clicked, this,
+            [] { dialogen().toonHulp(QStringLiteral("plaatjes")); });
 
     auto* rechts = new QVBoxLayout;
     rechts->addWidget(openen);

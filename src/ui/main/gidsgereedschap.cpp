@@ -142,11 +142,21 @@ bool einddatumKiezen(QWidget* eigenaar, tstartplanning& gids) {
 
 Trichviewform& commentaarVenster(QWidget* eigenaar) {
     if (!commentaarVenster_) {
-        commentaarVenster_ = new Trichviewform(Trichviewform::Gebruik::overzicht, eigenaar);
+        commentaarVenster_ = new Trichviewform(Trichviewform::Gebruik::gidsCommentaar, eigenaar);
         commentaarVenster_->setObjectName(QStringLiteral("commentaarvenster"));
-        commentaarVenster_->setWindowTitle(QStringLiteral("Commentaar"));
     }
     return *commentaarVenster_;
+}
+
+void toonGidsCommentaar(Trichviewform& venster, const tstartplanning& gids) {
+    QTextDocument& doc = *venster.editor()->document();
+    doc.clear();
+    if (!gids.gidsCommentaar.leeg())
+        laadDocument(gids.gidsCommentaar.bytes, doc);
+    doc.clearUndoRedoStacks();
+    doc.setModified(false);
+    venster.editor()->moveCursor(QTextCursor::Start);
+    venster.setWindowTitle(QStringLiteral("Commentaar - RVF texteditor"));
 }
 
 void bewaarGidsCommentaar(Trichviewform& venster, tstartplanning& gids) {
@@ -168,8 +178,16 @@ void gidsCommentaarBewerken(QWidget* eigenaar, tstartplanning& gids) {
     const QColor vorige = acties.standaardAchtergrond();
     acties.zetStandaardAchtergrond(QColor(255, 255, 255));
     Trichviewform& venster = commentaarVenster(eigenaar);
+    toonGidsCommentaar(venster, gids);
+    // Any change counts, also one the window's own save command wrote to a file meanwhile.
+    bool veranderd = false;
+    const QMetaObject::Connection wacht =
+        QObject::connect(venster.editor()->document(), &QTextDocument::contentsChanged,
+                         [&veranderd] { veranderd = true; });
     venster.toonModaal();
-    bewaarGidsCommentaar(venster, gids);
+    QObject::disconnect(wacht);
+    if (veranderd)
+        bewaarGidsCommentaar(venster, gids);
     acties.zetStandaardAchtergrond(vorige);
 }
 

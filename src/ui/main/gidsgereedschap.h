@@ -44,11 +44,13 @@ void zetBestandenAlleenLezen(const tstartplanning& gids, bool aan);
 bool einddatumKiezen(QWidget* eigenaar, tstartplanning& gids);
 /// The guide comment's window, made on first use and kept for the run (released with its owner).
 Trichviewform& commentaarVenster(QWidget* eigenaar);
+/// The window shows the guide's stored comment as its document ("Commentaar").
+void toonGidsCommentaar(Trichviewform& venster, const tstartplanning& gids);
 /// Writes the comment window's whole text into `gidsCommentaar` and marks the guide modified.
 void bewaarGidsCommentaar(Trichviewform& venster, tstartplanning& gids);
 /// "Commentaar": nothing for a guide entered from another guide; otherwise the comment window
-/// is shown modally (white as the background of new documents), and its text is written into
-/// the guide when it closes.
+/// shows the stored comment modally (white as the background of new documents), and when the
+/// author changed it the text is written into the guide when the window closes.
 void gidsCommentaarBewerken(QWidget* eigenaar, tstartplanning& gids);
 
 // ---- copy -------------------------------------------------------------------------------------

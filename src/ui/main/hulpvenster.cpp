@@ -36,7 +36,7 @@ HulpVenster::HulpVenster(QWidget* ouder) : QDialog(ouder, Qt::Window) {
     resize(maat);
 }
 
-HulpVenster& toonHandleiding(QWidget* eigenaar) {
+HulpVenster& toonHandleiding(QWidget* eigenaar, const QString& onderwerp) {
     auto* venster = eigenaar
                         ? eigenaar->findChild<HulpVenster*>(QString(), Qt::FindDirectChildrenOnly)
                         : nullptr;
@@ -45,6 +45,10 @@ HulpVenster& toonHandleiding(QWidget* eigenaar) {
         if (eigenaar)
             venster->move(eigenaar->geometry().center() - venster->rect().center());
     }
+    if (onderwerp.isEmpty())
+        venster->browser()->setSource(QUrl(HulpVenster::bron));
+    else
+        venster->browser()->setSource(QUrl(HulpVenster::bron + QLatin1Char('#') + onderwerp));
     venster->show();
     venster->raise();
     venster->activateWindow();

@@ -24,7 +24,8 @@ private:
     QTextBrowser* browser_;
 };
 
-/// Shows the manual's window beside the owner (created the first time), non-modal.
-HulpVenster& toonHandleiding(QWidget* eigenaar);
+/// Shows the manual's window beside the owner (created the first time), non-modal, in front, at
+/// the section whose anchor is given (the beginning when none is).
+HulpVenster& toonHandleiding(QWidget* eigenaar, const QString& onderwerp = {});
 
 } // namespace kvp

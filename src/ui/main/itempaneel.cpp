@@ -7,6 +7,7 @@
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
+#include "platform/paden.h"
 #include "ui/editor/werkbalken.h"
 #include "ui/main/bestandveld.h"
 #include "ui/main/commentaareditor.h"
@@ -189,7 +190,8 @@ std::vector<ItemPaneel::Wijziging> ItemPaneel::openstaand() const {
     for (const Veldkoppeling& v : velden_) {
         if (!bewerkt_.contains(v.veld))
             continue;
-        const std::string tekst = toAnsi(v.veld->tekst());
+        // A host path typed or pasted ("/home/…") goes in as the guide's own form.
+        const std::string tekst = getyptNaarGids(v.veld->tekst());
         if (v.handler && item.*v.waarde != tekst)
             uit.push_back({v.stap, [w = v.waarde, tekst](titemvelden& i) { i.*w = tekst; }});
     }
@@ -233,6 +235,12 @@ void ItemPaneel::afsluitenstarter() {
     bewerkt_.clear();
     for (const Wijziging& w : wijzigingen)
         document_->wijzigItem(item_, w.stap, w.zet, w.markeert);
+    // The fields show what the item holds now (a typed host path in its stored form).
+    if (!wijzigingen.empty()) {
+        const QScopedValueRollback vullen(vulBezig, true);
+        for (const Veldkoppeling& v : velden_)
+            v.veld->zetTekst(fromAnsi(item_->*v.waarde));
+    }
 }
 
 // ---- handlers

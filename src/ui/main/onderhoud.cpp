@@ -4,12 +4,15 @@
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
+#include "platform/paden.h"
 #include "tools/bestandscontrole.h"
 #include "tools/bijwerken.h"
 #include "tools/zipbestand.h"
 #include "ui/main/tform5.h"
 #include "ui/main/tmaakzipform.h"
 #include "ui/main/voortgangvenster.h"
+
+#include <cctype>
 
 namespace kvp {
 
@@ -23,6 +26,24 @@ void toonInformatie(const QString& tekst) {
 void toonWaarschuwing(const QString& tekst) {
     dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
                               Dialogen::knopOk);
+}
+
+/// A report line as this desktop names files: every full name in it ("Z:\\les\\gids.kvp  Stap
+/// Z:\\les\\a.rtf"), which runs to two spaces or the end of the line, in the host's form.
+QString metHostNaam(const std::string& regel) {
+    QString uit;
+    std::size_t gedaan = 0;
+    for (std::size_t p = regel.find(":\\"); p != std::string::npos; p = regel.find(":\\", p + 1)) {
+        const std::size_t begin = p - 1;
+        if (p == 0 || begin < gedaan || !std::isalpha(static_cast<unsigned char>(regel[begin])) ||
+            (begin > 0 && regel[begin - 1] != ' '))
+            continue;
+        const std::size_t eind = std::min(regel.find("  ", p), regel.size());
+        uit += fromAnsi(regel.substr(gedaan, begin - gedaan)) +
+               toonNaam(regel.substr(begin, eind - begin));
+        gedaan = eind;
+    }
+    return uit + fromAnsi(regel.substr(gedaan));
 }
 
 /// Message texts of the model mark a line break with "\r".
@@ -49,7 +70,7 @@ Controleuitslag voerBestandscontroleUit(const tstartplanning& gids, TForm5& resu
     }
     QStringList lijnen;
     for (const std::string& r : regels)
-        lijnen << fromAnsi(r);
+        lijnen << metHostNaam(r);
     resultaten.toonRegels(lijnen);
     return Controleuitslag::fouten;
 }
@@ -63,7 +84,11 @@ bool vraagZipDoorgaan() {
 }
 
 void toonZipDialoog(const tstartplanning& gids, QWidget* ouder) {
-    const std::vector<tverzameld> verzameling = verzamelbestanden(gids);
+    std::vector<tverzameld> verzameling;
+    {
+        Wachtcursor wacht;
+        verzameling = verzamelPakket(gids, toonWaarschuwing);
+    }
     Tmaakzipform dialoog(verzameling, pakketNaam(gids), ouder);
     dialoog.exec();
 }

@@ -4,7 +4,9 @@
 
 #include <QDateEdit>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -23,10 +25,13 @@ Teinddatumform::Teinddatumform(QWidget* ouder) : QDialog(ouder) {
 
     picker_ = new QDateEdit(this);
     picker_->setObjectName(QStringLiteral("DateTimePicker1"));
+    // The calendar and the month names in Dutch, whatever the desktop's language.
+    picker_->setLocale(QLocale(QLocale::Dutch, QLocale::Netherlands));
     picker_->setCalendarPopup(true);
     picker_->setDisplayFormat(QStringLiteral("d-M-yyyy"));
     picker_->setMinimumDate(QDate(1900, 1, 1));
     picker_->setMaximumDate(QDate(9999, 12, 31));
+    picker_->installEventFilter(this);
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("OKBtn"));
@@ -58,6 +63,25 @@ void Teinddatumform::zetDatum(const QDate& datum) {
 
 QDate Teinddatumform::datum() const {
     return picker_->date();
+}
+
+bool Teinddatumform::eventFilter(QObject* object, QEvent* event) {
+    // A date typed over the whole field ("21-12-2026") fills it from its first part on: the
+    // field by itself takes the first digits as a change of the part the cursor is in.
+    if (object == picker_ && event->type() == QEvent::KeyPress) {
+        const QString tekst = static_cast<QKeyEvent*>(event)->text();
+        const QLineEdit* regel = picker_->findChild<QLineEdit*>();
+        if (tekst.isEmpty() || !regel)
+            return QDialog::eventFilter(object, event);
+        if (tekst.at(0).isDigit() && regel->hasSelectedText() &&
+            regel->selectedText() == regel->text())
+            picker_->setSelectedSection(QDateTimeEdit::DaySection);
+        // A full day or month moves on to the next part by itself; the dash typed after it is
+        // then the same step, not one more.
+        if (tekst == QLatin1String("-") && regel->hasSelectedText())
+            return true;
+    }
+    return QDialog::eventFilter(object, event);
 }
 
 } // namespace kvp

@@ -17,6 +17,9 @@ public:
     QDate datum() const;
     QDateEdit* DateTimePicker1() const { return picker_; }
 
+protected:
+    bool eventFilter(QObject* object, QEvent* event) override;
+
 private:
     QDateEdit* picker_;
 };

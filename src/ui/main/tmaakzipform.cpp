@@ -4,6 +4,7 @@
 #include "platform/datumtijd.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
+#include "platform/paden.h"
 #include "tools/zipbestand.h"
 #include "ui/main/voortgangvenster.h"
 
@@ -79,12 +80,13 @@ Tmaakzipform::Tmaakzipform(const std::vector<tverzameld>& verzameling, const std
 }
 
 void Tmaakzipform::vul() {
-    const QLocale taal = QLocale::system();
+    // The program's language (Dutch), as every date it shows.
+    const QLocale taal;
     for (std::size_t i : zipVolgorde(verzameling_)) {
         const tbestand& b = verzameling_[i].bestand;
         auto* rij = new QTreeWidgetItem(listView1_);
         rij->setText(0, fromAnsi(b.bestand));
-        rij->setText(1, fromAnsi(b.pad));
+        rij->setText(1, toonNaam(b.pad));
         const QDateTime moment = vanDatumTijd(b.datum);
         rij->setText(2, moment.isValid() ? taal.toString(moment.date(), QLocale::ShortFormat)
                                          : QString());
@@ -95,8 +97,14 @@ void Tmaakzipform::vul() {
         rij->setCheckState(0, standaardAangevinkt(b) ? Qt::Checked : Qt::Unchecked);
         rij->setData(0, entryRol, qulonglong(i));
     }
+    // The date and size columns are as wide as what they hold, the name columns share the rest.
+    for (int k : {2, 3}) {
+        const int eerst = listView1_->columnWidth(k);
+        listView1_->resizeColumnToContents(k);
+        listView1_->setColumnWidth(k, qMax(eerst, listView1_->columnWidth(k) + 12));
+    }
     label1_->setText(
-        QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(fromAnsi(pakket_)));
+        QStringLiteral("Het Zip bestand %1 zal worden aangemaakt.").arg(toonNaam(pakket_)));
 }
 
 std::vector<const tverzameld*> Tmaakzipform::aangevinkt() const {
@@ -114,7 +122,7 @@ void Tmaakzipform::OKBtnClick() {
     const std::vector<const tverzameld*> bestanden = aangevinkt();
     try {
         VoortgangVenster venster(this, windowTitle(),
-                                 QStringLiteral("Bestanden inpakken in %1").arg(fromAnsi(pakket_)));
+                                 QStringLiteral("Bestanden inpakken in %1").arg(toonNaam(pakket_)));
         Wachtcursor wacht;
         aantal_ = maakZipbestand(pakket_, bestanden, venster.voortgang());
     } catch (const AfgebrokenFout&) {

@@ -3,10 +3,12 @@
 #include "core/gidsbestand.h"
 #include "core/gidsdocument.h"
 #include "core/padregels.h"
+#include "launch/itemstarten.h"
 #include "platform/ansi.h"
 #include "platform/dialogen.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "platform/starter.h"
 #include "settings/instellingen.h"
 #include "settings/opstart.h"
 #include "ui/look/analoogklok.h"
@@ -100,13 +102,15 @@ void TstarterForm::volgDocument() {
     connect(&d, &GidsDocument::itemGewijzigd, this, &TstarterForm::volgItem);
     connect(&d, &GidsDocument::nietBewaardGewijzigd, this, &TstarterForm::werkBewaardBij);
     connect(paneel_, &ItemPaneel::bewerkt, this, &TstarterForm::werkBewaardBij);
+    // A document or web page the desktop could not open after all: the same notice as a program
+    // that could not be started.
+    connect(&openMeldingen(), &OpenMeldingen::nietGeopend, this,
+            [this](const QString& naam) { toonStartmelding(meldingNietGeopend(toAnsi(naam))); });
 }
 
 TForm2& TstarterForm::vormgevingDialoog() {
-    if (!form2_) {
+    if (!form2_)
         form2_ = new TForm2(this);
-        form2_->zetHelp([this] { commandos_->Help2Click(); });
-    }
     return *form2_;
 }
 
@@ -232,6 +236,7 @@ void TstarterForm::starteerstekeer() {
     toonMenubalk(menuTonen);
     paneel_->rvfactiveren(gids().boomKleur);
     const OpstartBesluit besluit = beslisOpstart(argumenten_);
+    verlopenGidsenOpenen = besluit.maakModus;
     switch (besluit.gids) {
     case OpstartBesluit::Gids::bestand:
     case OpstartBesluit::Gids::webadres:
@@ -253,6 +258,7 @@ void TstarterForm::starteerstekeer() {
         break;
     }
     richtModusIn(besluit.maakModus);
+    zetPopupRechten();
     // From here on the window follows every guide that takes the place of this one.
     volgt_ = true;
 }
@@ -362,6 +368,7 @@ void TstarterForm::volgNieuweGids() {
             boom2->setCurrentItem(boom2->topLevelItem(0));
     }
     prepareform();
+    zetPopupRechten();
     paintagain();
     werkBewaardBij();
 }
@@ -371,6 +378,7 @@ void TstarterForm::volgVelden() {
     FormResize();
     if (rechtenGetoond_)
         toonrechten();
+    zetPopupRechten();
 }
 
 void TstarterForm::volgItem(tstarter* item) {

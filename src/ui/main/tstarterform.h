@@ -224,6 +224,8 @@ private:
     /// "Titels en vormgeving" from the menu and the authoring page's button.
     void zetVormgevingBewerkbaar(bool bewerkbaar);
     void zetLogboekVinkjes();
+    /// The look pop-ups follow the guide's restriction flags.
+    void zetPopupRechten();
     void naSplitter();
     /// A dragged splitter: the student page's sizes as one step of the guide.
     void bewaarIndeling();
@@ -238,6 +240,8 @@ private:
     bool volgt_ = false;
     /// The governed controls show the guide's restrictions (toonrechten, until rechtenuit).
     bool rechtenGetoond_ = false;
+    /// The limits were switched off ("Beperkingen actief" unticked): nothing is locked.
+    bool rechtenVrij_ = false;
     bool maakModus_ = true;
     bool boomOpbouw_ = false;
     bool netNogDicht_ = true;

@@ -37,7 +37,8 @@ QSize TstarterForm::paginaMaat() const {
 }
 
 void TstarterForm::toonStartmelding(const QString& tekst) {
-    startMelding(student_).toon(tekst);
+    // Over the page that shows, so the author sees it on the authoring page too.
+    startMelding(notebook1_->currentWidget()).toon(tekst);
 }
 
 bool TstarterForm::studentpaginaToont() const {

@@ -49,14 +49,27 @@ void zetRij(TstarterForm& venster, const RechtKoppeling& rij, bool toegestaan) {
 
 } // namespace
 
+void TstarterForm::zetPopupRechten() {
+    // The header's and the titles' pop-ups change what "Titels en Vormgeving" changes: they are
+    // locked by the same flags, as that dialog is, unless the limits were switched off.
+    if (rechtenVrij_)
+        return;
+    for (const RechtKoppeling& rij : rechtenTabel)
+        if (rij.besturing.empty() && rij.recht != Recht::kopierenVanAndere)
+            for (Actie a : rij.acties)
+                actie(a)->setEnabled(heeftRecht(gids(), rij.recht));
+}
+
 void TstarterForm::toonrechten() {
     rechtenGetoond_ = true;
+    rechtenVrij_ = false;
     for (const RechtKoppeling& rij : rechtenTabel)
         zetRij(*this, rij, heeftRecht(gids(), rij.recht));
 }
 
 void TstarterForm::rechtenuit() {
     rechtenGetoond_ = false;
+    rechtenVrij_ = true;
     for (const RechtKoppeling& rij : rechtenTabel)
         zetRij(*this, rij, true);
 }

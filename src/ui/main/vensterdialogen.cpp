@@ -1,16 +1,20 @@
 #include "ui/main/vensterdialogen.h"
 
+#include "core/tstartplanning.h"
+
 #include "platform/ansi.h"
 #include "platform/paden.h"
+#include "ui/main/hulpvenster.h"
+#include "ui/main/lettertypevenster.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QColorDialog>
 #include <QDialogButtonBox>
+#include <QDir>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QFontMetrics>
 #include <QHash>
 #include <QLabel>
@@ -18,6 +22,7 @@
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
+#include <QStandardPaths>
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -237,6 +242,16 @@ bool VensterDialogen::invoerVenster(const QString& titel, const QString& prompt,
 // ---- file, colour, font and date dialogs
 // ----------------------------------------------------------
 
+std::string beginMapVan(const Dialogen::BestandVraag& vraag) {
+    if (!vraag.beginMap.isEmpty())
+        return toAnsi(vraag.beginMap);
+    // Not the program's own folder: the open guide's folder, else the user's documents.
+    if (huidigeGids && !huidigeGids->gidsMap.empty() && directoryExists(huidigeGids->gidsMap))
+        return huidigeGids->gidsMap;
+    const QString documenten = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return windowsPath(QDir(documenten).exists() ? documenten : QDir::homePath());
+}
+
 std::optional<QString> VensterDialogen::bestandsDialoog(const BestandVraag& vraag, bool bewaren) {
     QFileDialog dlg(QApplication::activeWindow(), vraag.titel);
     dlg.setAcceptMode(bewaren ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
@@ -247,8 +262,7 @@ std::optional<QString> VensterDialogen::bestandsDialoog(const BestandVraag& vraa
     if (!vraag.standaardExtensie.isEmpty())
         dlg.setDefaultSuffix(vraag.standaardExtensie);
 
-    const std::string begin = vraag.beginMap.isEmpty() ? currentFolder() : toAnsi(vraag.beginMap);
-    const QString beginHost = hostPath(begin);
+    const QString beginHost = hostPath(beginMapVan(vraag));
     if (!beginHost.isEmpty())
         dlg.setDirectory(beginHost);
     if (!vraag.voorgesteldeNaam.isEmpty()) {
@@ -283,14 +297,12 @@ std::optional<QColor> VensterDialogen::kiesKleur(const QColor& begin) {
 
 std::optional<QFont> VensterDialogen::kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                                      QColor* kleur) {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, begin, QApplication::activeWindow());
-    if (!ok)
+    LettertypeVenster venster(begin, kleurBegin, QApplication::activeWindow());
+    if (venster.exec() != QDialog::Accepted)
         return std::nullopt;
-    // Qt's font dialog has no colour choice; the colour stays as it was.
     if (kleur)
-        *kleur = kleurBegin;
-    return f;
+        *kleur = venster.kleur();
+    return venster.lettertype();
 }
 
 std::optional<QDate> VensterDialogen::kiesDatum(const QDate& begin) {
@@ -321,6 +333,15 @@ void VensterDialogen::wachtcursor(bool aan) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
     else
         QApplication::restoreOverrideCursor();
+}
+
+void VensterDialogen::toonHulp(const QString& onderwerp) {
+    // The manual belongs to the dialog that asks for it while one is open: a window of the main
+    // window would open behind the dialog and stay blocked by it.
+    QWidget* eigenaar = QApplication::activeModalWidget();
+    if (!eigenaar)
+        eigenaar = QApplication::activeWindow();
+    toonHandleiding(eigenaar, onderwerp);
 }
 
 bool VensterDialogen::langWerk(const QString& tekst,

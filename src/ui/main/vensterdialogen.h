@@ -8,6 +8,7 @@
 #include <QDialog>
 #include <QMessageBox>
 #include <memory>
+#include <string>
 
 class QLabel;
 class QLineEdit;
@@ -46,6 +47,10 @@ std::unique_ptr<QMessageBox> maakBerichtVenster(const QString& tekst, const QStr
                                                 Dialogen::Soort soort, int knoppen,
                                                 const QString& details = {});
 
+/// The folder a file dialog starts in: the one asked for; else the open guide's folder; else the
+/// user's documents (never the program's own folder).
+std::string beginMapVan(const Dialogen::BestandVraag& vraag);
+
 class VensterDialogen final : public Dialogen {
 public:
     int berichtVenster(const QString& tekst, const QString& titel, Soort soort,
@@ -59,6 +64,7 @@ public:
     std::optional<QFont> kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                         QColor* kleur) override;
     std::optional<QDate> kiesDatum(const QDate& begin) override;
+    void toonHulp(const QString& onderwerp) override;
     void piep() override;
     void wachtcursor(bool aan) override;
     /// The work runs on a thread of its own while a modal progress dialog with "Annuleren"

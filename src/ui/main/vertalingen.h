@@ -6,7 +6,8 @@ class QTranslator;
 
 namespace kvp {
 
-/// Loads Qt's Dutch translations (qtbase_nl from Qt's translations folder) and installs them in
+/// Makes Dutch the program's locale (dates, month names, numbers) and loads Qt's Dutch
+/// translations (qtbase_nl from Qt's translations folder), installing them in
 /// the application. Returns the translator (owned by the application), nullptr when the
 /// translations are not installed; the dialogs then stay in English.
 QTranslator* laadQtVertalingen();
