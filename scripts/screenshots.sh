@@ -11,6 +11,10 @@
 #                    "Einddatum", "Kopieer vanuit andere kolverpad" and the file check's report
 #   snelkoppeling-*  the message after "Snelkoppeling maken" (on the desktop of a scratch HOME)
 #   bewerken-*       the menu "Bewerken" after a move of an item, naming the step to undo
+#   kalender-*, lettertype-*, updateadres-*, tellox-*, zip-*, verlopen-*   "Einddatum" with its
+#                    calendar open, the font dialog "Lettertype", "Update adres", the property
+#                    panel of a Tellox item, "Zipbestand maken" of a linked guide, and the
+#                    author's warning for an expired guide
 #   paneel/paneel-<kind>-*   the property panel for every item kind, and paneel/editorvenster
 #                    the RVF editor window with a formatted document (taken by the two
 #                    screen tests, run here on the virtual display)
@@ -55,9 +59,18 @@ for maat in 1280x800 800x600; do
   afdruk "$maat" relatief "$uit/relatief-$maat.png" ZEVANT "$gids"
   afdruk "$maat" aanpassen "$uit/aanpassen-$maat.png" ZEVANT "$gids"
   afdruk "$maat" bewerken "$uit/bewerken-$maat.png" ZEVANT "$gids"
-  for pagina in overzicht overzichtvenster fontachtergrond einddatum kopieer controle; do
+  for pagina in overzicht overzichtvenster fontachtergrond einddatum kalender kopieer controle \
+    lettertype updateadres tellox; do
     afdruk "$maat" "$pagina" "$uit/$pagina-$maat.png" ZEVANT "$gids"
   done
+  # The package of a linked guide of the demo (whose items need no base program), and the
+  # warning an author gets when a guide has expired (a copy whose end date is in the past).
+  genest="$(dirname "$gids")/verdieping/genest1.kvp"
+  [ -f "$genest" ] && afdruk "$maat" zip "$uit/zip-$maat.png" ZEVANT "$genest"
+  verlopen=$(mktemp -d)
+  python3 scripts/verlopen.py "$gids" "$verlopen/verlopen.kvp" &&
+    afdruk "$maat" melding "$uit/verlopen-$maat.png" ZEVANT "$verlopen/verlopen.kvp"
+  rm -rf "$verlopen"
   thuis=$(mktemp -d)
   HOME="$thuis" XDG_DATA_HOME="$thuis/.local/share" XDG_CONFIG_HOME="$thuis/.config" \
     afdruk "$maat" snelkoppeling "$uit/snelkoppeling-$maat.png" ZEVANT "$gids"

@@ -10,12 +10,19 @@
 // "kopieer" ("Kopieer vanuit andere kolverpad"), "controle" ("Resultaten controle", the file
 // check's report); "overzichtvenster" answers "Overzicht maken" with
 // OK and shows the overview in the editor window; "bewerken" moves the selected item down and
-// shows the menu "Bewerken" naming that step, the title marked as unsaved (the whole screen).
+// shows the menu "Bewerken" naming that step, the title marked as unsaved (the whole screen);
+// "lettertype" ("Font titel": the font dialog), "zip" ("Zipbestand maken"), "updateadres"
+// ("Update adres"), "kalender" ("Einddatum" with its calendar open); "melding" saves the message
+// that start-up shows (an expired guide's); "tellox" selects the first Tellox item and shows the
+// authoring page with its properties.
 
+#include "core/tstarter.h"
 #include "platform/internet.h"
 #include "ui/editor/richviewacties.h"
 #include "ui/look/analoogklok.h"
 #include "ui/main/gidscommandos.h"
+#include "ui/main/itemboom.h"
+#include "ui/main/itempaneel.h"
 #include "ui/main/kopbalk.h"
 #include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
@@ -24,14 +31,20 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDateTimeEdit>
 #include <QDialog>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
 #include <QProgressDialog>
 #include <QPushButton>
 #include <QScreen>
 #include <QStackedWidget>
 #include <QTabBar>
 #include <QTimer>
+#include <QTreeWidget>
+#include <QTreeWidgetItemIterator>
 #include <optional>
 
 namespace {
@@ -50,23 +63,35 @@ std::optional<kvp::Actie> dialoogActie(const QString& pagina) {
         return kvp::Actie::Overzichtmaken1;
     if (pagina == QLatin1String("fontachtergrond"))
         return kvp::Actie::Aanpassenfontenachtergrond1;
-    if (pagina == QLatin1String("einddatum"))
+    if (pagina == QLatin1String("einddatum") || pagina == QLatin1String("kalender"))
         return kvp::Actie::Eindatum1;
     if (pagina == QLatin1String("kopieer"))
         return kvp::Actie::Kopieervanafanderekolverpad1;
     if (pagina == QLatin1String("controle"))
         return kvp::Actie::Test1;
+    if (pagina == QLatin1String("lettertype"))
+        return kvp::Actie::Fonttitel1;
+    if (pagina == QLatin1String("zip"))
+        return kvp::Actie::Zipbestandmaken1;
+    if (pagina == QLatin1String("updateadres"))
+        return kvp::Actie::Updateadres1;
     return std::nullopt;
 }
 
-/// Opens a dialog from the menu and saves it once it shows, then ends the program. With
-/// `verder` the dialog is answered with OK and the window it leads to is saved instead.
-void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::Actie actie,
-                       bool verder = false) {
-    QTimer::singleShot(400, &venster, [&venster, bestand, actie, verder] {
+/// Opens a dialog from the menu (or, without an item, waits for one that start-up shows) and
+/// saves it once it shows, then ends the program. With `verder` the dialog is answered with OK
+/// and the window it leads to is saved instead.
+void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand,
+                       std::optional<kvp::Actie> actie, bool verder = false,
+                       bool kalender = false) {
+    QTimer::singleShot(400, &venster, [&venster, bestand, actie, verder, kalender] {
         if (verder) {
             QTimer::singleShot(400, &venster, [bestand] {
-                if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                // A question is answered with its default button, a dialog with OK.
+                if (auto* vraag = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                    vraag && vraag->defaultButton())
+                    vraag->defaultButton()->click();
+                else if (auto* dialoog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
                     dialoog->accept();
                 // Runs inside the next window's own event loop.
                 QTimer::singleShot(1200, qApp, [bestand] {
@@ -77,35 +102,68 @@ void maakDialoogafdruk(kvp::TstarterForm& venster, const QString& bestand, kvp::
                     QApplication::exit(gelukt ? 0 : 1);
                 });
             });
-            venster.actie(actie)->trigger();
+            venster.actie(*actie)->trigger();
             return;
         }
         // Runs inside the dialog's own event loop. A command that works first (the file check)
         // shows a progress window before its dialog: that one is passed by.
         auto* wacht = new QTimer(&venster);
         wacht->setInterval(100);
-        QObject::connect(wacht, &QTimer::timeout, &venster, [bestand, wacht, tikken = 0]() mutable {
-            QWidget* dialoog = QApplication::activeModalWidget();
-            // Half a second to settle; after half a minute without the dialog it gives up.
-            ++tikken;
-            const bool klaar = dialoog && !qobject_cast<QProgressDialog*>(dialoog) && tikken > 4;
-            if (!klaar && tikken < 300)
-                return;
-            wacht->stop();
-            const bool gelukt = klaar && dialoog->grab().save(bestand);
-            if (dialoog)
-                dialoog->close();
-            QApplication::exit(gelukt ? 0 : 1);
-        });
+        QObject::connect(
+            wacht, &QTimer::timeout, &venster, [bestand, wacht, kalender, tikken = 0]() mutable {
+                QWidget* dialoog = QApplication::activeModalWidget();
+                // Half a second to settle; after half a minute without the dialog it gives up.
+                ++tikken;
+                // With `kalender` the date field's calendar is opened first (a click on its
+                // arrow).
+                if (kalender && dialoog && tikken == 3)
+                    if (auto* datum = dialoog->findChild<QDateTimeEdit*>()) {
+                        const QPointF pijl(datum->width() - 8, datum->height() / 2);
+                        QMouseEvent druk(QEvent::MouseButtonPress, pijl, datum->mapToGlobal(pijl),
+                                         Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+                        QApplication::sendEvent(datum, &druk);
+                    }
+                const bool klaar =
+                    dialoog && !qobject_cast<QProgressDialog*>(dialoog) && tikken > 4;
+                if (!klaar && tikken < 300)
+                    return;
+                wacht->stop();
+                QScreen* scherm = dialoog ? dialoog->screen() : nullptr;
+                const bool gelukt =
+                    klaar &&
+                    (kalender && scherm ? scherm->grabWindow(0) : dialoog->grab()).save(bestand);
+                if (dialoog)
+                    dialoog->close();
+                QApplication::exit(gelukt ? 0 : 1);
+            });
         wacht->start();
-        venster.actie(actie)->trigger();
+        if (actie)
+            venster.actie(*actie)->trigger();
     });
+}
+
+/// Selects the first item of the tree that starts Tellox, so the panel shows its page.
+void kiesEersteTelloxItem(kvp::TstarterForm& venster) {
+    QTreeWidget* boom = venster.treeView1();
+    boom->expandAll();
+    for (QTreeWidgetItemIterator i(boom); *i; ++i) {
+        boom->setCurrentItem(*i);
+        if (venster.itemPaneel()->comboBox4()->currentIndex() == kvp::soortTellox)
+            return;
+    }
 }
 
 /// Saves the window after it has settled, then ends the program.
 void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const QString& pagina) {
     if (const std::optional<kvp::Actie> actie = dialoogActie(pagina)) {
-        maakDialoogafdruk(venster, bestand, *actie, pagina == QLatin1String("overzichtvenster"));
+        maakDialoogafdruk(venster, bestand, *actie,
+                          pagina == QLatin1String("overzichtvenster") ||
+                              pagina == QLatin1String("zip"),
+                          pagina == QLatin1String("kalender"));
+        return;
+    }
+    if (pagina == QLatin1String("melding")) {
+        maakDialoogafdruk(venster, bestand, std::nullopt);
         return;
     }
     QTimer::singleShot(400, &venster, [&venster, bestand, pagina] {
@@ -115,6 +173,8 @@ void maakSchermafdruk(kvp::TstarterForm& venster, const QString& bestand, const 
             venster.tabSet1()->setCurrentIndex(1);
         else if (pagina == QLatin1String("voor"))
             venster.toonVoorpagina();
+        else if (pagina == QLatin1String("tellox"))
+            kiesEersteTelloxItem(venster);
         const bool menu = pagina == QLatin1String("bewerken");
         if (menu) {
             if (auto* omlaag = venster.findChild<QPushButton*>(QStringLiteral("SpeedButton3")))

@@ -147,6 +147,25 @@ private slots:
         QCOMPARE(v.tekst(), QStringLiteral("nieuw"));
     }
 
+    void langePromptPastInHetVenster() {
+        // The update address prompt is wider than the standard box: the box grows, the whole
+        // prompt shows, the field takes the width and the buttons stay centred.
+        InvoerVenster v(
+            QStringLiteral("Update adres"),
+            QStringLiteral("www adres (bijvoorbeeld www.mijnschool.nl/kolverpad/updates)"),
+            QString());
+        auto* label = v.findChild<QLabel*>(QStringLiteral("Prompt"));
+        QVERIFY(label->width() >= label->sizeHint().width());
+        QVERIFY(label->geometry().right() < v.width());
+        auto* edit = v.findChild<QLineEdit*>(QStringLiteral("Edit"));
+        QCOMPARE(edit->x() + edit->width() + edit->x(), v.width());
+        auto* ok = v.findChild<QPushButton*>(QStringLiteral("OK"));
+        auto* annuleer = v.findChild<QPushButton*>(QStringLiteral("Annuleer"));
+        const int links = ok->x(), rechts = v.width() - annuleer->geometry().right() - 1;
+        QVERIFY2(qAbs(links - rechts) <= 2,
+                 qPrintable(QStringLiteral("%1 %2").arg(links).arg(rechts)));
+    }
+
     void filters_data() {
         QTest::addColumn<QString>("windows");
         QTest::addColumn<QStringList>("qt");

@@ -16,8 +16,10 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QFontComboBox>
 #include <QGroupBox>
+#include <QLayout>
 #include <QScopedValueRollback>
 #include <QSignalBlocker>
 #include <QSpinBox>
@@ -60,6 +62,26 @@ ItemPaneel::ItemPaneel(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("ItemPa
     connect(commentaar_, &CommentaarEditor::verlaten, this, &ItemPaneel::legVast);
     // Panel12 is as wide as the kind box needs, never narrower than its design width.
     panel8_->zetMaat(panel12_, std::max(panel12Breedte, panel12_->sizeHint().width()));
+    notebook2_->installEventFilter(this);
+    connect(notebook2_, &QStackedWidget::currentChanged, this, &ItemPaneel::pasPaginaHoogteAan);
+}
+
+bool ItemPaneel::eventFilter(QObject* o, QEvent* e) {
+    if (o == notebook2_ && e->type() == QEvent::Resize)
+        pasPaginaHoogteAan();
+    return DokPaneel::eventFilter(o, e);
+}
+
+void ItemPaneel::pasPaginaHoogteAan() {
+    QWidget* pagina = notebook2_->currentWidget();
+    if (!pagina || !pagina->layout())
+        return;
+    QLayout* laag = pagina->layout();
+    const int nodig = laag->hasHeightForWidth() ? laag->totalHeightForWidth(notebook2_->width())
+                                                : laag->totalMinimumSize().height();
+    const int hoogte = std::max(panel8Hoogte, nodig);
+    if (hoogte != panel8_->height())
+        zetMaat(panel8_, hoogte);
 }
 
 DokPaneel* ItemPaneel::panel9() const {

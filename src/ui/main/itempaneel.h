@@ -154,6 +154,10 @@ private:
     std::vector<Wijziging> openstaand() const;
     /// An edit ended: what is pending goes into the item.
     void legVast();
+    /// Gives the properties strip the height the current page needs at its width (a narrow panel
+    /// puts fields below their labels), never less than its design height.
+    void pasPaginaHoogteAan();
+    bool eventFilter(QObject* o, QEvent* e) override;
 
     void maakPanel12();
     void maakPaginas();

@@ -12,8 +12,10 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -107,12 +109,16 @@ QLabel* kop(const QString& tekst, QWidget* ouder, bool vet = true) {
     return l;
 }
 
-QGridLayout* rooster(QWidget* ouder) {
-    auto* r = new QGridLayout(ouder);
+/// A page's rows of label and field. Where the panel is too narrow for both side by side, a
+/// field goes below its label, so no label is cut off and every field keeps a usable width.
+QFormLayout* rooster(QWidget* ouder) {
+    auto* r = new QFormLayout(ouder);
     r->setContentsMargins(8, 6, 8, 6);
     r->setHorizontalSpacing(6);
     r->setVerticalSpacing(3);
-    r->setColumnStretch(1, 1);
+    r->setRowWrapPolicy(QFormLayout::WrapLongRows);
+    r->setFieldGrowthPolicy(QFormLayout::AllNonFixedFieldsGrow);
+    r->setLabelAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     return r;
 }
 
@@ -144,6 +150,8 @@ void vulModules(QComboBox* combo, std::span<const StartModule> modules) {
 BestandVeld* ItemPaneel::maakVeld(const char* naam, std::string titemvelden::*waarde,
                                   const QString& stap, QWidget* ouder, bool handler) {
     auto* veld = new BestandVeld(instellingVan(naam), ouder);
+    // Room for a file name of a few words; a narrower panel puts the field below its label.
+    veld->setMinimumWidth(fontMetrics().horizontalAdvance(QLatin1Char('x')) * 26);
     velden_.push_back({veld, waarde, handler, stap});
     if (handler) {
         connect(veld, &BestandVeld::gewijzigd, this, [this, veld] { meldBewerkt(veld); });
@@ -239,17 +247,14 @@ QWidget* ItemPaneel::maakPagina(int index) {
     auto* laag = new QVBoxLayout(pagina);
     laag->setContentsMargins(4, 4, 4, 4);
     QWidget* vlak = pagina;
-    QGridLayout* r = nullptr;
-    int rij = 0;
+    QFormLayout* r = nullptr;
     // A labelled file field of the item: its edits are steps named after the label.
     const auto veld = [&](const char* naam, std::string titemvelden::*waarde, const char* tekst) {
         return maakVeld(naam, waarde, QString::fromLatin1(tekst).trimmed(), vlak);
     };
     const auto regel = [&](const char* tekst, QWidget* veld) {
         QLabel* l = label(QString::fromLatin1(tekst), vlak);
-        r->addWidget(l, rij, 0);
-        r->addWidget(veld, rij, 1);
-        ++rij;
+        r->addRow(l, veld);
         return l;
     };
     const auto groep = [&](const char* titel) {
@@ -283,15 +288,18 @@ QWidget* ItemPaneel::maakPagina(int index) {
         regel("Inifile", veld("initellox", &titemvelden::telloxIni, "Inifile"));
         regel("Ontop RVF-bestand",
               veld("TELLOXRTFbestand", &titemvelden::telloxOntop, "Ontop RVF-bestand"));
-        r->addWidget(veld("telloxrtf2bestand", &titemvelden::telloxOntop2, "Ontop RVF-bestand 2"),
-                     rij++, 1);
+        r->addRow(QString(),
+                  veld("telloxrtf2bestand", &titemvelden::telloxOntop2, "Ontop RVF-bestand 2"));
         regel("Ontop Lessen bestand",
               veld("Telloxlesbestand", &titemvelden::telloxLes, "Ontop Lessen bestand"));
         auto* qn = knop("Button3", QStringLiteral("QNTLX"), vlak);
         auto* bewaarQn = knop("Button2", QStringLiteral("Save QN-formaat"), vlak);
         bewaarQn->hide();
-        r->addWidget(qn, rij, 1, Qt::AlignLeft);
-        r->addWidget(bewaarQn, rij++, 1, Qt::AlignRight);
+        auto* knoppen = new QHBoxLayout;
+        knoppen->addWidget(qn);
+        knoppen->addStretch(1);
+        knoppen->addWidget(bewaarQn);
+        r->addRow(QString(), knoppen);
         connect(qn, &QPushButton::clicked, this, &ItemPaneel::Button2Click);
         connect(bewaarQn, &QPushButton::clicked, this, &ItemPaneel::Button2Click);
         break;
@@ -307,12 +315,15 @@ QWidget* ItemPaneel::maakPagina(int index) {
         regel("Inifile", veld("PXinifile", &titemvelden::plotrixIni, "Inifile"));
         regel("Ontop RVF-bestand",
               veld("PXRTFbestand", &titemvelden::plotrixOntop, "Ontop RVF-bestand"));
-        r->addWidget(veld("pxrtf2bestand", &titemvelden::plotrixOntop2, "Ontop RVF-bestand 2"),
-                     rij++, 1);
+        r->addRow(QString(),
+                  veld("pxrtf2bestand", &titemvelden::plotrixOntop2, "Ontop RVF-bestand 2"));
         regel("Ontop Lessen bestand",
               veld("pxlesbestand", &titemvelden::plotrixLes, "Ontop Lessen bestand"));
         auto* qn = knop("Button6", QStringLiteral("QNGRF"), vlak);
-        r->addWidget(qn, rij++, 1, Qt::AlignLeft);
+        auto* knoppen = new QHBoxLayout;
+        knoppen->addWidget(qn);
+        knoppen->addStretch(1);
+        r->addRow(QString(), knoppen);
         connect(qn, &QPushButton::clicked, this, &ItemPaneel::Button6Click);
         break;
     }

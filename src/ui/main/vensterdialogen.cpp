@@ -26,6 +26,7 @@
 #include <QThread>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <limits>
 
@@ -64,26 +65,32 @@ InvoerVenster::InvoerVenster(const QString& titel, const QString& prompt, const 
     prompt_->setObjectName(QStringLiteral("Prompt"));
     prompt_->move(x(8), y(8));
     prompt_->adjustSize();
+    // A prompt longer than the box widens it (up to the screen), so it shows whole.
+    int breedte = x(180);
+    if (const QScreen* scherm = QGuiApplication::primaryScreen())
+        breedte = std::clamp(prompt_->width() + x(16), breedte,
+                             std::max(breedte, scherm->availableGeometry().width() * 9 / 10));
+    const int extra = breedte - x(180);
 
     invoer_ = new QLineEdit(this);
     invoer_->setObjectName(QStringLiteral("Edit"));
     invoer_->setMaxLength(255);
     invoer_->setText(waarde);
     invoer_->selectAll();
-    invoer_->setGeometry(x(8), y(19), x(164), invoer_->sizeHint().height());
+    invoer_->setGeometry(x(8), y(19), x(164) + extra, invoer_->sizeHint().height());
 
     ok_ = new QPushButton(QStringLiteral("OK"), this);
     ok_->setObjectName(QStringLiteral("OK"));
     ok_->setDefault(true);
-    ok_->setGeometry(x(38), y(41), x(50), y(14));
+    ok_->setGeometry(x(38) + extra / 2, y(41), x(50), y(14));
     connect(ok_, &QPushButton::clicked, this, &QDialog::accept);
 
     annuleer_ = new QPushButton(QStringLiteral("Annuleer"), this);
     annuleer_->setObjectName(QStringLiteral("Annuleer"));
-    annuleer_->setGeometry(x(92), y(41), x(50), y(14));
+    annuleer_->setGeometry(x(92) + extra / 2, y(41), x(50), y(14));
     connect(annuleer_, &QPushButton::clicked, this, &QDialog::reject);
 
-    setFixedSize(x(180), y(63));
+    setFixedSize(breedte, y(63));
     if (const QScreen* scherm = QGuiApplication::primaryScreen()) {
         const QRect s = scherm->availableGeometry();
         move(s.center() - rect().center());
