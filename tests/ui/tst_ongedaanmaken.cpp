@@ -4,10 +4,13 @@
 // the commands that follow it; the undo keys undo text inside a text editor and the guide's steps
 // elsewhere; the guide a nested guide was entered from keeps its unsaved state through an update.
 
+#include "support/kleineschijf.h"
+#include "support/modaaldialoog.h"
 #include "support/scriptdialogen.h"
 #include "support/tijdelijkeschijven.h"
 #include "vensterhulp.h"
 
+#include "core/boomwandelingen.h"
 #include "core/gidsbestand.h"
 #include "core/gidsdocument.h"
 #include "ui/editor/rveditor.h"
@@ -17,10 +20,12 @@
 #include "ui/main/gidscommandos.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/studentpagina.h"
+#include "ui/main/vensterdialogen.h"
 
 #include <QAction>
 #include <QColor>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -40,11 +45,13 @@ Q_DECLARE_METATYPE(Bewerking)
 
 namespace {
 
-/// A window in author mode showing the fixture guide A(A1,A2),B(B1),C, saved as C:\g.kvp, with
-/// B selected.
-std::unique_ptr<TstarterForm> bewaardVenster() {
+/// A window in author mode showing the fixture guide A(A1,A2),B(B1),C (with what `vul` adds),
+/// saved as C:\g.kvp, with B selected.
+std::unique_ptr<TstarterForm> bewaardVenster(const std::function<void(tstartplanning&)>& vul = {}) {
     auto venster = maakVenster();
     std::unique_ptr<tstartplanning> g = maakBoomGids();
+    if (vul)
+        vul(*g);
     g->volledigPad = "C:\\g.kvp";
     g->bestandsnaam = g->volledigPad;
     schrijfgids(*g);
@@ -163,9 +170,76 @@ private slots:
         QVERIFY(!gevraagd);
     }
 
-    void getyptCommentaarOverleeftKopkleur() {
-        // A comment typed, then a header colour chosen from the header's pop-up without
-        // clicking elsewhere first: both are in the saved file.
+    // clang-format off
+    void getyptCommentaarOverleeftElkeOpdracht_data() {
+        QTest::addColumn<Bewerking>("opdracht");
+        QTest::newRow("kleur kop") << Bewerking([](TstarterForm& v, ScriptDialogen& d) {
+            d.antwoord(QColor(200, 0, 0));
+            v.actie(Actie::Kleurkop1)->trigger();
+        });
+        QTest::newRow("font titel") << Bewerking([](TstarterForm& v, ScriptDialogen& d) {
+            d.antwoord(QFont(QStringLiteral("DejaVu Serif"), 14));
+            v.actie(Actie::Fonttitel1)->trigger();
+        });
+        QTest::newRow("tekst titel") << Bewerking([](TstarterForm& v, ScriptDialogen& d) {
+            d.antwoord(QStringLiteral("Parabolen"));
+            v.actie(Actie::eksttitel1)->trigger();
+        });
+        QTest::newRow("toon klok") << Bewerking([](TstarterForm& v, ScriptDialogen&) {
+            v.actie(Actie::toonklok1)->trigger();
+        });
+        QTest::newRow("nieuw item") << Bewerking([](TstarterForm& v, ScriptDialogen& d) {
+            d.antwoord(QStringLiteral("N"));
+            v.findChild<QPushButton*>(QStringLiteral("BitBtn1"))->click();
+        });
+        QTest::newRow("item omlaag") << Bewerking([](TstarterForm& v, ScriptDialogen&) {
+            v.findChild<QPushButton*>(QStringLiteral("SpeedButton3"))->click();
+        });
+        QTest::newRow("ander item") << Bewerking([](TstarterForm& v, ScriptDialogen&) {
+            v.treeView1()->setCurrentItem(zoek(*v.treeView1(), QStringLiteral("A")));
+        });
+        QTest::newRow("leerlingpagina") << Bewerking([](TstarterForm& v, ScriptDialogen&) {
+            v.tabSet1()->setCurrentIndex(1);
+        });
+        QTest::newRow("update adres") << Bewerking([](TstarterForm& v, ScriptDialogen& d) {
+            d.antwoord(QStringLiteral("http://school.nl/g.zip"));
+            v.actie(Actie::Updateadres1)->trigger();
+        });
+        QTest::newRow("bewaar") << Bewerking([](TstarterForm&, ScriptDialogen&) {});
+    }
+    // clang-format on
+    void getyptCommentaarOverleeftElkeOpdracht() {
+        // A comment and a file name typed for B, then a window command without clicking
+        // elsewhere first, then Bewaar: both are in the saved file.
+        QFETCH(Bewerking, opdracht);
+        TijdelijkeSchijven schijven;
+        ScriptDialogen d;
+        auto venster = bewaardVenster();
+        paneel(*venster)
+            .veld(QStringLiteral("LMDFileOpenEdit3"))
+            ->edit()
+            ->setText(QStringLiteral("blad3.png"));
+        RvEditor* editor = paneel(*venster).commentaarEditor()->editor();
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("Lees eerst blad 3"));
+        opdracht(*venster, d);
+        venster->actie(Actie::Bewaar1)->trigger();
+        QVERIFY(!venster->nietBewaard());
+
+        GeopendeGids terug = openGids("C:\\g.kvp", {});
+        const tstarter* b = nullptr;
+        voorElkItem(*terug.gids->wortel, [&](const tstarter& it) {
+            if (it.naam == "B")
+                b = &it;
+        });
+        QVERIFY(b);
+        QVERIFY(b->heeftCommentaar);
+        QVERIFY(b->commentaar);
+        QVERIFY(b->commentaar->bytes.contains("Lees eerst blad 3"));
+        QCOMPARE(b->beeldGeluidBestand, std::string("blad3.png"));
+    }
+
+    void getyptCommentaarEenStapVoorDeKopkleur() {
         TijdelijkeSchijven schijven;
         ScriptDialogen d;
         auto venster = bewaardVenster();
@@ -178,15 +252,49 @@ private slots:
         QCOMPARE(stapel.count(), 2);
         QCOMPARE(stapel.text(0), QStringLiteral("Commentaar"));
         QCOMPARE(stapel.text(1), QStringLiteral("Kleur kop"));
-        venster->actie(Actie::Bewaar1)->trigger();
-        QVERIFY(!venster->nietBewaard());
+    }
 
-        GeopendeGids terug = openGids("C:\\g.kvp", {});
-        const tstarter* b = terug.gids->wortel->kinderen[1];
-        QVERIFY(b->heeftCommentaar);
-        QVERIFY(b->commentaar);
-        QVERIFY(b->commentaar->bytes.contains("Lees eerst blad 3"));
-        QCOMPARE(terug.gids->kopKleur, tkleur(0x0000C8));
+    void vensterZonderWijzigingLaatDeGidsGelijk_data() {
+        QTest::addColumn<int>("actie");
+        QTest::newRow("Titels en Vormgeving") << int(Actie::Plek1);
+        QTest::newRow("Beperking wijzigingsmogelijkheden")
+            << int(Actie::Beperkingwijzigmogelijkheden1);
+        QTest::newRow("Einddatum") << int(Actie::Eindatum1);
+        QTest::newRow("Update adres") << int(Actie::Updateadres1);
+        QTest::newRow("Tekst titel") << int(Actie::eksttitel1);
+        QTest::newRow("Tekst eerste regel") << int(Actie::teksteersteregel1);
+        QTest::newRow("Font titel") << int(Actie::Fonttitel1);
+        QTest::newRow("Font eerste regel") << int(Actie::Fonteersteregel1);
+        QTest::newRow("Commentaar") << int(Actie::Commentaar1);
+    }
+    void vensterZonderWijzigingLaatDeGidsGelijk() {
+        // Every window that shows what the guide stores, opened and left with OK (or closed)
+        // without a change: the saved file is byte for byte what it was.
+        QFETCH(int, actie);
+        TijdelijkeSchijven schijven;
+        VensterDialogen echte;
+        Dialogen* vorige = installeerDialogen(&echte);
+        auto venster = bewaardVenster([](tstartplanning& g) {
+            g.updateAdres = "http://school.nl/les";
+            g.gidsCommentaar = tRVF{"<html><body><p>Voor de <b>docent</b></p></body></html>"};
+            g.rechten[3] = true;
+        });
+        // Saved once by the window first: the window stores its layout with the guide.
+        venster->actie(Actie::Bewaar1)->trigger();
+        const QString bestand = schijven.schijf('C') + QStringLiteral("/g.kvp");
+        const QByteArray voor = inhoudVan(bestand);
+        QVERIFY(!voor.isEmpty());
+        BijModaal<QWidget> bij([](QWidget& w) {
+            if (auto* dialoog = qobject_cast<QDialog*>(&w))
+                dialoog->accept();
+            else
+                w.close();
+        });
+        venster->actie(Actie(actie))->trigger();
+        QVERIFY(bij.gezien);
+        venster->actie(Actie::Bewaar1)->trigger();
+        installeerDialogen(vorige);
+        QCOMPARE(inhoudVan(bestand), voor);
     }
 
     void ongedaanMakenToetsen() {
