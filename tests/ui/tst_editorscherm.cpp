@@ -1,8 +1,9 @@
 // The editor window with a formatted document, as a user sees it: the bands, ruler, editor and
 // status bar lie in order, and the document's headings, colours, list, table, picture, link and
-// page break are drawn. The picture of the window is written to $KVP_SCREENSHOT_DIR (else to
-// the build folder) as editorvenster.png.
+// page break are drawn. The picture of the window is written to $KVP_SCREENSHOT_DIR, when set, as
+// editorvenster.png.
 
+#include "support/afdrukmap.h"
 #include "ui/editor/invoegen.h"
 #include "ui/editor/liniaal.h"
 #include "ui/editor/richviewacties.h"
@@ -157,11 +158,7 @@ void TstEditorScherm::vensterMetOpgemaaktDocument() {
     QVERIFY(blauw);
     QVERIFY(zwart);
 
-    const QString map = qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR")
-                            ? qEnvironmentVariable("KVP_SCREENSHOT_DIR")
-                            : QStringLiteral(KVP_BINARY_DIR);
-    QDir().mkpath(map);
-    QVERIFY(beeld.save(QDir(map).filePath(QStringLiteral("editorvenster.png"))));
+    QVERIFY(kvp::test::bewaarAfdrukAls(beeld, QStringLiteral("editorvenster")));
 }
 
 QTEST_MAIN(TstEditorScherm)

@@ -1,9 +1,10 @@
 // The property panel as the author sees it: for every kind the authoring page is shown with
 // filled fields and a formatted comment, and the page's controls are checked to lie inside the
 // panel without covering each other; the tool bands fit beside each other's buttons. The pictures
-// are written to $KVP_SCREENSHOT_DIR (else the build folder) to look at. At 800 pixels wide the
+// are written to $KVP_SCREENSHOT_DIR, when set, to look at. At 800 pixels wide the
 // sixteen buttons of the narrow-screen rule are hidden first.
 
+#include "support/afdrukmap.h"
 #include "vensterhulp.h"
 
 #include "richtext/tekstdocument.h"
@@ -122,15 +123,8 @@ void controleerIndeling(QWidget* vlak, const QString& wat) {
     }
 }
 
-QString afdrukMap() {
-    return qEnvironmentVariableIsSet("KVP_SCREENSHOT_DIR")
-               ? qEnvironmentVariable("KVP_SCREENSHOT_DIR")
-               : QStringLiteral(KVP_BINARY_DIR);
-}
-
 bool beeldOpslaan(QWidget* w, const QString& naam) {
-    QDir().mkpath(afdrukMap());
-    return w->grab().save(QDir(afdrukMap()).filePath(naam + QStringLiteral(".png")));
+    return bewaarAfdrukAls(w->grab().toImage(), naam);
 }
 
 } // namespace
@@ -179,7 +173,6 @@ private slots:
         if (breedte == 800)
             paneel->verbergKnoppenVoorSmalScherm();
         venster->FormResize();
-        QDir().mkpath(afdrukMap());
 
         for (int s : soorten) {
             venster->treeView1()->setCurrentItem(
@@ -188,10 +181,8 @@ private slots:
             const QString wat = QStringLiteral("soort %1 op %2x%3").arg(s).arg(breedte).arg(hoogte);
             // The picture first, so that it can be looked at when a check below fails.
             const QImage beeld = venster->grab().toImage();
-            QVERIFY(beeld.save(
-                QDir(afdrukMap())
-                    .filePath(
-                        QStringLiteral("paneel-%1-%2x%3.png").arg(s).arg(breedte).arg(hoogte))));
+            QVERIFY(bewaarAfdrukAls(
+                beeld, QStringLiteral("paneel-%1-%2x%3").arg(s).arg(breedte).arg(hoogte)));
             QWidget* pagina = paneel->notebook2()->currentWidget();
             controleerIndeling(pagina, wat);
             controleerIndeling(paneel->panel12(), wat + QStringLiteral(" Panel12"));
