@@ -1,5 +1,7 @@
 #include "platform/dialogen.h"
 
+#include "platform/fout.h"
+
 namespace kvp {
 
 namespace {
@@ -30,6 +32,24 @@ Dialogen* huidige = &stil;
 } // namespace
 
 void Dialogen::toonHulp(const QString&) {}
+
+void toonInformatie(const QString& tekst) {
+    dialogen().berichtVenster(tekst, QStringLiteral("Informatie"), Dialogen::Soort::informatie,
+                              Dialogen::knopOk);
+}
+
+void toonWaarschuwing(const QString& tekst) {
+    dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
+                              Dialogen::knopOk);
+}
+
+void toonFout(const QString& tekst) {
+    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
+}
+
+void toonFout(const Fout& fout) {
+    dialogen().foutMelding(fout.melding(), fout.details());
+}
 
 void Dialogen::foutMelding(const QString& tekst, const QString&) {
     berichtVenster(tekst, QString(), Soort::fout, knopOk);

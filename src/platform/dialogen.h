@@ -84,6 +84,15 @@ Dialogen& dialogen();
 /// Installs an object; returns the one it replaces. The caller keeps ownership.
 Dialogen* installeerDialogen(Dialogen* nieuw);
 
+class Fout;
+
+/// The usual boxes with one OK button, through dialogen(): information, a warning, an error (a
+/// program error with its technical detail behind "Details").
+void toonInformatie(const QString& tekst);
+void toonWaarschuwing(const QString& tekst);
+void toonFout(const QString& tekst);
+void toonFout(const Fout& fout);
+
 /// Wait cursor for the lifetime of a scope.
 class Wachtcursor {
 public:

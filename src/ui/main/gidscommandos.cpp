@@ -29,15 +29,6 @@ namespace kvp {
 
 namespace {
 
-void toonFout(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-}
-
-/// An error with its technical side behind the box's details.
-void toonFout(const Fout& fout) {
-    dialogen().foutMelding(fout.melding(), fout.details());
-}
-
 // The locations dialog's two association check boxes: a registry that cannot be written is
 // reported and does not stop the locations from being saved.
 void registreerBestandstypen() {

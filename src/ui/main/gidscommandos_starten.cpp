@@ -12,15 +12,6 @@
 
 namespace kvp {
 
-namespace {
-
-void toonWaarschuwing(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
-                              Dialogen::knopOk);
-}
-
-} // namespace
-
 void GidsCommandos::TreeView2DblClick() {
     const tstartplanning& g = document_.gids();
     if (!g.gidsMap.empty()) {

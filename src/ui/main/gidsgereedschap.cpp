@@ -25,10 +25,6 @@ namespace kvp {
 
 namespace {
 
-void toonFoutmelding(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-}
-
 Melder berichtMelder() {
     return [](const QString& tekst) {
         dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"),
@@ -76,7 +72,7 @@ bool overzichtMaken(QWidget* eigenaar, const tstartplanning& gids) {
     try {
         venster = maakOverzichtVenster(eigenaar, gids, dlg.opties());
     } catch (const Fout& f) {
-        toonFoutmelding(f.melding());
+        toonFout(f.melding());
         return true;
     }
     venster->toonModaal();
@@ -115,7 +111,7 @@ bool aanpassenFontEnAchtergrond(QWidget* eigenaar, tstartplanning& gids) {
     try {
         pasTekstenAan(eigenaar, gids, dlg.opties(), dlg.tekstkleur(), begin);
     } catch (const Fout& f) {
-        toonFoutmelding(f.melding());
+        toonFout(f.melding());
     }
     return true;
 }
@@ -124,7 +120,7 @@ void zetBestandenAlleenLezen(const tstartplanning& gids, bool aan) {
     try {
         zetalleenlezen(gids, aan);
     } catch (const Fout& f) {
-        toonFoutmelding(f.melding());
+        toonFout(f.melding());
         return;
     }
     dialogen().berichtVenster(QStringLiteral("Klaar"), QString(), Dialogen::Soort::informatie,
@@ -207,7 +203,7 @@ std::optional<AndereGids> vraagAndereGids(QWidget* eigenaar, const tstartplannin
         GeopendeGids bron = openGids(toAnsi(dlg.bestand()), berichtMelder());
         return AndereGids{std::move(bron.gids), dlg.keuze()};
     } catch (const Fout& f) {
-        toonFoutmelding(f.melding());
+        toonFout(f.melding());
         return std::nullopt;
     }
 }

@@ -31,14 +31,6 @@ namespace kvp {
 
 namespace {
 
-void toonFout(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-}
-
-void toonFout(const Fout& fout) {
-    dialogen().foutMelding(fout.melding(), fout.details());
-}
-
 /// The kind an entry of ComboBox4 stands for: its index, except "Einde" which is 100.
 std::int32_t soortVanIndex(int index) {
     return index == ItemPaneel::eindeIndex ? std::int32_t(soortEinde) : std::int32_t(index);

@@ -18,16 +18,6 @@ namespace kvp {
 
 namespace {
 
-void toonInformatie(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QStringLiteral("Informatie"), Dialogen::Soort::informatie,
-                              Dialogen::knopOk);
-}
-
-void toonWaarschuwing(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
-                              Dialogen::knopOk);
-}
-
 /// A report line as this desktop names files: every full name in it ("Z:\\les\\gids.kvp  Stap
 /// Z:\\les\\a.rtf"), which runs to two spaces or the end of the line, in the host's form.
 QString metHostNaam(const std::string& regel) {

@@ -7,6 +7,7 @@
 #include "platform/starter.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
+#include "ui/main/kopbalk.h"
 #include "ui/main/startmelding.h"
 
 #include <QHelpEvent>
@@ -191,6 +192,30 @@ void StudentPagina::toonItem(QTreeWidgetItem* ingang, tstartplanning& g) {
         const int a = panel10->height() - label35->height() - label36->height();
         panel2->zetMaat(panel3, a > h + d ? h + d : panel10->height() - h);
     }
+}
+
+tindeling StudentPagina::leesIndeling(const KopBalk& kop) const {
+    tindeling uit;
+    uit.boomBreedte = panel10->width();
+    uit.margeLinks = paintBox4->width();
+    uit.onderCommentaarHoogte = paintBox8->height();
+    uit.commentaarBreedte = panel2->width();
+    uit.tussenruimte = paintBox10->width();
+    uit.margeOnder = paintBox1->height();
+    uit.margeBoven = paintBox6->height();
+    for (int i = 0; i < 3; ++i) {
+        uit.regelLinks[std::size_t(i)] = kop.regel(i)->x();
+        uit.regelBoven[std::size_t(i)] = kop.regel(i)->y();
+    }
+    return uit;
+}
+
+void StudentPagina::zetIndeling(const tindeling& indeling) {
+    zetMaat(paintBox4, indeling.margeLinks);
+    paintBox8Maat = indeling.onderCommentaarHoogte;
+    zetMaat(paintBox6, indeling.margeBoven);
+    zetMaat(paintBox1, indeling.margeOnder);
+    zetMaat(panel10, indeling.boomBreedte);
 }
 
 void StudentPagina::slaIndelingOp(tstarter* item, tstartplanning& g) {

@@ -8,6 +8,7 @@
 //   PaintBox6 top, Splitter2 top, PaintBox1 bottom, Splitter4 bottom, PaintBox4 left, Splitter1,
 //   Panel10 left, Splitter7, PaintBox10 left, Splitter9, Panel2 left, Splitter3, PaintBox2 fills.
 
+#include "core/indeling.h"
 #include "ui/main/dokpaneel.h"
 
 #include <QImage>
@@ -19,6 +20,7 @@ class QTreeWidgetItem;
 namespace kvp {
 
 class ItemBoom;
+class KopBalk;
 class tstarter;
 class tstartplanning;
 
@@ -57,6 +59,12 @@ public:
     void toonItem(QTreeWidgetItem* ingang, tstartplanning& gids);
     /// Stores the widths of the columns beside the tree in the item and the guide.
     void slaIndelingOp(tstarter* item, tstartplanning& gids);
+    /// The layout as the page shows it: its margins and columns, and where the header's three
+    /// lines stand.
+    tindeling leesIndeling(const KopBalk& kop) const;
+    /// Gives the page the layout's margins and tree width (the widths between the tree and the
+    /// comment belong to the item shown; the header lines are placed by the header).
+    void zetIndeling(const tindeling& indeling);
     /// The filler under the tree takes the room the tree's entries leave.
     void pasVulvlakAan();
 

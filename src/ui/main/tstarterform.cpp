@@ -42,19 +42,6 @@ namespace {
 
 const QString titelBasis = QStringLiteral("Kolverpad");
 
-/// Warnings shown while a guide is read.
-void toonWaarschuwing(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
-                              Dialogen::knopOk);
-}
-
-void toonFout(const QString& tekst) {
-    dialogen().berichtVenster(tekst, QString(), Dialogen::Soort::fout, Dialogen::knopOk);
-}
-
-void toonFout(const Fout& fout) {
-    dialogen().foutMelding(fout.melding(), fout.details());
-}
 } // namespace
 
 // ---- creating the window
@@ -536,29 +523,11 @@ void TstarterForm::prepform() {
 }
 
 tindeling TstarterForm::leesIndeling() const {
-    tindeling uit;
-    uit.boomBreedte = student_->panel10->width();
-    uit.margeLinks = student_->paintBox4->width();
-    uit.onderCommentaarHoogte = student_->paintBox8->height();
-    uit.commentaarBreedte = student_->panel2->width();
-    uit.tussenruimte = student_->paintBox10->width();
-    uit.margeOnder = student_->paintBox1->height();
-    uit.margeBoven = student_->paintBox6->height();
-    for (int i = 0; i < 3; ++i) {
-        uit.regelLinks[std::size_t(i)] = kop_->regel(i)->x();
-        uit.regelBoven[std::size_t(i)] = kop_->regel(i)->y();
-    }
-    return uit;
+    return student_->leesIndeling(*kop_);
 }
 
 void TstarterForm::zetIndeling(const tindeling& indeling) {
-    // The widths between the tree and the comment belong to the item shown (toonstarter2); the
-    // header lines are placed by toonkop, which may centre them.
-    student_->zetMaat(student_->paintBox4, indeling.margeLinks);
-    student_->paintBox8Maat = indeling.onderCommentaarHoogte;
-    student_->zetMaat(student_->paintBox6, indeling.margeBoven);
-    student_->zetMaat(student_->paintBox1, indeling.margeOnder);
-    student_->zetMaat(student_->panel10, indeling.boomBreedte);
+    student_->zetIndeling(indeling);
     if (auto* pagina = qobject_cast<DokPaneel*>(panel4_->parentWidget()))
         pagina->zetMaat(panel4_, indeling.boomBreedte);
 }
