@@ -37,6 +37,12 @@ BestandVeld::BestandVeld(const Instelling& instelling, QWidget* ouder)
     edit_->installEventFilter(this);
 }
 
+BestandVeld::~BestandVeld() {
+    edit_->disconnect(this);
+    knop_->disconnect(this);
+    edit_->removeEventFilter(this);
+}
+
 QString BestandVeld::tekst() const {
     return edit_->text();
 }

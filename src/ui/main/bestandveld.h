@@ -26,6 +26,9 @@ public:
     };
 
     explicit BestandVeld(const Instelling& instelling, QWidget* ouder = nullptr);
+    /// The edit leaves no signal behind: losing the focus while the window is destroyed ends
+    /// its editing after this object is gone.
+    ~BestandVeld() override;
 
     QString tekst() const;
     void zetTekst(const QString& tekst);
