@@ -326,7 +326,7 @@ private:
                 html += QLatin1String("</div>\n</details>\n</li>\n");
                 continue;
             }
-            html += QLatin1String("<ul>\n");
+            html += QLatin1String("<ul class=\"takken\">\n");
             stapel.push_back({nullptr, stap.diepte});
             kinderen(item, stap.diepte + 1);
         }

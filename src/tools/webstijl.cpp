@@ -18,9 +18,9 @@ main{max-width:62rem;margin:0 auto;padding:1rem}
 h1{font-size:1.5rem;margin:0;overflow-wrap:anywhere}
 .subtitel{margin:.25rem 0 0;font-style:italic}
 nav{margin:0 0 1rem}
-.boom,.boom ul{list-style:none;margin:0;padding:0}
+.boom,.takken{list-style:none;margin:0;padding:0}
 .boom{padding:.5rem;background:#fff;border-radius:6px;box-shadow:0 1px 3px rgba(0,0,0,.2)}
-.boom ul{margin-left:.6rem;padding-left:.8rem;border-left:2px solid rgba(0,0,0,.15)}
+.takken{margin-left:.6rem;padding-left:.8rem;border-left:2px solid rgba(0,0,0,.15)}
 .boom li{margin:.15rem 0}
 summary,.blad{display:block;padding:.45rem .5rem;min-height:2.25rem;border-radius:4px;
 overflow-wrap:anywhere}
@@ -36,6 +36,8 @@ summary:focus-visible,a:focus-visible{outline:3px solid #1565c0;outline-offset:2
 overflow-wrap:anywhere}
 .commentaar h3,.commentaar h4,.commentaar h5,.commentaar h6{margin:.4rem 0;font-size:1.05rem}
 .commentaar p{margin:.4rem 0}
+.commentaar ul,.commentaar ol{margin:.4rem 0;padding-left:1.4rem}
+.commentaar li{margin:0}
 .commentaar table{border-collapse:collapse;display:block;max-width:100%;overflow-x:auto}
 .commentaar td{border:1px solid #bbb;padding:.2rem .4rem}
 .midden{text-align:center}.rechts{text-align:right}.uitgevuld{text-align:justify}
@@ -47,7 +49,7 @@ audio{max-width:100%}
 a{color:#0b57a4}
 footer{text-align:center;font-size:.8rem;color:#444;padding:1rem}
 @media (max-width:480px){.kop{padding:.5rem}.kop img{max-height:56px}.regel1{font-size:1.25rem}
-main{padding:.5rem}.inhoud{padding-left:.6rem}.boom ul{margin-left:.3rem;padding-left:.5rem}}
+main{padding:.5rem}.inhoud{padding-left:.6rem}.takken{margin-left:.3rem;padding-left:.5rem}}
 )");
 }
 
