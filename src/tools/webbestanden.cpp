@@ -11,7 +11,9 @@
 #include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
+#include <algorithm>
 #include <filesystem>
+#include <optional>
 
 namespace kvp {
 

@@ -23,6 +23,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QUrl>
 #include <QXmlStreamReader>
 #include <QtTest>
 
@@ -112,6 +113,7 @@ private slots:
 
     void pakketManifest();
 
+    void allesUitDeMap();
     void demoInBrowser();
     void tidyZonderFouten();
 
@@ -615,6 +617,53 @@ void TstWebexport::pakketManifest() {
 }
 
 // ---- in a real browser, and tidy ----------------------------------------------------------
+
+void TstWebexport::allesUitDeMap() {
+    // What a page loads (style sheet, pictures, media, background) is a file of the site; what
+    // leaves the site is only a link the student follows.
+    const QString demo = QStringLiteral(KVP_BINARY_DIR "/demo/demo.kvp");
+    QVERIFY2(QFileInfo::exists(demo), "the demo guide of the build is missing");
+    const QString map = pad(QStringLiteral("demo"));
+    QCOMPARE(voerKvpUit({QStringLiteral("web"), demo, map}).code, 0);
+    static const QRegularExpression geladen(
+        QStringLiteral("<(?:img|audio|video|source)\\b[^>]*\\ssrc=\"([^\"]*)\"|"
+                       "<link\\b[^>]*\\shref=\"([^\"]*)\"|url\\(&quot;(.*?)&quot;\\)"));
+    static const QRegularExpression gevolgd(QStringLiteral("<a\\b[^>]*\\shref=\"([^\"]*)\""));
+    const QStringList paginas = QDir(map).entryList({QStringLiteral("*.html")}, QDir::Files);
+    QCOMPARE(paginas.size(), 3);
+    int bronnen = 0, links = 0;
+    for (const QString& p : paginas) {
+        const QString tekst = leesTekst(map + QLatin1Char('/') + p);
+        for (auto it = geladen.globalMatch(tekst); it.hasNext();) {
+            const QRegularExpressionMatch m = it.next();
+            const QString bron = m.captured(1) + m.captured(2) + m.captured(3);
+            QVERIFY2(QUrl(bron).isRelative() && !bron.startsWith(QLatin1Char('/')),
+                     qPrintable(bron));
+            QVERIFY2(QFileInfo(map + QLatin1Char('/') + QUrl::fromPercentEncoding(bron.toUtf8()))
+                         .isFile(),
+                     qPrintable(p + QStringLiteral(": ") + bron));
+            ++bronnen;
+        }
+        for (auto it = gevolgd.globalMatch(tekst); it.hasNext();) {
+            const QString doel =
+                it.next().captured(1).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            const QUrl url(doel);
+            if (url.isRelative())
+                QVERIFY2(QFileInfo(map + QLatin1Char('/') + url.path()).isFile(),
+                         qPrintable(p + QStringLiteral(": ") + doel));
+            else
+                QVERIFY2(url.scheme() == QLatin1String("https") ||
+                             url.scheme() == QLatin1String("http") ||
+                             url.scheme() == QLatin1String("mailto"),
+                         qPrintable(doel));
+            ++links;
+        }
+    }
+    // The demo's header pictures, backgrounds and its picture item; its documents and nested
+    // guides as links.
+    QVERIFY(bronnen >= 8);
+    QVERIFY(links >= 6);
+}
 
 void TstWebexport::demoInBrowser() {
     const QString chromium = QStandardPaths::findExecutable(QStringLiteral("chromium"));
