@@ -17,4 +17,5 @@ fi
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_bomen" "$data/items10k.kvp"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_overzicht" 10000
+QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_webexport" 10000
 "$bouw/bench/bench_zip"

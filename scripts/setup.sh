@@ -14,6 +14,7 @@ packages=(
   python3
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
   unzip zip curl
+  chromium tidy
 )
 
 # One dpkg query for the whole list: "<name> <status>" for every package dpkg knows.

@@ -55,6 +55,10 @@ void Dialogen::foutMelding(const QString& tekst, const QString&) {
     berichtVenster(tekst, QString(), Soort::fout, knopOk);
 }
 
+std::optional<QString> Dialogen::kiesMap(const QString&, const QString&) {
+    return std::nullopt;
+}
+
 bool Dialogen::langWerk(const QString&,
                         const std::function<void(const std::atomic<bool>& stoppen)>& werk) {
     const std::atomic<bool> nooit{false};

@@ -59,6 +59,9 @@ public:
     /// File dialogs; the answer is a full Windows path, nothing when cancelled.
     virtual std::optional<QString> openBestand(const BestandVraag& vraag) = 0;
     virtual std::optional<QString> bewaarBestand(const BestandVraag& vraag) = 0;
+    /// A folder dialog (the folder may be made in it); the answer is a full Windows path, nothing
+    /// when cancelled. `beginMap` is a Windows name and may be empty. The plain form cancels.
+    virtual std::optional<QString> kiesMap(const QString& titel, const QString& beginMap);
     virtual std::optional<QColor> kiesKleur(const QColor& begin) = 0;
     virtual std::optional<QFont> kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                                 QColor* kleur) = 0;

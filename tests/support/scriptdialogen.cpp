@@ -60,6 +60,12 @@ std::optional<QString> ScriptDialogen::bewaarBestand(const BestandVraag& vraag) 
     return a.isValid() ? std::optional<QString>(a.toString()) : std::nullopt;
 }
 
+std::optional<QString> ScriptDialogen::kiesMap(const QString& titel, const QString& beginMap) {
+    vragen.append({QStringLiteral("map"), beginMap, titel, 0, Soort::informatie, {}});
+    const QVariant a = volgende();
+    return a.isValid() ? std::optional<QString>(a.toString()) : std::nullopt;
+}
+
 std::optional<QColor> ScriptDialogen::kiesKleur(const QColor& begin) {
     vragen.append({QStringLiteral("kleur"), begin.name(), {}, 0, Soort::informatie, {}});
     const QVariant a = volgende();

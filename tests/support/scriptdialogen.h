@@ -13,8 +13,8 @@ namespace kvp::test {
 class ScriptDialogen : public Dialogen {
 public:
     struct Vraag {
-        QString
-            wat; ///< "bericht", "eenvoudig", "invoer", "open", "bewaar", "kleur", "font", "datum"
+        QString wat;   ///< "bericht", "eenvoudig", "invoer", "open", "bewaar", "map", "kleur",
+                       ///< "font", "datum"
         QString tekst; ///< message text, prompt, or proposed file name
         QString titel; ///< caption
         int knoppen = 0;
@@ -42,6 +42,8 @@ public:
     bool invoerVenster(const QString& titel, const QString& prompt, QString& waarde) override;
     std::optional<QString> openBestand(const BestandVraag& vraag) override;
     std::optional<QString> bewaarBestand(const BestandVraag& vraag) override;
+    /// Recorded as "map": the title, and the folder to start in as the proposed name.
+    std::optional<QString> kiesMap(const QString& titel, const QString& beginMap) override;
     std::optional<QColor> kiesKleur(const QColor& begin) override;
     std::optional<QFont> kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                         QColor* kleur) override;

@@ -780,8 +780,10 @@ private slots:
         QStringList bestand;
         for (QAction* a : venster->menuBar()->actions().first()->menu()->actions())
             bestand << (a->isSeparator() ? QStringLiteral("-") : a->text());
-        QCOMPARE(bestand, lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek", "-",
-                                 "Sluiten"}));
+        QCOMPARE(bestand,
+                 lijst({"Nieuw", "Open", "Bewaar", "Bewaar als", "Printen logboek", "-",
+                        "Publiceren als webpagina\u2026",
+                        "Publiceren als pakket voor de leeromgeving\u2026", "-", "Sluiten"}));
         // The items of every other menu, in order.
         const std::pair<const char*, QStringList> menuItems[] = {
             {"Opties1", lijst({"Plek basis programma's ", "Logboek", "Test", "Controleer updates",

@@ -10,6 +10,7 @@
 //   kvp check GUIDE [--programmamap DIR]   the file check's report, exit 1 when it has lines
 //   kvp zip GUIDE [--programmamap DIR]     checks, then packs the guide into the zip beside it
 //   kvp update GUIDE     updates the guide from its update address
+//   kvp web GUIDE OUTDIR|OUT.zip   publishes the guide as a web site, or as a SCORM 1.2 package
 // Warnings go to stderr as "warning: <text>"; an error prints "error: <message>" (and its
 // technical side as "detail: <text>") and exits 1.
 

@@ -25,6 +25,7 @@ const std::vector<Opdracht>& opdrachten() {
         {"check", "GUIDE [--programmamap DIR]", 1, 3, opdrachtCheck, false},
         {"zip", "GUIDE [--programmamap DIR]", 1, 3, opdrachtZip, false},
         {"update", "GUIDE", 1, 1, opdrachtUpdate, false},
+        {"web", "GUIDE OUTDIR|OUT.zip", 2, 2, opdrachtWeb, true},
     };
     return lijst;
 }

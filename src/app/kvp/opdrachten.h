@@ -60,5 +60,6 @@ int opdrachtOverzicht(const QStringList& argumenten);
 int opdrachtCheck(const QStringList& argumenten);
 int opdrachtZip(const QStringList& argumenten);
 int opdrachtUpdate(const QStringList& argumenten);
+int opdrachtWeb(const QStringList& argumenten);
 
 } // namespace kvp::cli

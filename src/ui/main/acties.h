@@ -16,6 +16,7 @@ namespace kvp {
 #define KVP_ACTIES(X)                                                                              \
     /* Bestand */                                                                                  \
     X(Bestand1) X(Nieuw1) X(Open1) X(Bewaar1) X(Bewaarals1) X(Printenlogboek1) X(Hoofdmenu1)       \
+    X(Publiceren1) X(Publicerenpakket1)                                                            \
     /* Bewerken (author mode) */                                                                   \
     X(Bewerken1) X(Ongedaanmaken1) X(Opnieuw1)                                                     \
     /* Opties (student mode) */                                                                    \

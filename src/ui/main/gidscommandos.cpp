@@ -104,6 +104,8 @@ void GidsCommandos::koppel() {
     verbind(Actie::Test1, &GidsCommandos::Test1Click);
     verbind(Actie::Test2, &GidsCommandos::Test1Click);
     verbind(Actie::Zipbestandmaken1, &GidsCommandos::Zipbestandmaken1Click);
+    verbind(Actie::Publiceren1, &GidsCommandos::Publiceren1Click);
+    verbind(Actie::Publicerenpakket1, &GidsCommandos::Publicerenpakket1Click);
     verbind(Actie::Updates1, &GidsCommandos::Updates1Click);
     verbind(Actie::Updates2, &GidsCommandos::Updates1Click);
     verbind(Actie::Updateadres1, &GidsCommandos::Updateadres1Click);

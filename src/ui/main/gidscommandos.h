@@ -96,6 +96,10 @@ public slots:
     void Bewaar1Click();
     void Bewaarals1Click();
     void Hoofdmenu1Click();
+    /// "Publiceren als webpagina…": the guide as a web site in a folder.
+    void Publiceren1Click();
+    /// "Publiceren als pakket voor de leeromgeving…": the same site as a SCORM package.
+    void Publicerenpakket1Click();
     // Menu "Vormgeving"
     void Origineleposities1Click();
     // Menu "Paden" (and "Plek basis programma's " in the student's "Opties")

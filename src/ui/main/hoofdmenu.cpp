@@ -84,6 +84,10 @@ void maakMenubalk(QMainWindow& venster, ActieRegister& acties_, GidsDocument& do
     maakActie(bestand, Actie::Bewaarals1, QStringLiteral("Bewaar als"));
     later(maakActie(bestand, Actie::Printenlogboek1, QStringLiteral("Printen logboek")));
     bestand->addSeparator();
+    maakActie(bestand, Actie::Publiceren1, QStringLiteral("Publiceren als webpagina\u2026"));
+    maakActie(bestand, Actie::Publicerenpakket1,
+              QStringLiteral("Publiceren als pakket voor de leeromgeving\u2026"));
+    bestand->addSeparator();
     maakActie(bestand, Actie::Hoofdmenu1, QStringLiteral("Sluiten"));
 
     // Undo and redo of the guide's steps; in a text editor the keys undo its text instead.

@@ -271,6 +271,9 @@ void TstarterForm::richtModusIn(bool maakModus) {
     vulStudentBoom();
     prepareform();
     actie(Actie::Nieuw1)->setVisible(false);
+    // Publishing is the author's.
+    actie(Actie::Publiceren1)->setVisible(false);
+    actie(Actie::Publicerenpakket1)->setVisible(false);
     afsluitenstarter();
     if (tabSet1_->currentIndex() != 1)
         tabSet1_->setCurrentIndex(1);

@@ -297,6 +297,15 @@ std::optional<QString> VensterDialogen::bewaarBestand(const BestandVraag& vraag)
     return bestandsDialoog(vraag, true);
 }
 
+std::optional<QString> VensterDialogen::kiesMap(const QString& titel, const QString& beginMap) {
+    const std::string begin = beginMap.isEmpty() ? currentFolder() : toAnsi(beginMap);
+    const QString gekozen = QFileDialog::getExistingDirectory(
+        QApplication::activeWindow(), titel, hostPath(begin), QFileDialog::ShowDirsOnly);
+    if (gekozen.isEmpty())
+        return std::nullopt;
+    return fromAnsi(windowsPath(gekozen));
+}
+
 std::optional<QColor> VensterDialogen::kiesKleur(const QColor& begin) {
     const QColor c = QColorDialog::getColor(begin, QApplication::activeWindow());
     return c.isValid() ? std::optional<QColor>(c) : std::nullopt;

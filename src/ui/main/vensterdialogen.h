@@ -60,6 +60,7 @@ public:
     bool invoerVenster(const QString& titel, const QString& prompt, QString& waarde) override;
     std::optional<QString> openBestand(const BestandVraag& vraag) override;
     std::optional<QString> bewaarBestand(const BestandVraag& vraag) override;
+    std::optional<QString> kiesMap(const QString& titel, const QString& beginMap) override;
     std::optional<QColor> kiesKleur(const QColor& begin) override;
     std::optional<QFont> kiesLettertype(const QFont& begin, const QColor& kleurBegin,
                                         QColor* kleur) override;
