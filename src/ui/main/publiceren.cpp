@@ -16,11 +16,9 @@ namespace kvp {
 
 namespace {
 
-void toonWaarschuwing(const QString& tekst) {
-    QString t = tekst;
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    dialogen().berichtVenster(t, QStringLiteral("Waarschuwing"), Dialogen::Soort::waarschuwing,
-                              Dialogen::knopOk);
+/// A warning whose lines the model marks with "\r".
+void waarschuwMetRegels(QString tekst) {
+    toonWaarschuwing(tekst.replace(QLatin1Char('\r'), QLatin1Char('\n')));
 }
 
 /// The host path the author chose; empty when cancelled.
@@ -59,8 +57,8 @@ void publiceerGids(const tstartplanning& gids, bool pakket, TForm5& resultaten, 
             [](qint64 gedaan, qint64 totaal) {
                 return QStringLiteral("%1 van %2 onderdelen").arg(gedaan).arg(totaal);
             });
-        verslag = pakket ? publiceerPakket(gids, doel, toonWaarschuwing, venster.voortgang())
-                         : publiceerWebmap(gids, doel, toonWaarschuwing, venster.voortgang());
+        verslag = pakket ? publiceerPakket(gids, doel, waarschuwMetRegels, venster.voortgang())
+                         : publiceerWebmap(gids, doel, waarschuwMetRegels, venster.voortgang());
     } catch (const AfgebrokenFout&) {
         return;
     }
