@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "richtext/geslotendocument.h"
 #include "richtext/tekstdocument.h"
 
 #include <QBuffer>
@@ -40,7 +41,7 @@ void OverzichtDocument::voegAlineaToe(const std::string& tekst, OverzichtStijl s
 }
 
 void OverzichtDocument::voegDocumentToe(const QByteArray& bytes) {
-    QTextDocument stuk;
+    GeslotenDocument stuk;
     stuk.setDefaultFont(doc_.defaultFont());
     laadDocument(bytes, stuk);
     nieuweAlinea();
