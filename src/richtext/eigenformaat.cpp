@@ -1,6 +1,7 @@
 #include "richtext/eigenformaat.h"
 
 #include "richtext/geslotendocument.h"
+#include "richtext/htmlnesting.h"
 #include "richtext/rtfplaatje.h"
 
 #include <QBuffer>
@@ -213,7 +214,7 @@ void leesHtml(const QByteArray& html, QTextDocument& doc) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    const QString tekst = decoder(html);
+    const QString tekst = begrensHtmlNesting(decoder(html));
     doc.setHtml(tekst);
     herstelVerborgenCelranden(tekst, doc);
 }
