@@ -34,6 +34,7 @@ private slots:
     void geweigerd();
     void uitpakkenAfgebroken();
     void vervangtAlleenLezen();
+    void eenSpellingPerNaam();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
@@ -167,6 +168,26 @@ void TstZippakket::geweigerd_data() {
     // A file entry where the folder already holds a folder of that name.
     QTest::newRow("bestand op map")
         << maakZip({{"a.txt", "a"}, {"sub", "x"}}) << QStringLiteral("map");
+    // Entries that cannot be placed together, or not over what the folder holds: refused before
+    // anything is placed, also the entries before them.
+    QTest::newRow("bestand en map in het pakket")
+        << maakZip({{"gids.kvp", "nieuw"}, {"ok_before.txt", "x"}, {"x", "x"}, {"x/y.txt", "y"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("map en bestand in andere letters")
+        << maakZip({{"gids.kvp", "nieuw"}, {"X/y.txt", "y"}, {"x", "x"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("map in het pakket, bestand in het pakket")
+        << maakZip({{"gids.kvp", "nieuw"}, {"d/", ""}, {"D", "d"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("onder een bestaand bestand")
+        << maakZip({{"gids.kvp", "nieuw"}, {"ok_before.txt", "x"}, {"sub/a.txt/inner.txt", "i"}})
+        << QStringLiteral("is een bestand");
+    QTest::newRow("onder een bestaand bestand in andere letters")
+        << maakZip({{"ok_before.txt", "x"}, {"GIDS.KVP/x.txt", "x"}})
+        << QStringLiteral("is een bestand");
+    QTest::newRow("twee keer in andere letters")
+        << maakZip({{"gids.kvp", "nieuw"}, {"a.txt", "1"}, {"A.TXT", "2"}})
+        << QStringLiteral("twee keer");
     QByteArray crc = maakZip({{"a.txt", "ongeschonden inhoud"}, {"b.txt", "b"}});
     crc[crc.indexOf("ongeschonden")] = 'O';
     QTest::newRow("controlegetal") << crc << QStringLiteral("beschadigd");
@@ -220,6 +241,24 @@ void TstZippakket::vervangtAlleenLezen() {
                                        {QStringLiteral("nieuw/"), {}},
                                        {QStringLiteral("Sub/"), {}},
                                        {QStringLiteral("Sub/b.txt"), "b"}};
+    QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), verwacht);
+}
+
+// Names that differ only in letter case are one file or folder, as on Windows: the folder's
+// spelling wins, else the first entry's.
+void TstZippakket::eenSpellingPerNaam() {
+    schrijfBestand(pad(QStringLiteral("doel/sub/a.txt")), "oud");
+    schrijfBestand(pad(QStringLiteral("p.zip")), maakZip({{"SUB/c.txt", "c"},
+                                                          {"n/", {}},
+                                                          {"N/y.txt", "y"},
+                                                          {"N/Z/w.txt", "w"},
+                                                          {"n/z/v.txt", "v"}}));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel")))), 4);
+    QMap<QString, QByteArray> verwacht{
+        {QStringLiteral("sub/"), {}},       {QStringLiteral("sub/a.txt"), "oud"},
+        {QStringLiteral("sub/c.txt"), "c"}, {QStringLiteral("n/"), {}},
+        {QStringLiteral("n/y.txt"), "y"},   {QStringLiteral("n/Z/"), {}},
+        {QStringLiteral("n/Z/w.txt"), "w"}, {QStringLiteral("n/Z/v.txt"), "v"}};
     QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), verwacht);
 }
 
