@@ -26,8 +26,9 @@ namespace {
 
 /// Progress of packing and unpacking is given in thousandths.
 constexpr qint64 promille = 1000;
-/// Room left free on the target disk after unpacking.
-constexpr qint64 vrijeMarge = qint64(64) * 1024 * 1024;
+/// The part of the free room on the target disk that unpacking leaves free (a tenth), so a small
+/// disk takes a small package and a large one keeps room for the system.
+constexpr qint64 vrijeDeelNoemer = 10;
 /// Unpacking reads and writes in blocks of this size.
 constexpr qint64 blokGrootte = qint64(256) * 1024;
 
@@ -314,6 +315,18 @@ void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::s
     uit.close();
 }
 
+/// A file to pack that vanished or became unreadable after it was listed is named, instead of
+/// the package being blamed; returns when every file can still be read.
+void gooiOnleesbareBron(const std::vector<ZipBestand>& bestanden, const QString& tekst) {
+    for (const ZipBestand& b : bestanden) {
+        const QFileInfo info(hostPath(b.bron));
+        if (!info.isFile() || !info.isReadable())
+            throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                                  .arg(fromAnsi(b.bron),
+                                       info.exists() ? tekst : QStringLiteral("het is verdwenen")));
+    }
+}
+
 } // namespace
 
 bool isVeiligeZipNaam(const std::string& naam) {
@@ -395,6 +408,9 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
         const QString tekst = archiefFout(za.get());
         if (staat.afgebroken || code == ZIP_ER_CANCELLED)
             throw AfgebrokenFout();
+        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_NOENT ||
+            code == ZIP_ER_CHANGED)
+            gooiOnleesbareBron(bestanden, tekst);
         throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
                               .arg(fromAnsi(pakket), tekst));
     }
@@ -405,15 +421,17 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
 qint64 uitpakGrens(const std::string& doelmap) {
     QStorageInfo schijf(hostPath(doelmap));
     const qint64 vrij = schijf.isValid() ? schijf.bytesAvailable() : 0;
-    return std::max<qint64>(0, vrij - vrijeMarge);
+    return std::max<qint64>(0, vrij - vrij / vrijeDeelNoemer);
 }
 
-int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang) {
+int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang,
+           const std::string& naamInMeldingen) {
+    const std::string& getoond = naamInMeldingen.empty() ? pakket : naamInMeldingen;
     const QString doelHost = QDir::cleanPath(hostPath(doelmap));
     if (doelHost.isEmpty() || !QFileInfo(doelHost).isDir())
         throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(doelmap)));
-    ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, pakket);
-    const std::vector<Ingang> ingangen = controleerIngangen(za.get(), pakket, doelmap, doelHost);
+    ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, getoond);
+    const std::vector<Ingang> ingangen = controleerIngangen(za.get(), getoond, doelmap, doelHost);
 
     // Everything is unpacked into a hidden folder beside the files it replaces (the same disk,
     // so a rename moves it), and removed with what is left in it in every case.
@@ -432,7 +450,7 @@ int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgan
         if (ingangen[i].isMap)
             continue;
         const QString tijdelijkPad = tijdelijkeMap.filePath(QString::number(i));
-        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, pakket, gedaan, totaal, voortgang);
+        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, getoond, gedaan, totaal, voortgang);
     }
 
     // Everything checked and unpacked: now the files take their places.

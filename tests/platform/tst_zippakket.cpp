@@ -5,6 +5,7 @@
 #include "platform/fout.h"
 #include "platform/paden.h"
 #include "platform/zippakket.h"
+#include "support/kleineschijf.h"
 #include "support/proefzip.h"
 
 #include <QDir>
@@ -29,6 +30,8 @@ private slots:
     void inpakkenEnTerug();
     void bestaandPakketBijgewerkt();
     void inpakkenAfgebroken();
+    void kleineSchijf();
+    void bronVerdwenen();
     void unzipTest();
     void geweigerd_data();
     void geweigerd();
@@ -123,6 +126,52 @@ void TstZippakket::inpakkenAfgebroken() {
     // Nothing of the temporary package is left behind.
     QCOMPARE(QDir(tmp->path()).entryList(QDir::Files | QDir::Hidden),
              (QStringList{QStringLiteral("groot.bin"), QStringLiteral("p.zip")}));
+}
+
+// On a small disk a small package is unpacked; one larger than what is free is refused and
+// leaves the folder as it was.
+void TstZippakket::kleineSchijf() {
+    KleineSchijf schijf(20 * 1024 * 1024);
+    if (!schijf.gemount())
+        QSKIP(qPrintable(schijf.waaromNiet()));
+    const QString doel = schijf.pad() + QStringLiteral("/les");
+    schrijfBestand(doel + QStringLiteral("/gids.kvp"), "oud");
+    schrijfBestand(pad(QStringLiteral("klein.zip")),
+                   maakZip({{"gids.kvp", QByteArray(1300, 'g')}}));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("klein.zip"))), w(doel)), 1);
+    QCOMPARE(mapInhoud(doel).value(QStringLiteral("gids.kvp")), QByteArray(1300, 'g'));
+
+    schrijfBestand(pad(QStringLiteral("groot.zip")),
+                   maakZip({{"gids.kvp", "nieuw"}, {"film.bin", QByteArray(schijf.vrij(), 'f')}}));
+    const auto voor = mapInhoud(doel);
+    try {
+        pakUit(w(pad(QStringLiteral("groot.zip"))), w(doel));
+        QFAIL("the package was unpacked");
+    } catch (const LeesFout& f) {
+        QVERIFY2(f.melding().contains(QStringLiteral("vrije ruimte")), qPrintable(f.melding()));
+    }
+    QCOMPARE(mapInhoud(doel), voor);
+}
+
+// A file that vanishes while the package is written is named, not the package.
+void TstZippakket::bronVerdwenen() {
+    schrijfBestand(pad(QStringLiteral("a.txt")), "a");
+    schrijfBestand(pad(QStringLiteral("b.txt")), "b");
+    try {
+        pakIn(w(pad(QStringLiteral("p.zip"))),
+              {{"a.txt", w(pad(QStringLiteral("a.txt")))},
+               {"b.txt", w(pad(QStringLiteral("b.txt")))}},
+              [&](qint64, qint64) {
+                  QFile::remove(pad(QStringLiteral("b.txt")));
+                  return true;
+              });
+        QFAIL("the package was written");
+    } catch (const BestandFout& f) {
+        QVERIFY2(f.melding().contains(QString::fromStdString(w(pad(QStringLiteral("b.txt"))))),
+                 qPrintable(f.melding()));
+        QVERIFY2(f.melding().contains(QStringLiteral("verdwenen")), qPrintable(f.melding()));
+    }
+    QVERIFY(!QFile::exists(pad(QStringLiteral("p.zip"))));
 }
 
 void TstZippakket::unzipTest() {

@@ -3,6 +3,7 @@
 #include "platform/fout.h"
 #include "richtext/geslotendocument.h"
 #include "richtext/tekstdocument.h"
+#include "support/kleineschijf.h"
 #include "support/verbodenbronnen.h"
 #include "tools/overzichtdocument.h"
 
@@ -23,6 +24,8 @@ private slots:
     void onbekendeExtensie();
     void vijandigCommentaar_data();
     void vijandigCommentaar();
+    void volleSchijf_data();
+    void volleSchijf();
 };
 
 void TestOverzichtDocument::stijlenPerSoortAlinea() {
@@ -117,6 +120,35 @@ void TestOverzichtDocument::vijandigCommentaar() {
     QVERIFY(!inhoud.isEmpty());
     QVERIFY(!inhoud.contains(bronnen.geheimBase64()));
     QVERIFY(doc.toPlainText().contains(QLatin1String("voor")));
+}
+
+// A full disk is named as such, and the file written before stays.
+void TestOverzichtDocument::volleSchijf_data() {
+    bestandsvormen_data();
+}
+
+void TestOverzichtDocument::volleSchijf() {
+    QFETCH(QString, naam);
+    kvp::test::KleineSchijf schijf(64 * 1024);
+    if (!schijf.gemount())
+        QSKIP(qPrintable(schijf.waaromNiet()));
+    const QString pad = schijf.maakBestand(naam, "vorig overzicht");
+    schijf.vulTot(0);
+    GeslotenDocument doc;
+    OverzichtDocument doel(doc);
+    for (int i = 0; i < 200; ++i)
+        doel.voegAlineaToe("Een regel van het overzicht, lang genoeg om de schijf te vullen.",
+                           OverzichtStijl::normaal);
+    try {
+        schrijfOverzichtBestand(doc, pad);
+        QFAIL("geen SchrijfFout");
+    } catch (const SchrijfFout& fout) {
+        QVERIFY2(fout.melding().contains(QStringLiteral("de schijf is vol")),
+                 qPrintable(fout.melding()));
+    }
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("vorig overzicht"));
 }
 
 QTEST_MAIN(TestOverzichtDocument)
