@@ -2,6 +2,7 @@
 // them laid out and written to the own format and read back, and loading by first bytes (own
 // format, HTML, RTF or the readable-text fallback).
 
+#include "richtext/geslotendocument.h"
 #include "richtext/rtflezer.h"
 #include "richtext/tekstdocument.h"
 
@@ -39,15 +40,15 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
     {
-        QTextDocument doc;
+        kvp::GeslotenDocument doc;
         kvp::leesRtf(bytes, doc);
         doc.setTextWidth(400);
         (void)doc.size(); // lays the document out: tables and pictures are measured
-        QTextDocument terug;
+        kvp::GeslotenDocument terug;
         kvp::laadDocument(kvp::bewaarDocument(doc), terug);
     }
     {
-        QTextDocument doc;
+        kvp::GeslotenDocument doc;
         kvp::laadDocument(bytes, doc);
     }
     // Qt trims its font and picture caches on timers; without an event loop they would only grow.

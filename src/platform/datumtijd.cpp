@@ -39,8 +39,12 @@ QDateTime vanDatumTijd(double dagen) {
     return QDateTime(datum, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)));
 }
 
+QDateTime huidigMoment() {
+    return klok() ? klok()() : QDateTime::currentDateTime();
+}
+
 double nu() {
-    return naarDatumTijd(klok() ? klok()() : QDateTime::currentDateTime());
+    return naarDatumTijd(huidigMoment());
 }
 
 Klok installeerKlok(Klok nieuw) {

@@ -15,6 +15,8 @@ double naarDatumTijd(const QDateTime& moment);
 QDateTime vanDatumTijd(double dagen);
 /// The current moment as a date-time, read from the installed clock.
 double nu();
+/// The current moment, read from the installed clock.
+QDateTime huidigMoment();
 
 /// The clock nu() reads: the system clock unless another is installed. Tests install one they
 /// drive, so that a rule such as "at most once a second" does not depend on how fast the machine

@@ -21,6 +21,9 @@ namespace {
 int verbindMs = 15000;
 int stilteMs = 30000;
 constexpr int maxDoorverwijzingen = 20;
+constexpr qint64 leesBuffer = 1 << 20;
+qint64 vloerBytes = 60 * 1024;
+int vloerVensterMs = 60000;
 
 struct Sessie {
     QPointer<QNetworkAccessManager> beheerder;
@@ -36,7 +39,9 @@ Sessie& sessie() {
 QNetworkAccessManager* beheerder() {
     Sessie& s = sessie();
     if (s.agent.empty()) {
-        s.agent = programFile() + std::to_string(QRandomGenerator::global()->bounded(10000));
+        // The program's file name without its folder: where it is installed is nobody's business.
+        s.agent = extractFileName(programFile()) +
+                  std::to_string(QRandomGenerator::global()->bounded(10000));
         // A header line may not hold control characters; a file name could.
         for (char& c : s.agent)
             if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F)
@@ -81,6 +86,10 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
     bool tijdOp = false;
     bool alleenKop = false;
     QNetworkReply* antwoord = nam->get(verzoek);
+    // A body going to a device is written block by block as it arrives; the reply holds at most
+    // this much of it, however fast the server sends.
+    if (ontvanger.doel)
+        antwoord->setReadBufferSize(leesBuffer);
     QEventLoop lus;
     QTimer wekker;
     wekker.setSingleShot(true);
@@ -90,7 +99,21 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
     });
     QObject::connect(antwoord, &QNetworkReply::requestSent, &wekker,
                      [&] { wekker.start(stilteMs); });
+    // The floor on the rate: from the headers on, every window must bring enough bytes.
+    QTimer vloer;
+    qint64 stand = 0, vorigeStand = 0;
+    QObject::connect(antwoord, &QNetworkReply::downloadProgress, &vloer,
+                     [&](qint64 nu, qint64) { stand = nu; });
+    QObject::connect(&vloer, &QTimer::timeout, antwoord, [&] {
+        if (stand - vorigeStand < vloerBytes) {
+            uit.teTraag = true;
+            antwoord->abort();
+        }
+        vorigeStand = stand;
+    });
     QObject::connect(antwoord, &QNetworkReply::metaDataChanged, &wekker, [&] {
+        if (metInhoud && !vloer.isActive())
+            vloer.start(vloerVensterMs);
         wekker.start(stilteMs);
         if (!metInhoud && antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
             alleenKop = true; // the headers are all that was asked for
@@ -142,6 +165,7 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
         lus.exec(QEventLoop::ExcludeUserInputEvents);
     wekker.stop();
     peiler.stop();
+    vloer.stop();
     if (!antwoord->isFinished())
         antwoord->abort();
     if (antwoord->isOpen() && !uit.afgebroken && !uit.schrijfFout)
@@ -152,9 +176,12 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
     uit.status = uit.geopend ? status.toInt() : 0;
     const QNetworkReply::NetworkError fout = antwoord->error();
     // Errors from 1 to 99 are of the connection (closed, time-out, cancelled); an HTTP status
-    // of 4xx or 5xx comes as an error too, but its body is whole.
+    // of 4xx or 5xx comes as an error too, but its body is whole. A success status with an error
+    // is a body that could not be read whole (a compressed body that does not decompress).
     uit.volledig = uit.geopend && !tijdOp && !alleenKop && !uit.afgebroken && !uit.schrijfFout &&
-                   !(fout >= 1 && fout <= 99) && fout != QNetworkReply::ProtocolFailure;
+                   !uit.teTraag && !(fout >= 1 && fout <= 99) &&
+                   fout != QNetworkReply::ProtocolFailure &&
+                   !(fout != QNetworkReply::NoError && isSucces(status));
     if (!uit.geopend)
         uit.inhoud.clear();
     const QVariant doel = antwoord->attribute(QNetworkRequest::RedirectionTargetAttribute);
@@ -221,6 +248,11 @@ std::string internetAgent() {
 void setInternetTimeouts(int connectMs, int idleMs) {
     verbindMs = connectMs;
     stilteMs = idleMs;
+}
+
+void setInternetSnelheidsvloer(qint64 bytes, int vensterMs) {
+    vloerBytes = bytes;
+    vloerVensterMs = vensterMs;
 }
 
 InternetTimeouts internetTimeouts() {

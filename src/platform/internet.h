@@ -1,11 +1,12 @@
 #pragma once
-// The internet session: one shared session, opened on first use, with the agent string "<full
-// file name of the program><random whole number 0..9999>" and the system's proxy settings.
+// The internet session: one shared session, opened on first use, with the agent string "<file
+// name of the program, without its folder><random whole number 0..9999>" and the system's proxy
+// settings.
 // Requests are plain GETs without extra headers and without a cache. Redirects (301, 302, 303,
 // 307, 308) are followed as the Windows internet library does, except from https to http, where
 // the redirect response itself is the answer. A connect time-out (name lookup and connection,
-// until the request is sent) and an idle time-out (no bytes from the server) end a request that
-// would otherwise hang.
+// until the request is sent), an idle time-out (no bytes from the server) and a floor on the
+// rate of the body end a request that would otherwise hang.
 //
 // The calls are synchronous: they run a local event loop that handles no user input, so the
 // window keeps painting but cannot start another command meanwhile. They need a
@@ -29,6 +30,7 @@ struct Antwoord {
         false; ///< the body arrived whole (not cut off by a dropped connection or a time-out)
     bool afgebroken = false;  ///< the progress answered false (haalNaar)
     bool schrijfFout = false; ///< the device did not take every byte (haalNaar)
+    bool teTraag = false;     ///< ended because the body came slower than the floor (see below)
 };
 
 /// Fetches an address (Windows-1252 text; spaces and other characters are escaped). With
@@ -61,6 +63,11 @@ std::string internetAgent();
 
 /// Time-outs in milliseconds (defaults: 15000 to connect, 30000 without any byte).
 void setInternetTimeouts(int connectMs, int idleMs);
+
+/// The floor on the rate of a body: a request that, after its headers, receives fewer than
+/// `bytes` in a window of `vensterMs` ends, with Antwoord::teTraag (default: 60 KiB in 60000 ms,
+/// 1 KiB a second). A server that trickles a byte now and then never lets the idle time-out fire.
+void setInternetSnelheidsvloer(qint64 bytes, int vensterMs);
 
 /// The time-outs in force, in milliseconds.
 struct InternetTimeouts {

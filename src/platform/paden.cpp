@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/mapindex.h"
 #include "platform/wine.h"
 
 #include <QDir>
@@ -89,14 +90,7 @@ QString verbind(const QString& map, const QString& naam) {
 /// The entry of a host folder whose name equals `naam` without regard to case, first in listing
 /// order; empty when there is none.
 QString zoekZonderHoofdletters(const QString& map, const QString& naam) {
-    QDirIterator it(map, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    while (it.hasNext()) {
-        it.next();
-        const QString gevonden = it.fileName();
-        if (gevonden.compare(naam, Qt::CaseInsensitive) == 0)
-            return gevonden;
-    }
-    return {};
+    return zoekInMapZonderHoofdletters(map, naam);
 }
 
 // ---- pieces of a Windows name ----------------------------------------------------------------

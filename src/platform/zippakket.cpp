@@ -2,17 +2,22 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/mapindex.h"
 #include "platform/paden.h"
 
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
+#include <QSet>
 #include <QStorageInfo>
 #include <QTemporaryDir>
 #include <cstdio>
+#include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <zip.h>
 
 namespace kvp {
@@ -21,8 +26,9 @@ namespace {
 
 /// Progress of packing and unpacking is given in thousandths.
 constexpr qint64 promille = 1000;
-/// Room left free on the target disk after unpacking.
-constexpr qint64 vrijeMarge = qint64(64) * 1024 * 1024;
+/// The part of the free room on the target disk that unpacking leaves free (a tenth), so a small
+/// disk takes a small package and a large one keeps room for the system.
+constexpr qint64 vrijeDeelNoemer = 10;
 /// Unpacking reads and writes in blocks of this size.
 constexpr qint64 blokGrootte = qint64(256) * 1024;
 
@@ -106,6 +112,7 @@ struct Ingang {
     bool isMap;
     zip_uint64_t omvang;
     time_t tijd;
+    QString doel; ///< the host path it takes in the folder
 };
 
 /// Refuses an entry that is a link, a device or another special file.
@@ -142,13 +149,92 @@ bool loopDoorLink(const QString& doelHost, const QString& pad) {
     return false;
 }
 
+using Weigering = std::function<LeesFout(const QString&)>;
+
+/// Entries that differ only in letter case name one file or folder, as on Windows: every part of
+/// a path takes the spelling of the first entry that names it.
+void eenSpelling(std::vector<Ingang>& ingangen) {
+    QHash<QString, QString> spelling; // case-folded path so far -> the first spelling of its part
+    for (Ingang& in : ingangen) {
+        const QStringList delen = fromAnsi(in.naam).split(QLatin1Char('/'));
+        QString sleutel;
+        QStringList uit;
+        for (const QString& deel : delen) {
+            sleutel += hoofdletterSleutel(deel) + QLatin1Char('/');
+            auto it = spelling.constFind(sleutel);
+            if (it == spelling.constEnd())
+                it = spelling.insert(sleutel, deel);
+            uit << *it;
+        }
+        in.naam = toAnsi(uit.join(QLatin1Char('/')));
+    }
+}
+
+/// Refuses a package whose entries cannot all be placed together: one file twice, or a name that
+/// is a file in one entry and a folder (of another entry) in another.
+void controleerOnderling(const std::vector<Ingang>& ingangen, const Weigering& weiger) {
+    QHash<QString, const Ingang*> bestanden;
+    QHash<QString, const Ingang*> mappen; // every folder an entry is or lies in
+    for (const Ingang& in : ingangen) {
+        const QString sleutel = hoofdletterSleutel(fromAnsi(in.naam));
+        if (in.isMap)
+            mappen.insert(sleutel, &in);
+        else if (bestanden.contains(sleutel))
+            throw weiger(
+                QStringLiteral("%1 staat twee keer in het pakket.").arg(fromAnsi(in.naam)));
+        else
+            bestanden.insert(sleutel, &in);
+        for (qsizetype i = sleutel.indexOf(QLatin1Char('/')); i >= 0;
+             i = sleutel.indexOf(QLatin1Char('/'), i + 1))
+            mappen.insert(sleutel.left(i), &in);
+    }
+    for (auto it = bestanden.cbegin(); it != bestanden.cend(); ++it)
+        if (mappen.contains(it.key()))
+            throw weiger(QStringLiteral("%1 is in het pakket zowel een bestand als een map.")
+                             .arg(fromAnsi(it.value()->naam)));
+}
+
+/// Refuses an entry that cannot take its place in the folder: a part of its path that exists
+/// is a link, or a file where a folder must be; the entry itself exists as the other kind; or the
+/// folder that would receive it cannot be written. Checked folders are remembered in `goed`.
+void controleerTegenMap(const Ingang& in, const QString& doelHost, QSet<QString>& goed,
+                        const Weigering& weiger) {
+    if (loopDoorLink(doelHost, in.doel))
+        throw weiger(QStringLiteral("%1 ligt achter een koppeling.").arg(fromAnsi(in.naam)));
+    const QFileInfo bestaand(in.doel);
+    if (bestaand.exists() && bestaand.isDir() != in.isMap)
+        throw weiger(QStringLiteral("%1 is al een %2.")
+                         .arg(fromAnsi(in.naam), bestaand.isDir() ? QStringLiteral("map")
+                                                                  : QStringLiteral("bestand")));
+    // Up from the folder that receives the entry to the first one that exists, which must be a
+    // folder that can be written.
+    QString map = in.isMap ? in.doel : QFileInfo(in.doel).path();
+    while (map.size() > doelHost.size() && !goed.contains(map)) {
+        const QFileInfo info(map);
+        if (info.exists() && !info.isDir())
+            throw weiger(QStringLiteral("%1 kan niet worden gemaakt: %2 is een bestand.")
+                             .arg(fromAnsi(in.naam), QDir::toNativeSeparators(map)));
+        if (info.exists())
+            break;
+        map = info.path();
+    }
+    if (goed.contains(map))
+        return;
+    if (::access(QFile::encodeName(map).constData(), W_OK | X_OK) != 0)
+        throw weiger(QStringLiteral("in de map %1 kan niet worden geschreven.")
+                         .arg(QDir::toNativeSeparators(map)));
+    goed.insert(map);
+}
+
+/// Every entry of the package, checked on its own, against the others and against the folder
+/// before anything is written, with the host path it will take.
 std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
                                        const std::string& doelmap, const QString& doelHost) {
     const zip_int64_t aantal = zip_get_num_entries(za, 0);
     std::vector<Ingang> ingangen;
     zip_uint64_t totaal = 0;
     const qint64 grens = uitpakGrens(doelmap);
-    auto weiger = [&](const QString& waarom) {
+    const Weigering weiger = [&](const QString& waarom) {
         return LeesFout(QStringLiteral("Het zip bestand %1 wordt niet uitgepakt: %2")
                             .arg(fromAnsi(pakket), waarom));
     };
@@ -166,21 +252,23 @@ std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
         if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE)
             throw weiger(QStringLiteral("%1 is versleuteld.").arg(fromAnsi(naam)));
         const bool isMap = naam.back() == '/';
-        Ingang in{zip_uint64_t(i), isMap ? naam.substr(0, naam.size() - 1) : naam, isMap,
-                  isMap ? 0 : st.size, (st.valid & ZIP_STAT_MTIME) ? st.mtime : time_t(-1)};
+        Ingang in{zip_uint64_t(i),     isMap ? naam.substr(0, naam.size() - 1) : naam,      isMap,
+                  isMap ? 0 : st.size, (st.valid & ZIP_STAT_MTIME) ? st.mtime : time_t(-1), {}};
         totaal += in.omvang;
         if (in.omvang > zip_uint64_t(grens) || totaal > zip_uint64_t(grens))
             throw weiger(
                 QStringLiteral("uitgepakt is het groter dan de vrije ruimte op de schijf."));
-        const QString pad = doelPad(doelmap, in.naam);
-        if (loopDoorLink(doelHost, pad))
-            throw weiger(QStringLiteral("%1 ligt achter een koppeling.").arg(fromAnsi(in.naam)));
-        const QFileInfo bestaand(pad);
-        if (bestaand.exists() && bestaand.isDir() != isMap)
-            throw weiger(QStringLiteral("%1 is al een %2.")
-                             .arg(fromAnsi(in.naam), bestaand.isDir() ? QStringLiteral("map")
-                                                                      : QStringLiteral("bestand")));
         ingangen.push_back(std::move(in));
+    }
+    eenSpelling(ingangen);
+    controleerOnderling(ingangen, weiger);
+    // Each folder of the target is read once for all entries (the folder just received the
+    // download, so it has not settled).
+    const EenLezingPerMap eenLezing;
+    QSet<QString> goed;
+    for (Ingang& in : ingangen) {
+        in.doel = doelPad(doelmap, in.naam);
+        controleerTegenMap(in, doelHost, goed, weiger);
     }
     return ingangen;
 }
@@ -225,6 +313,18 @@ void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::s
         throw SchrijfFout(
             QStringLiteral("Het bestand %1 kan niet worden geschreven.").arg(uit.fileName()));
     uit.close();
+}
+
+/// A file to pack that vanished or became unreadable after it was listed is named, instead of
+/// the package being blamed; returns when every file can still be read.
+void gooiOnleesbareBron(const std::vector<ZipBestand>& bestanden, const QString& tekst) {
+    for (const ZipBestand& b : bestanden) {
+        const QFileInfo info(hostPath(b.bron));
+        if (!info.isFile() || !info.isReadable())
+            throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
+                                  .arg(fromAnsi(b.bron),
+                                       info.exists() ? tekst : QStringLiteral("het is verdwenen")));
+    }
 }
 
 } // namespace
@@ -308,6 +408,9 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
         const QString tekst = archiefFout(za.get());
         if (staat.afgebroken || code == ZIP_ER_CANCELLED)
             throw AfgebrokenFout();
+        if (code == ZIP_ER_OPEN || code == ZIP_ER_READ || code == ZIP_ER_NOENT ||
+            code == ZIP_ER_CHANGED)
+            gooiOnleesbareBron(bestanden, tekst);
         throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
                               .arg(fromAnsi(pakket), tekst));
     }
@@ -318,15 +421,17 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
 qint64 uitpakGrens(const std::string& doelmap) {
     QStorageInfo schijf(hostPath(doelmap));
     const qint64 vrij = schijf.isValid() ? schijf.bytesAvailable() : 0;
-    return std::max<qint64>(0, vrij - vrijeMarge);
+    return std::max<qint64>(0, vrij - vrij / vrijeDeelNoemer);
 }
 
-int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang) {
+int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang,
+           const std::string& naamInMeldingen) {
+    const std::string& getoond = naamInMeldingen.empty() ? pakket : naamInMeldingen;
     const QString doelHost = QDir::cleanPath(hostPath(doelmap));
     if (doelHost.isEmpty() || !QFileInfo(doelHost).isDir())
         throw BestandFout(QStringLiteral("De map %1 bestaat niet.").arg(fromAnsi(doelmap)));
-    ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, pakket);
-    const std::vector<Ingang> ingangen = controleerIngangen(za.get(), pakket, doelmap, doelHost);
+    ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, getoond);
+    const std::vector<Ingang> ingangen = controleerIngangen(za.get(), getoond, doelmap, doelHost);
 
     // Everything is unpacked into a hidden folder beside the files it replaces (the same disk,
     // so a rename moves it), and removed with what is left in it in every case.
@@ -345,14 +450,14 @@ int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgan
         if (ingangen[i].isMap)
             continue;
         const QString tijdelijkPad = tijdelijkeMap.filePath(QString::number(i));
-        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, pakket, gedaan, totaal, voortgang);
+        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, getoond, gedaan, totaal, voortgang);
     }
 
     // Everything checked and unpacked: now the files take their places.
     int aantal = 0;
     for (std::size_t i = 0; i < ingangen.size(); ++i) {
         const Ingang& in = ingangen[i];
-        const QString doel = doelPad(doelmap, in.naam);
+        const QString& doel = in.doel;
         const QString map = in.isMap ? doel : QFileInfo(doel).path();
         if (!QDir().mkpath(map))
             throw SchrijfFout(QStringLiteral("De map %1 kan niet worden gemaakt.").arg(map));

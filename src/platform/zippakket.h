@@ -36,19 +36,26 @@ bool isVeiligeZipNaam(const std::string& naam);
 int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
           const Voortgang& voortgang = {});
 
-/// The most a package may unpack to: what is free on the target's disk, less a margin that keeps
-/// the system usable.
+/// The most a package may unpack to: what is free on the target's disk, less a tenth of it that
+/// keeps the system usable.
 qint64 uitpakGrens(const std::string& doelmap);
 
 /// Unpacks the whole package (Windows name) over the folder (Windows name). First every entry is
 /// checked — its name (isVeiligeZipNaam), that it is a plain file or folder and not a link or
 /// device, that it is not encrypted, that the sizes together stay within uitpakGrens, that no
 /// part of its path in the folder is a link — then every file is unpacked into a hidden
-/// temporary folder inside the target, which verifies each entry's checksum and size. Only when
+/// temporary folder inside the target, which verifies each entry's checksum and size. Entries are
+/// checked against each other as well: names that differ only in letter case are one file or
+/// folder (the first entry's spelling), and a file named twice, or a name that is a file in one
+/// entry and a folder in another, is refused; so is an entry below an existing file, and one whose
+/// folder cannot be written. Only when
 /// all of that succeeded is each file renamed over the file it replaces (a read-only file is
 /// replaced too) and missing folders are made. Any failure or cancel before that point leaves the
 /// folder as it was. Returns the number of files unpacked. Throws LeesFout for a damaged or
 /// refused package, SchrijfFout when the folder cannot be written, AfgebrokenFout on cancel.
-int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang = {});
+/// Messages name the package by naamInMeldingen when it is given (the address a download came
+/// from, instead of the temporary file it was written to).
+int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgang& voortgang = {},
+           const std::string& naamInMeldingen = {});
 
 } // namespace kvp

@@ -1,5 +1,7 @@
 #include "richtext/eigenformaat.h"
 
+#include "richtext/geslotendocument.h"
+#include "richtext/htmlnesting.h"
 #include "richtext/rtfplaatje.h"
 
 #include <QBuffer>
@@ -75,8 +77,10 @@ std::vector<Plaatje> teInsluitenPlaatjes(const QTextDocument& doc) {
             const QTextImageFormat formaat = fragment.charFormat().toImageFormat();
             if (formaat.name().startsWith(QLatin1String("data:"), Qt::CaseInsensitive))
                 continue;
-            const QString uri =
-                uriVanBron(doc.resource(QTextDocument::ImageResource, QUrl(formaat.name())));
+            // A picture the document refused to load keeps its name: it is not written in as
+            // the stand-in it shows.
+            const QVariant bron = doc.resource(QTextDocument::ImageResource, QUrl(formaat.name()));
+            const QString uri = isWeigering(bron) ? QString() : uriVanBron(bron);
             if (uri.isEmpty())
                 continue;
             for (int i = 0; i < fragment.length(); ++i)
@@ -192,7 +196,7 @@ QByteArray schrijfEigenFormaat(const QTextDocument& doc) {
     if (plaatjes.empty()) {
         html = doc.toHtml();
     } else {
-        std::unique_ptr<QTextDocument> kopie(doc.clone());
+        const std::unique_ptr<QTextDocument> kopie = kopieVan(doc);
         QTextCursor cursor(kopie.get());
         for (const Plaatje& p : plaatjes) {
             QTextImageFormat formaat = p.formaat;
@@ -210,7 +214,7 @@ void leesHtml(const QByteArray& html, QTextDocument& doc) {
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    const QString tekst = decoder(html);
+    const QString tekst = begrensHtmlNesting(decoder(html));
     doc.setHtml(tekst);
     herstelVerborgenCelranden(tekst, doc);
 }

@@ -12,8 +12,8 @@ namespace kvp {
 /// The first line of every document written in the own format.
 QByteArray eigenFormaatKop();
 
-/// The document in the own format. Pictures that live only as resources of the document, or as
-/// files it names, are written into it.
+/// The document in the own format. Pictures that live only as resources of the document are
+/// written into it; a picture it refused to load (geslotendocument.h) keeps its name.
 QByteArray schrijfEigenFormaat(const QTextDocument& doc);
 
 /// Reads HTML (the own format, or any HTML) into doc, replacing its content. Text without a

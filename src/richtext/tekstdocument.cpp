@@ -16,7 +16,6 @@
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QUrl>
 
 namespace kvp {
 
@@ -89,13 +88,6 @@ QStringList hyperlinksVan(const QTextDocument& doc) {
     return doelen;
 }
 
-LaadResultaat laadVanHost(const QByteArray& bytes, const QString& hostNaam, QTextDocument& doc,
-                          const LaadOpties& opties) {
-    // Pictures named by relative names in HTML are looked for beside the file.
-    doc.setBaseUrl(QUrl::fromLocalFile(QFileInfo(hostNaam).absolutePath() + QLatin1Char('/')));
-    return laadDocument(bytes, doc, opties);
-}
-
 } // namespace
 
 DocumentFormaat herkenFormaat(const QByteArray& bytes) {
@@ -164,13 +156,13 @@ LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc,
                           const LaadOpties& opties) {
     const QString host = hostPath(windowsNaam);
     const QByteArray bytes = leesAlles(host, fromAnsi(windowsNaam));
-    return laadVanHost(bytes, host, doc, opties);
+    return laadDocument(bytes, doc, opties);
 }
 
 LaadResultaat laadHostBestand(const QString& hostNaam, QTextDocument& doc,
                               const LaadOpties& opties) {
     const QByteArray bytes = leesAlles(hostNaam, QDir::toNativeSeparators(hostNaam));
-    return laadVanHost(bytes, hostNaam, doc, opties);
+    return laadDocument(bytes, doc, opties);
 }
 
 void bewaarBestand(const QTextDocument& doc, const std::string& windowsNaam) {

@@ -46,7 +46,9 @@ struct LaadResultaat {
 /// them are passed over).
 DocumentFormaat herkenFormaat(const QByteArray& bytes);
 
-/// Loads a document into doc, replacing its content. Never throws for damaged content. The
+/// Loads a document into doc, replacing its content. Never throws for damaged content. Pass a
+/// GeslotenDocument (geslotendocument.h) so that nothing the document names is read from the disk
+/// or the network. The
 /// document's default font and background stay unless the document brings its own background;
 /// afterwards the document is unmodified and has no undo history.
 LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc,
@@ -55,9 +57,10 @@ LaadResultaat laadDocument(const QByteArray& bytes, QTextDocument& doc,
 /// The document in the own format (UTF-8 HTML with its pictures inside).
 QByteArray bewaarDocument(const QTextDocument& doc);
 
-/// Loads a file given by its Windows name (resolved with hostPath). The document's base URL becomes
-/// the file's folder, so pictures that HTML names relatively are found beside it. Throws LeesFout
-/// when the file cannot be read; the document is then left as it was.
+/// Loads a file given by its Windows name (resolved with hostPath). Like every document the program
+/// builds, it shows only the pictures inside it (geslotendocument.h): a picture the HTML names by a
+/// file name, also beside the file, is not read. Throws LeesFout when the file cannot be read; the
+/// document is then left as it was.
 LaadResultaat laadBestand(const std::string& windowsNaam, QTextDocument& doc,
                           const LaadOpties& opties = {});
 /// Loads a file given by its host name. Throws LeesFout when the file cannot be read.

@@ -1,6 +1,7 @@
 #include "tools/bijwerken.h"
 
 #include "platform/ansi.h"
+#include "platform/datumtijd.h"
 #include "platform/fout.h"
 #include "platform/internet.h"
 #include "platform/paden.h"
@@ -12,6 +13,7 @@
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cstdio>
+#include <sys/stat.h>
 
 namespace kvp {
 
@@ -58,8 +60,37 @@ bool GetInetFile(const std::string& adres, QIODevice& doel, const Voortgang& voo
     const Antwoord a = haalNaar(adres, doel, voortgang);
     if (a.afgebroken)
         throw AfgebrokenFout();
+    if (a.teTraag)
+        throw LeesFout(QStringLiteral("Het downloaden van %1 is gestopt: de server stuurde te "
+                                      "traag (minder dan 1 KB per seconde).")
+                           .arg(fromAnsi(adres)));
     return a.volledig && a.status >= 200 && a.status < 300;
 }
+
+namespace {
+
+/// A temporary of an update that has not changed for this long is left over from one that was
+/// killed (a running update writes to its temporaries all the time).
+constexpr qint64 verlatenNaSeconden = 3600;
+
+/// Removes the hidden temporaries of earlier updates of the folder that were killed before they
+/// could remove them: downloads (.kvp-download-*.zip) and unpacking folders (.kvp-uitpakken-*).
+void ruimVerlatenTijdelijkeOp(const QString& map) {
+    const QDateTime grens = huidigMoment().addSecs(-verlatenNaSeconden);
+    const QFileInfoList gevonden = QDir(map).entryInfoList(
+        {QStringLiteral(".kvp-download-*.zip"), QStringLiteral(".kvp-uitpakken-*")},
+        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
+    for (const QFileInfo& info : gevonden) {
+        if (info.lastModified() >= grens)
+            continue; // perhaps another update that is running now
+        if (info.isDir())
+            QDir(info.filePath()).removeRecursively();
+        else
+            QFile::remove(info.filePath());
+    }
+}
+
+} // namespace
 
 BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
                        const BijwerkVoortgang& voortgang) {
@@ -73,6 +104,7 @@ BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
     }
     const std::string map = extractFileDir(gids.volledigPad);
     const std::string pakket = lokaalPakket(gids);
+    ruimVerlatenTijdelijkeOp(hostPath(map));
     // The download goes into a hidden file beside the guide; it becomes the package only when it
     // was unpacked without a fault.
     QTemporaryFile tijdelijk(
@@ -85,7 +117,8 @@ BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
             return uit;
         }
         tijdelijk.close();
-        pakUit(windowsPath(tijdelijk.fileName()), map, voortgang.uitpakken);
+        pakUit(windowsPath(tijdelijk.fileName()), map, voortgang.uitpakken,
+               updatePakketAdres(gids));
     } catch (const AfgebrokenFout&) {
         uit.soort = Soort::afgebroken;
         return uit;
@@ -95,8 +128,13 @@ BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
         return uit;
     }
     if (std::rename(QFile::encodeName(tijdelijk.fileName()).constData(),
-                    QFile::encodeName(hostPath(pakket)).constData()) == 0)
+                    QFile::encodeName(hostPath(pakket)).constData()) == 0) {
         tijdelijk.setAutoRemove(false);
+        // The temporary file was private to the user; the package gets the mode of any new file.
+        const mode_t masker = ::umask(0);
+        ::umask(masker);
+        ::chmod(QFile::encodeName(hostPath(pakket)).constData(), 0666 & ~masker);
+    }
 
     try {
         GeopendeGids nieuw = openGids(gids.volledigPad, melder);

@@ -33,7 +33,8 @@ void opennet();
 bool IsUrlValid(const std::string& adres);
 /// Downloads the address into the device when IsUrlValid; true only when a success answer arrived
 /// whole and every byte was written. The progress is told the bytes received of the bytes
-/// announced; AfgebrokenFout when it answers false.
+/// announced; AfgebrokenFout when it answers false; LeesFout when the server sent slower than the
+/// floor on the rate (platform/internet.h).
 bool GetInetFile(const std::string& adres, QIODevice& doel, const Voortgang& voortgang = {});
 
 /// How an update ended.

@@ -1,8 +1,10 @@
 #pragma once
 // The restyling walk's work place: one QTextDocument into which each text is loaded, given the
-// font name and background, and saved in the program's own format.
+// font name and background, and saved in the program's own format. It reads nothing a text
+// names from the disk (geslotendocument.h).
 
 #include "core/aanpassenteksten.h"
+#include "richtext/geslotendocument.h"
 
 #include <QTextDocument>
 
@@ -19,7 +21,7 @@ public:
     QTextDocument& document() { return doc_; }
 
 private:
-    QTextDocument doc_;
+    GeslotenDocument doc_;
 };
 
 /// The colour of a model colour value 0x00BBGGRR (a system colour gives its palette colour).

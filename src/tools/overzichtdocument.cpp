@@ -2,12 +2,13 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/veiligschrijven.h"
+#include "richtext/geslotendocument.h"
 #include "richtext/tekstdocument.h"
 
 #include <QBuffer>
 #include <QFileInfo>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextDocument>
 #include <QTextDocumentFragment>
 #include <QTextDocumentWriter>
@@ -40,7 +41,7 @@ void OverzichtDocument::voegAlineaToe(const std::string& tekst, OverzichtStijl s
 }
 
 void OverzichtDocument::voegDocumentToe(const QByteArray& bytes) {
-    QTextDocument stuk;
+    GeslotenDocument stuk;
     stuk.setDefaultFont(doc_.defaultFont());
     laadDocument(bytes, stuk);
     nieuweAlinea();
@@ -87,10 +88,8 @@ void schrijfOverzichtBestand(QTextDocument& doc, const QString& hostNaam) {
     }
     if (!gelukt)
         schrijfFout(hostNaam, QStringLiteral("het document kon niet worden omgezet"));
-    QSaveFile bestand(hostNaam);
-    if (!bestand.open(QIODevice::WriteOnly) || bestand.write(inhoud) != inhoud.size() ||
-        !bestand.commit())
-        schrijfFout(hostNaam, bestand.errorString());
+    // Through a temporary file, with the reason of a failure in words ("de schijf is vol").
+    schrijfBestandVeilig(hostNaam, inhoud, hostNaam);
 }
 
 } // namespace kvp

@@ -6,6 +6,7 @@
 #include "platform/paden.h"
 #include "support/proefserver.h"
 
+#include <QBuffer>
 #include <QTcpServer>
 #include <QtTest>
 
@@ -31,6 +32,8 @@ private slots:
     void kringVanDoorverwijzingenOpentNiets();
     void serverDieZwijgt();
     void verbindingValtWegInDeInhoud();
+    void inhoudDieNietUitpakt();
+    void druppelendeServer();
     void stilteNaDeKop();
     void nietTeOpenen_data();
     void nietTeOpenen();
@@ -136,6 +139,33 @@ void TstInternet::verbindingValtWegInDeInhoud() {
     QVERIFY(!a.volledig);
 }
 
+void TstInternet::inhoudDieNietUitpakt() {
+    // A body announced as gzip that does not decompress (as a bomb cut off by Qt): not whole, also
+    // when it is written to a file.
+    server->zet("/bom", Gedrag::antwoorden,
+                httpAntwoord(200, "OK", QByteArray(4000, 'x'), "Content-Encoding: gzip\r\n"));
+    const std::string adres = server->adres("/bom");
+    const Antwoord a = haalUrl(adres);
+    QVERIFY(a.geopend);
+    QVERIFY(!a.volledig);
+    QBuffer doel;
+    doel.open(QIODevice::WriteOnly);
+    QVERIFY(!haalNaar(adres, doel, {}).volledig);
+}
+
+void TstInternet::druppelendeServer() {
+    // A byte every 100 ms keeps the idle time-out from firing; the floor (here 1,000 bytes in
+    // half a second) ends the request.
+    setInternetSnelheidsvloer(1000, 500);
+    server->zet("/druppel", Gedrag::druppelen, "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    const Antwoord a = haalUrl(server->adres("/druppel"));
+    setInternetSnelheidsvloer(60 * 1024, 60000);
+    QVERIFY(a.geopend);
+    QVERIFY(a.teTraag);
+    QVERIFY(!a.volledig);
+    QVERIFY(a.inhoud.size() < 1000);
+}
+
 void TstInternet::stilteNaDeKop() {
     // Headers and the first bytes come in one write; the silence after them ends the request.
     // The idle time is long enough that a busy machine always delivers those bytes first.
@@ -179,9 +209,12 @@ void TstInternet::agentEnGeenExtraKoppen() {
     QVERIFY(!downloadUrl(adres).isEmpty());
     QCOMPARE(server->verzoeken.size(), 2);
 
+    // The program's name, without the folder it was started from.
     const std::string agent = internetAgent();
-    const std::string programma = programFile();
+    const std::string programma = extractFileName(programFile());
+    QVERIFY(!programma.empty());
     QVERIFY(agent.rfind(programma, 0) == 0);
+    QVERIFY(agent.find('\\') == std::string::npos && agent.find('/') == std::string::npos);
     bool getal = false;
     const int n = QByteArray::fromStdString(agent.substr(programma.size())).toInt(&getal);
     QVERIFY(getal && n >= 0 && n <= 9999);

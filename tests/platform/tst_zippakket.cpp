@@ -5,6 +5,7 @@
 #include "platform/fout.h"
 #include "platform/paden.h"
 #include "platform/zippakket.h"
+#include "support/kleineschijf.h"
 #include "support/proefzip.h"
 
 #include <QDir>
@@ -33,11 +34,14 @@ private slots:
     void inpakkenEnTerug();
     void bestaandPakketBijgewerkt();
     void inpakkenAfgebroken();
+    void kleineSchijf();
+    void bronVerdwenen();
     void unzipTest();
     void geweigerd_data();
     void geweigerd();
     void uitpakkenAfgebroken();
     void vervangtAlleenLezen();
+    void eenSpellingPerNaam();
 
 private:
     std::unique_ptr<QTemporaryDir> tmp;
@@ -129,6 +133,52 @@ void TstZippakket::inpakkenAfgebroken() {
              (QStringList{QStringLiteral("groot.bin"), QStringLiteral("p.zip")}));
 }
 
+// On a small disk a small package is unpacked; one larger than what is free is refused and
+// leaves the folder as it was.
+void TstZippakket::kleineSchijf() {
+    KleineSchijf schijf(20 * 1024 * 1024);
+    if (!schijf.gemount())
+        QSKIP(qPrintable(schijf.waaromNiet()));
+    const QString doel = schijf.pad() + QStringLiteral("/les");
+    schrijfBestand(doel + QStringLiteral("/gids.kvp"), "oud");
+    schrijfBestand(pad(QStringLiteral("klein.zip")),
+                   maakZip({{"gids.kvp", QByteArray(1300, 'g')}}));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("klein.zip"))), w(doel)), 1);
+    QCOMPARE(mapInhoud(doel).value(QStringLiteral("gids.kvp")), QByteArray(1300, 'g'));
+
+    schrijfBestand(pad(QStringLiteral("groot.zip")),
+                   maakZip({{"gids.kvp", "nieuw"}, {"film.bin", QByteArray(schijf.vrij(), 'f')}}));
+    const auto voor = mapInhoud(doel);
+    try {
+        pakUit(w(pad(QStringLiteral("groot.zip"))), w(doel));
+        QFAIL("the package was unpacked");
+    } catch (const LeesFout& f) {
+        QVERIFY2(f.melding().contains(QStringLiteral("vrije ruimte")), qPrintable(f.melding()));
+    }
+    QCOMPARE(mapInhoud(doel), voor);
+}
+
+// A file that vanishes while the package is written is named, not the package.
+void TstZippakket::bronVerdwenen() {
+    schrijfBestand(pad(QStringLiteral("a.txt")), "a");
+    schrijfBestand(pad(QStringLiteral("b.txt")), "b");
+    try {
+        pakIn(w(pad(QStringLiteral("p.zip"))),
+              {{"a.txt", w(pad(QStringLiteral("a.txt")))},
+               {"b.txt", w(pad(QStringLiteral("b.txt")))}},
+              [&](qint64, qint64) {
+                  QFile::remove(pad(QStringLiteral("b.txt")));
+                  return true;
+              });
+        QFAIL("the package was written");
+    } catch (const BestandFout& f) {
+        QVERIFY2(f.melding().contains(QString::fromStdString(w(pad(QStringLiteral("b.txt"))))),
+                 qPrintable(f.melding()));
+        QVERIFY2(f.melding().contains(QStringLiteral("verdwenen")), qPrintable(f.melding()));
+    }
+    QVERIFY(!QFile::exists(pad(QStringLiteral("p.zip"))));
+}
+
 void TstZippakket::unzipTest() {
     const QString unzip = QStandardPaths::findExecutable(QStringLiteral("unzip"));
     QVERIFY2(!unzip.isEmpty(), "unzip (Info-ZIP) is not installed; scripts/setup.sh installs it");
@@ -173,6 +223,26 @@ void TstZippakket::geweigerd_data() {
     // A file entry where the folder already holds a folder of that name.
     QTest::newRow("bestand op map")
         << maakZip({{"a.txt", "a"}, {"sub", "x"}}) << QStringLiteral("map");
+    // Entries that cannot be placed together, or not over what the folder holds: refused before
+    // anything is placed, also the entries before them.
+    QTest::newRow("bestand en map in het pakket")
+        << maakZip({{"gids.kvp", "nieuw"}, {"ok_before.txt", "x"}, {"x", "x"}, {"x/y.txt", "y"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("map en bestand in andere letters")
+        << maakZip({{"gids.kvp", "nieuw"}, {"X/y.txt", "y"}, {"x", "x"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("map in het pakket, bestand in het pakket")
+        << maakZip({{"gids.kvp", "nieuw"}, {"d/", ""}, {"D", "d"}})
+        << QStringLiteral("zowel een bestand als een map");
+    QTest::newRow("onder een bestaand bestand")
+        << maakZip({{"gids.kvp", "nieuw"}, {"ok_before.txt", "x"}, {"sub/a.txt/inner.txt", "i"}})
+        << QStringLiteral("is een bestand");
+    QTest::newRow("onder een bestaand bestand in andere letters")
+        << maakZip({{"ok_before.txt", "x"}, {"GIDS.KVP/x.txt", "x"}})
+        << QStringLiteral("is een bestand");
+    QTest::newRow("twee keer in andere letters")
+        << maakZip({{"gids.kvp", "nieuw"}, {"a.txt", "1"}, {"A.TXT", "2"}})
+        << QStringLiteral("twee keer");
     QByteArray crc = maakZip({{"a.txt", "ongeschonden inhoud"}, {"b.txt", "b"}});
     crc[crc.indexOf("ongeschonden")] = 'O';
     QTest::newRow("controlegetal") << crc << QStringLiteral("beschadigd");
@@ -227,6 +297,24 @@ void TstZippakket::vervangtAlleenLezen() {
                                        {QStringLiteral("nieuw/"), {}},
                                        {QStringLiteral("Sub/"), {}},
                                        {QStringLiteral("Sub/b.txt"), "b"}};
+    QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), verwacht);
+}
+
+// Names that differ only in letter case are one file or folder, as on Windows: the folder's
+// spelling wins, else the first entry's.
+void TstZippakket::eenSpellingPerNaam() {
+    schrijfBestand(pad(QStringLiteral("doel/sub/a.txt")), "oud");
+    schrijfBestand(pad(QStringLiteral("p.zip")), maakZip({{"SUB/c.txt", "c"},
+                                                          {"n/", {}},
+                                                          {"N/y.txt", "y"},
+                                                          {"N/Z/w.txt", "w"},
+                                                          {"n/z/v.txt", "v"}}));
+    QCOMPARE(pakUit(w(pad(QStringLiteral("p.zip"))), w(pad(QStringLiteral("doel")))), 4);
+    QMap<QString, QByteArray> verwacht{
+        {QStringLiteral("sub/"), {}},       {QStringLiteral("sub/a.txt"), "oud"},
+        {QStringLiteral("sub/c.txt"), "c"}, {QStringLiteral("n/"), {}},
+        {QStringLiteral("n/y.txt"), "y"},   {QStringLiteral("n/Z/"), {}},
+        {QStringLiteral("n/Z/w.txt"), "w"}, {QStringLiteral("n/Z/v.txt"), "v"}};
     QCOMPARE(mapInhoud(pad(QStringLiteral("doel"))), verwacht);
 }
 

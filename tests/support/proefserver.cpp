@@ -1,6 +1,7 @@
 #include "support/proefserver.h"
 
 #include <QTcpSocket>
+#include <QTimer>
 
 namespace kvp::test {
 
@@ -82,6 +83,12 @@ void ProefServer::lees(QTcpSocket* s) {
     switch (script.gedrag) {
     case Gedrag::zwijgen:
         break; // and never anything more
+    case Gedrag::druppelen: {
+        auto* druppel = new QTimer(s);
+        connect(druppel, &QTimer::timeout, s, [s] { s->write("x"); });
+        druppel->start(100);
+        break;
+    }
     case Gedrag::antwoorden:
     case Gedrag::afbreken:
         // Closes once the bytes are out; for afbreken the head promised more than was sent.

@@ -45,6 +45,7 @@ public:
         antwoorden, ///< send the bytes and close
         zwijgen,    ///< accept the request and never send anything
         afbreken,   ///< send the bytes (a head promising more body than follows) and drop the line
+        druppelen,  ///< send the bytes, then one more byte every 100 ms, never ending
     };
     struct Script {
         Gedrag gedrag = Gedrag::antwoorden;

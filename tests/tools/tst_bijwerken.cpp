@@ -4,6 +4,7 @@
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
+#include "support/proefklok.h"
 #include "support/proefserver.h"
 #include "support/proefzip.h"
 #include "tools/bijwerken.h"
@@ -51,6 +52,7 @@ private slots:
     void pakketAdresInKleineLetters();
     void goedPakket_data();
     void goedPakket();
+    void verlatenTijdelijkeOpgeruimd();
     void mislukt_data();
     void mislukt();
     void gidsOnleesbaarNaUitpakken();
@@ -141,6 +143,28 @@ void TstBijwerken::goedPakket() {
     QCOMPARE(u.gids->volledigPad, gids->volledigPad);
     QCOMPARE(server->paden.last(),
              doorverwijzing ? QByteArray("/elders/p.zip") : QByteArray("/up/gids.zip"));
+    const QMap<QString, QByteArray> verwacht{{QStringLiteral("data/"), {}},
+                                             {QStringLiteral("data/a.tlx"), "nieuw"},
+                                             {QStringLiteral("gids.kvp"), gidsBytes("Nieuw")},
+                                             {QStringLiteral("gids.zip"), pakket}};
+    QCOMPARE(mapInhoud(les(QString())), verwacht);
+}
+
+// Hidden temporaries of an update that was killed are removed by the next one; those of an
+// update that may be running now (changed within the hour) stay.
+void TstBijwerken::verlatenTijdelijkeOpgeruimd() {
+    const QByteArray pakket = goedZip();
+    server->antwoord("/up/gids.zip", 200, pakket);
+    schrijfBestand(les(QStringLiteral(".kvp-download-Ab12Cd.zip")), "half");
+    schrijfBestand(les(QStringLiteral(".kvp-uitpakken-Xy34Zw/0")), "stuk");
+    {
+        ProefKlok klok(QDateTime::currentDateTime());
+        QCOMPARE(werkBij(*gids, {}).soort, Uitkomst::geladen);
+        QVERIFY(QFile::exists(les(QStringLiteral(".kvp-download-Ab12Cd.zip"))));
+        QVERIFY(QFile::exists(les(QStringLiteral(".kvp-uitpakken-Xy34Zw/0"))));
+    }
+    ProefKlok klok(QDateTime::currentDateTime().addSecs(2 * 3600));
+    QCOMPARE(werkBij(*gids, {}).soort, Uitkomst::geladen);
     const QMap<QString, QByteArray> verwacht{{QStringLiteral("data/"), {}},
                                              {QStringLiteral("data/a.tlx"), "nieuw"},
                                              {QStringLiteral("gids.kvp"), gidsBytes("Nieuw")},

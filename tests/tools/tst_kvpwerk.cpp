@@ -6,11 +6,15 @@
 #include "support/kvpprogramma.h"
 #include "support/proefserver.h"
 #include "support/proefzip.h"
+#include "support/versieschrijver.h"
 
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <csignal>
+#include <sys/stat.h>
 
 using namespace kvp;
 using namespace kvp::test;
@@ -23,11 +27,14 @@ private slots:
     void init();
 
     void checkMeldtOntbrekend();
+    void checkNieuwereVersie();
     void checkZonderFouten();
     void zipNaControle();
     void zipWeigertBijFouten();
     void update_data();
     void update();
+    void updateGeweigerd();
+    void updateMetCtrlC();
 
 private:
     QString les(const QString& naam) const { return tmp->filePath(QStringLiteral("les/") + naam); }
@@ -64,6 +71,17 @@ void TstKvpWerk::checkMeldtOntbrekend() {
     const QByteArray g = QByteArray::fromStdString(windowsPath(les(QStringLiteral("Gids.kvp"))));
     const QByteArray m = QByteArray::fromStdString(windowsPath(les(QStringLiteral("data"))));
     QCOMPARE(u.uit, g + "  Les     " + m + "\\l.les\n");
+}
+
+// A guide of a newer version cannot be checked: the warning, and exit code 1.
+void TstKvpWerk::checkNieuwereVersie() {
+    QDir().mkpath(les(QString()));
+    tstartplanning g;
+    schrijfBestand(les(QStringLiteral("Nieuw.kvp")), schrijfVersie(g, 42));
+    const Uitslag u = voerKvpUit({QStringLiteral("check"), les(QStringLiteral("Nieuw.kvp")),
+                                  QStringLiteral("--programmamap"), programmamap});
+    QCOMPARE(u.code, 1);
+    QVERIFY2(u.fout.contains("latere versie"), u.fout.constData());
 }
 
 void TstKvpWerk::checkZonderFouten() {
@@ -120,6 +138,65 @@ void TstKvpWerk::update() {
     QFile f(les(QStringLiteral("Gids.kvp")));
     QVERIFY(f.open(QIODevice::ReadOnly));
     QCOMPARE(f.readAll().contains("Nieuwe titel"), status == 200);
+    if (status == 200) {
+        // The package kept beside the guide has the mode of any new file, not the private mode
+        // of the temporary download.
+        const mode_t masker = ::umask(0);
+        ::umask(masker);
+        struct stat st {};
+        QCOMPARE(::stat(QFile::encodeName(les(QStringLiteral("Gids.zip"))).constData(), &st), 0);
+        QCOMPARE(st.st_mode & 0777, 0666 & ~masker);
+    }
+}
+
+// A package whose entries cannot be placed together: refused on standard error, naming the
+// package by its address (not the temporary download), and the folder stays byte for byte.
+void TstKvpWerk::updateGeweigerd() {
+    ProefServer server;
+    schrijfGids(server.adres("/les"));
+    tstartplanning nieuw;
+    nieuw.titel = "Nieuwe titel";
+    server.antwoord("/les/gids.zip", 200,
+                    maakZip({{"Gids.kvp", gidsAlsBytes(nieuw)},
+                             {"ok_before.txt", "x"},
+                             {"x", "x"},
+                             {"x/y.txt", "y"}}));
+    const auto voor = mapInhoud(les(QString()));
+    const Uitslag u = voerKvpUit({QStringLiteral("update"), les(QStringLiteral("Gids.kvp"))});
+    QCOMPARE(u.code, 1);
+    QCOMPARE(u.uit, QByteArray());
+    QVERIFY2(u.fout.startsWith("error: Het zip bestand " +
+                               QByteArray::fromStdString(server.adres("/les/gids.zip"))),
+             u.fout.constData());
+    QVERIFY(!u.fout.contains(".kvp-download"));
+    QCOMPARE(mapInhoud(les(QString())), voor);
+}
+
+// Ctrl+C while the package trickles in: kvp ends with 130 and the folder stays as it was.
+void TstKvpWerk::updateMetCtrlC() {
+    ProefServer server;
+    schrijfGids(server.adres("/les"));
+    server.zet("/les/gids.zip", ProefServer::Gedrag::druppelen,
+               "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
+    const auto voor = mapInhoud(les(QString()));
+    QProcess p;
+    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
+    omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
+    omgeving.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
+    p.setProcessEnvironment(omgeving);
+    QSignalSpy klaar(&p, &QProcess::finished);
+    p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"),
+            {QStringLiteral("update"), les(QStringLiteral("Gids.kvp"))});
+    // The download has begun when the server saw the second request (the first asks whether the
+    // address exists).
+    QTRY_VERIFY_WITH_TIMEOUT(server.paden.size() >= 2, 60000);
+    QVERIFY(klaar.isEmpty());
+    ::kill(pid_t(p.processId()), SIGINT);
+    QVERIFY(klaar.wait(60000));
+    QCOMPARE(p.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(p.exitCode(), 130);
+    QVERIFY(p.readAllStandardError().contains("afgebroken"));
+    QCOMPARE(mapInhoud(les(QString())), voor);
 }
 
 QTEST_GUILESS_MAIN(TstKvpWerk)

@@ -1,7 +1,10 @@
 // The overview written into a rich-text document, and that document written to a file.
 
 #include "platform/fout.h"
+#include "richtext/geslotendocument.h"
 #include "richtext/tekstdocument.h"
+#include "support/kleineschijf.h"
+#include "support/verbodenbronnen.h"
 #include "tools/overzichtdocument.h"
 
 #include <QTemporaryDir>
@@ -19,6 +22,10 @@ private slots:
     void bestandsvormen_data();
     void bestandsvormen();
     void onbekendeExtensie();
+    void vijandigCommentaar_data();
+    void vijandigCommentaar();
+    void volleSchijf_data();
+    void volleSchijf();
 };
 
 void TestOverzichtDocument::stijlenPerSoortAlinea() {
@@ -87,6 +94,61 @@ void TestOverzichtDocument::onbekendeExtensie() {
     QVERIFY(!QFile::exists(map.filePath(QStringLiteral("o.doc"))));
     QVERIFY_THROWS_EXCEPTION(
         SchrijfFout, schrijfOverzichtBestand(doc, map.filePath(QStringLiteral("geen/map/o.txt"))));
+}
+
+void TestOverzichtDocument::vijandigCommentaar_data() {
+    bestandsvormen_data();
+}
+
+// A comment naming a private file, a FIFO and endless devices as pictures: the overview is
+// written in every form, and nothing named is read (nor copied into it).
+void TestOverzichtDocument::vijandigCommentaar() {
+    QFETCH(QString, naam);
+    kvp::test::begrensAdresruimte();
+    kvp::test::VerbodenBronnen bronnen;
+    QTemporaryDir map;
+    GeslotenDocument doc;
+    OverzichtDocument doel(doc);
+    doel.voegAlineaToe("Naam", OverzichtStijl::naam);
+    doel.voegDocumentToe(bronnen.vijandigeHtml(kvp::test::eindelozeApparaten()));
+    const QString pad = map.filePath(naam);
+    schrijfOverzichtBestand(doc, pad);
+    QVERIFY(!bronnen.aangeraakt());
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    const QByteArray inhoud = f.readAll();
+    QVERIFY(!inhoud.isEmpty());
+    QVERIFY(!inhoud.contains(bronnen.geheimBase64()));
+    QVERIFY(doc.toPlainText().contains(QLatin1String("voor")));
+}
+
+// A full disk is named as such, and the file written before stays.
+void TestOverzichtDocument::volleSchijf_data() {
+    bestandsvormen_data();
+}
+
+void TestOverzichtDocument::volleSchijf() {
+    QFETCH(QString, naam);
+    kvp::test::KleineSchijf schijf(64 * 1024);
+    if (!schijf.gemount())
+        QSKIP(qPrintable(schijf.waaromNiet()));
+    const QString pad = schijf.maakBestand(naam, "vorig overzicht");
+    schijf.vulTot(0);
+    GeslotenDocument doc;
+    OverzichtDocument doel(doc);
+    for (int i = 0; i < 200; ++i)
+        doel.voegAlineaToe("Een regel van het overzicht, lang genoeg om de schijf te vullen.",
+                           OverzichtStijl::normaal);
+    try {
+        schrijfOverzichtBestand(doc, pad);
+        QFAIL("geen SchrijfFout");
+    } catch (const SchrijfFout& fout) {
+        QVERIFY2(fout.melding().contains(QStringLiteral("de schijf is vol")),
+                 qPrintable(fout.melding()));
+    }
+    QFile f(pad);
+    QVERIFY(f.open(QIODevice::ReadOnly));
+    QCOMPARE(f.readAll(), QByteArray("vorig overzicht"));
 }
 
 QTEST_MAIN(TestOverzichtDocument)

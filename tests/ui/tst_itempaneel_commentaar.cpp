@@ -7,10 +7,12 @@
 
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
+#include "support/verbodenbronnen.h"
 #include "ui/main/gidscommandos.h"
 #include "vensterhulp.h"
 
 #include "richtext/eigenformaat.h"
+#include "richtext/geslotendocument.h"
 #include "richtext/tekstdocument.h"
 #include "settings/instellingen.h"
 #include "ui/editor/editorpaden.h"
@@ -86,7 +88,7 @@ struct Opstelling {
 
 /// The plain text of a comment blob, read the way the program reads it.
 QString tekstVan(const tRVF& blob) {
-    QTextDocument doc;
+    GeslotenDocument doc;
     laadDocument(blob.bytes, doc);
     return doc.toPlainText();
 }
@@ -499,6 +501,41 @@ private slots:
         QVERIFY(venster->studentPagina()->richedit5->toPlainText().contains(QLatin1Char('x')));
         QVERIFY(gelezen.isEmpty());
         QCOMPARE(starter.starts.size(), std::size_t(1));
+    }
+    // A comment naming a private file, a FIFO and endless devices as pictures: the author's
+    // editor and the student's view show the item, and nothing named is read; the author's edit
+    // keeps the names as they were, without the file's bytes.
+    void vijandigCommentaarWordtGetoond() {
+        begrensAdresruimte();
+        VerbodenBronnen bronnen;
+        auto venster = maakVenster();
+        auto g = maakGids({{QStringLiteral("A")}, {QStringLiteral("B")}});
+        g->wortel->kinderen[0]->heeftCommentaar = true;
+        g->wortel->kinderen[0]->commentaar = tRVF{bronnen.vijandigeHtml(eindelozeApparaten())};
+        venster->toonGeopendeGids(std::move(g));
+        venster->show();
+        ItemPaneel* paneel = venster->itemPaneel();
+        RvEditor* editor = paneel->commentaarEditor()->editor();
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("A")));
+        QVERIFY(editor->toPlainText().contains(QStringLiteral("voor")));
+        editor->grab();
+        editor->setFocus();
+        editor->moveCursor(QTextCursor::End);
+        QTest::keyClicks(editor, QStringLiteral("!"));
+        venster->treeView1()->setCurrentItem(zoek(*venster->treeView1(), QStringLiteral("B")));
+        tstarter* a = ItemBoom::itemVan(zoek(*venster->treeView1(), QStringLiteral("A")));
+        QVERIFY(a->commentaar);
+        QVERIFY(tekstVan(*a->commentaar).contains(QStringLiteral("na!")));
+        QVERIFY(!a->commentaar->bytes.contains(bronnen.geheimBase64()));
+        QVERIFY(a->commentaar->bytes.contains(bronnen.geheimPad().toUtf8()));
+
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* boom = venster->treeView2();
+        boom->setCurrentItem(zoek(*boom, QStringLiteral("A")));
+        QTextBrowser* rv = venster->studentPagina()->richedit5;
+        QVERIFY(rv->toPlainText().contains(QStringLiteral("voor")));
+        rv->grab();
+        QVERIFY(!bronnen.aangeraakt());
     }
 };
 

@@ -1,6 +1,7 @@
 // kvp check GUIDE [--programmamap DIR]: the file check of a guide — every file its items name, the
 // guides it links to and the base software it needs — printed as the results window shows it, one
-// line per missing thing (UTF-8). Exit code 1 when anything is reported, 0 when nothing is. The
+// line per missing thing (UTF-8). Exit code 1 when anything is reported or the guide could not be
+// read (a newer version: the warning is printed), 0 when nothing is. The
 // settings are those of DIR\guide.INI (default: the folder of kvp).
 
 #include "opdrachten.h"
@@ -20,6 +21,10 @@ bool schrijfControle(const std::vector<std::string>& regels) {
 int opdrachtCheck(const QStringList& argumenten) {
     const std::string bestand = gidsMetInstellingen(argumenten);
     const GeopendeGids open = openGids(bestand, stderrMelder());
+    // A guide that was not read (a newer version, expired) cannot be checked: its warning was
+    // printed, and the check fails instead of reporting the empty guide that stands in for it.
+    if (open.uitkomst != LeesUitkomst::gelezen)
+        return 1;
     const HuidigeGids huidig(*open.gids);
     return schrijfControle(controleerBestanden(*open.gids, stderrMelder())) ? 1 : 0;
 }

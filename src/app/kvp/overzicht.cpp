@@ -8,6 +8,7 @@
 #include "platform/ansi.h"
 #include "platform/fout.h"
 #include "platform/paden.h"
+#include "richtext/geslotendocument.h"
 #include "tools/overzichtdocument.h"
 
 #include <QFileInfo>
@@ -58,7 +59,7 @@ int opdrachtOverzicht(const QStringList& argumenten) {
         explicit Huidig(tstartplanning* g) { huidigeGids = g; }
         ~Huidig() { huidigeGids = nullptr; }
     } huidig(open.gids.get());
-    QTextDocument doc;
+    GeslotenDocument doc;
     OverzichtDocument doel(doc);
     WandelVerslag verslag;
     maakoverzicht(*open.gids, opties, doel, melder, verslag);

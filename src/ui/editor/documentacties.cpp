@@ -9,6 +9,7 @@
 #include "platform/paden.h"
 #include "platform/starter.h"
 #include "platform/veiligschrijven.h"
+#include "richtext/geslotendocument.h"
 #include "richtext/stijlblad.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
@@ -67,7 +68,7 @@ bool schrijf(const QString& windowsNaam, const QByteArray& bytes, QString& fout)
 /// HTML of the document in which every picture is embedded, also those the document holds
 /// under a name of its own.
 QByteArray zelfstandigeHtml(const QTextDocument& bron) {
-    std::unique_ptr<QTextDocument> doc(bron.clone());
+    const std::unique_ptr<QTextDocument> doc = kopieVan(bron);
     QTextCursor c(doc.get());
     for (QTextBlock b = doc->begin(); b.isValid(); b = b.next())
         for (auto it = b.begin(); !it.atEnd(); ++it) {
@@ -75,8 +76,8 @@ QByteArray zelfstandigeHtml(const QTextDocument& bron) {
             QTextImageFormat f = frag.charFormat().toImageFormat();
             if (!f.isValid() || f.name().startsWith(QLatin1String("data:")))
                 continue;
-            const QImage beeld =
-                qvariant_cast<QImage>(doc->resource(QTextDocument::ImageResource, QUrl(f.name())));
+            const QVariant bron = doc->resource(QTextDocument::ImageResource, QUrl(f.name()));
+            const QImage beeld = isWeigering(bron) ? QImage() : qvariant_cast<QImage>(bron);
             if (beeld.isNull())
                 continue;
             QByteArray png;
@@ -296,11 +297,11 @@ void RichViewActies::printDocument(QTextEdit* editor, QPrinter& p) const {
     p.setDocName(afdruktitel_);
     std::unique_ptr<QTextDocument> kopie;
     if (p.printRange() == QPrinter::Selection && editor->textCursor().hasSelection()) {
-        kopie = std::make_unique<QTextDocument>();
+        kopie = std::make_unique<GeslotenDocument>();
         kopie->setDefaultFont(editor->document()->defaultFont());
         QTextCursor(kopie.get()).insertFragment(editor->textCursor().selection());
     } else {
-        kopie.reset(editor->document()->clone());
+        kopie = kopieVan(*editor->document());
     }
     kopie->print(&p);
 }

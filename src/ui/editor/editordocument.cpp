@@ -1,5 +1,6 @@
 #include "ui/editor/editordocument.h"
 
+#include "richtext/geslotendocument.h"
 #include "richtext/rtflezer.h"
 #include "richtext/tekstdocument.h"
 
@@ -32,7 +33,7 @@ std::unique_ptr<QTextDocument> metGemerkteAlineas(const QTextDocument& doc) {
         nodig = b.blockFormat().nonBreakableLines();
     if (!nodig)
         return nullptr;
-    std::unique_ptr<QTextDocument> kopie(doc.clone());
+    std::unique_ptr<QTextDocument> kopie = kopieVan(doc);
     for (QTextBlock b = kopie->begin(); b.isValid(); b = b.next()) {
         QTextBlockFormat f = b.blockFormat();
         if (!f.nonBreakableLines())
@@ -92,8 +93,8 @@ void herstelAchtergrondAfbeelding(QTextDocument& doc, const QByteArray& html) {
     if (!m.hasMatch())
         return;
     const QString uri = m.captured(1);
-    const QImage beeld =
-        qvariant_cast<QImage>(doc.resource(QTextDocument::ImageResource, QUrl(uri)));
+    const QVariant bron = doc.resource(QTextDocument::ImageResource, QUrl(uri));
+    const QImage beeld = isWeigering(bron) ? QImage() : qvariant_cast<QImage>(bron);
     if (beeld.isNull())
         return;
     // The colour is read from the label itself: with a picture Qt writes the page as a root
@@ -137,7 +138,7 @@ QByteArray schrijfDocument(const QTextDocument& document) {
 }
 
 QTextDocumentFragment rtfFragment(const QByteArray& rtf) {
-    QTextDocument bron;
+    GeslotenDocument bron;
     leesRtf(rtf, bron);
     return QTextDocumentFragment(&bron);
 }

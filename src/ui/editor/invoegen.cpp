@@ -1,5 +1,6 @@
 #include "ui/editor/invoegen.h"
 
+#include "richtext/geslotendocument.h"
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
 
@@ -88,7 +89,7 @@ void voegAfbeeldingIn(QTextCursor& cursor, const QImage& beeld) {
 }
 
 void voegDocumentIn(QTextCursor& cursor, const QByteArray& bytes) {
-    QTextDocument bron;
+    GeslotenDocument bron;
     bron.setDefaultFont(cursor.document()->defaultFont());
     leesDocument(bron, bytes);
     neemAfbeeldingenOver(bron, *cursor.document());

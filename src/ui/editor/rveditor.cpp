@@ -1,5 +1,6 @@
 #include "ui/editor/rveditor.h"
 
+#include "richtext/geslotendocument.h"
 #include "ui/editor/plakken.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -47,6 +48,10 @@ void verzamelTabellen(QTextFrame* frame, QList<QTextTable*>& uit) {
 } // namespace
 
 RvEditor::RvEditor(QWidget* ouder) : QTextEdit(ouder) {
+    // The editor shows only the pictures inside a text: nothing it names is read from the disk.
+    auto* doc = new GeslotenDocument(this);
+    doc->setDefaultFont(document()->defaultFont());
+    setDocument(doc);
     setMouseTracking(true);
     viewport()->setMouseTracking(true);
     setAcceptRichText(true);

@@ -5,6 +5,7 @@
 #include "platform/ansi.h"
 #include "platform/datumtijd.h"
 #include "platform/starter.h"
+#include "richtext/geslotendocument.h"
 #include "ui/main/commentaarweergave.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/kopbalk.h"
@@ -92,6 +93,10 @@ StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
     label11->setAutoFillBackground(true);
     richedit5 = new QTextBrowser(panel3);
     richedit5->setObjectName(QStringLiteral("Richedit5"));
+    // A comment shows only the pictures inside it: nothing it names is read from the disk.
+    auto* commentaar = new GeslotenDocument(richedit5);
+    commentaar->setDefaultFont(richedit5->document()->defaultFont());
+    richedit5->setDocument(commentaar);
     richedit5->setReadOnly(true);
     richedit5->setOpenLinks(false);
     richedit5->setOpenExternalLinks(false);
@@ -185,7 +190,7 @@ void StudentPagina::toonItem(QTreeWidgetItem* ingang, tstartplanning& g) {
             laadCommentaar(*rv->document(), *item->commentaar,
                            [this](const QString& doel) { emit hyperlinkGelezen(doel); });
         // The panel takes the height of its text, but never more than the column allows.
-        std::unique_ptr<QTextDocument> opgemaakt(rv->document()->clone());
+        const std::unique_ptr<QTextDocument> opgemaakt = kopieVan(*rv->document());
         opgemaakt->setTextWidth(rv->contentsRect().width());
         const int d = int(opgemaakt->size().height()) + 15;
         const int h = label11->height();
