@@ -30,6 +30,7 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
@@ -535,6 +536,31 @@ private slots:
         QTextBrowser* rv = venster->studentPagina()->richedit5;
         QVERIFY(rv->toPlainText().contains(QStringLiteral("voor")));
         rv->grab();
+        QVERIFY(!bronnen.aangeraakt());
+    }
+
+    // Markup in the guide's own texts — header lines, title, subtitle, an item's name — is shown
+    // as text on both pages: nothing it names is read.
+    void vijandigeNamenZijnTekst() {
+        begrensAdresruimte();
+        VerbodenBronnen bronnen;
+        const std::string plaatje = "<img src=\"" + bronnen.geheimPad().toStdString() + "\">";
+        auto venster = maakVenster();
+        auto g = maakGids({{QStringLiteral("A")}, {QStringLiteral("B")}});
+        g->kopRegel1 = plaatje;
+        g->titel = "<b>" + plaatje + "</b>";
+        g->subtitel = plaatje;
+        g->wortel->kinderen[0]->naam = "A" + plaatje;
+        venster->toonGeopendeGids(std::move(g));
+        venster->show();
+        QVERIFY(QTest::qWaitForWindowExposed(venster.get()));
+        venster->grab();
+        venster->tabSet1()->setCurrentIndex(1);
+        ItemBoom* boom = venster->treeView2();
+        boom->setCurrentItem(boom->topLevelItem(0));
+        QLabel* naam = venster->studentPagina()->label11;
+        QVERIFY2(naam->text().contains(QStringLiteral("<img")), qPrintable(naam->text()));
+        venster->grab();
         QVERIFY(!bronnen.aangeraakt());
     }
 };

@@ -82,6 +82,8 @@ KopBalk::KopBalk(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("Panel6")) {
         regels_[i] = new QLabel(panel7_);
         regels_[i]->setObjectName(QStringLiteral("Label%1").arg(18 + i));
         regels_[i]->setAttribute(Qt::WA_TranslucentBackground);
+        // A guide's texts are shown as they are: markup in them is text, never a picture or link.
+        regels_[i]->setTextFormat(Qt::PlainText);
     }
 
     notebook3_ = new QWidget(panel7_);

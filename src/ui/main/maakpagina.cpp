@@ -69,6 +69,9 @@ Maakpagina::Maakpagina(QWidget* ouder) : DokPaneel(ouder, QStringLiteral("Maakom
     label21->setObjectName(QStringLiteral("Label21"));
     label1 = new QLabel(panel4);
     label1->setObjectName(QStringLiteral("Label1"));
+    // The guide's title and subtitle are shown as text, whatever markup they hold.
+    for (QLabel* l : {label21, label1})
+        l->setTextFormat(Qt::PlainText);
     for (QLabel* l : {label21, label1}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);

@@ -6,6 +6,8 @@
 namespace kvp {
 
 StartMelding::StartMelding(QWidget* pagina) : QLabel(pagina), klok_(new QTimer(this)) {
+    // The notice names files and programs from the guide: shown as text, never as markup.
+    setTextFormat(Qt::PlainText);
     setObjectName(QStringLiteral("StartMelding"));
     setWordWrap(true);
     setAlignment(Qt::AlignCenter);

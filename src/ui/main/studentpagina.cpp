@@ -67,6 +67,9 @@ StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
     label35->setObjectName(QStringLiteral("Label35"));
     label36 = new QLabel(panel10);
     label36->setObjectName(QStringLiteral("Label36"));
+    // The guide's title, subtitle and item names are shown as text, whatever markup they hold.
+    for (QLabel* l : {label35, label36})
+        l->setTextFormat(Qt::PlainText);
     for (QLabel* l : {label35, label36}) {
         l->setAlignment(Qt::AlignCenter);
         l->setAutoFillBackground(true);
@@ -90,6 +93,7 @@ StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
     panel3->setAutoFillBackground(true);
     label11 = new QLabel(panel3);
     label11->setObjectName(QStringLiteral("Label11"));
+    label11->setTextFormat(Qt::PlainText);
     label11->setAutoFillBackground(true);
     richedit5 = new QTextBrowser(panel3);
     richedit5->setObjectName(QStringLiteral("Richedit5"));

@@ -34,6 +34,7 @@ Tmaakzipform::Tmaakzipform(const std::vector<tverzameld>& verzameling, const std
     auto* strook = new QWidget(this);
     strook->setObjectName(QStringLiteral("Panel1"));
     label1_ = new QLabel(strook);
+    label1_->setTextFormat(Qt::PlainText);
     label1_->setObjectName(QStringLiteral("Label1"));
     label1_->setWordWrap(true);
     auto* boven = new QHBoxLayout(strook);
