@@ -13,6 +13,8 @@
 // of a save) is therefore not in the write times, for the raw save as for the guide.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
+//   bench_gids --herhaal FILE N    (reads FILE and writes it into memory N times and nothing
+//                                   else: a run to profile, e.g. under perf record)
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
@@ -24,6 +26,7 @@
 #include <QSaveFile>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <functional>
 #include <limits>
@@ -53,6 +56,16 @@ int geheugenKind(const QString& bestand) {
     GeopendeGids g = openGids(windowsPath(bestand), {});
     const long long piek = statusKb("VmHWM:");
     std::printf("%lld %lld %zu\n", voor, piek, g.gids->aantalItems());
+    return 0;
+}
+
+int herhaal(const QString& bestand, int keer) {
+    for (int i = 0; i < keer; ++i) {
+        GeopendeGids g = openGids(windowsPath(bestand), {});
+        const QByteArray bytes = gidsAlsBytes(*g.gids);
+        if (bytes.isEmpty())
+            return 1;
+    }
     return 0;
 }
 
@@ -163,12 +176,15 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--geheugen") == 0)
         return geheugenKind(QString::fromLocal8Bit(argv[2]));
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: bench_gids FOLDER (made by maakgidsen)\n");
+    const bool herhalen = argc == 4 && std::strcmp(argv[1], "--herhaal") == 0;
+    if (argc != 2 && !herhalen) {
+        std::fprintf(stderr, "usage: bench_gids FOLDER (made by maakgidsen) | --herhaal FILE N\n");
         return 2;
     }
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    if (herhalen)
+        return herhaal(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
     const QString map = QString::fromLocal8Bit(argv[1]);
     std::vector<Meting> metingen;
     try {

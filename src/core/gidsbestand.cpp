@@ -203,11 +203,33 @@ void leesItemVelden(LeesStroom& s, tstarter& it) {
     }
 }
 
-void schrijfItemVelden(const tstarter& it, SchrijfStroom& s) {
-    s.schrijfvlag(it.commentaarIsRtf);
-    s.schrijfvlag(it.commentaar.has_value());
-    if (it.commentaar)
-        it.commentaar->schrijfnaar(s);
+/// Writes through SchrijfStroom field by field, with the calls of Schrijfplek.
+struct Gecontroleerd {
+    SchrijfStroom& s;
+    void schrijfgetal(std::int32_t getal) { s.schrijfgetal(getal); }
+    void schrijfvlag(bool vlag) { s.schrijfvlag(vlag); }
+    void schrijfkleur(tkleur kleur) { s.schrijfkleur(kleur); }
+    void schrijftekst(const std::string& tekst) { kvp::schrijftekst(s, tekst); }
+};
+
+/// Writes the fields that `velden` names (a function of any writer with the calls of Schrijfplek)
+/// into one piece of reserved room, or, when they do not fit in one, field by field (where a text
+/// too long for the format is refused).
+template <typename Velden> void schrijfInEenKeer(SchrijfStroom& s, const Velden& velden) {
+    Schrijfmaat maat;
+    velden(maat);
+    if (maat.bytes <= std::size_t(SchrijfStroom::grootsteReservering)) {
+        Schrijfplek plek(s.reserveer(qint64(maat.bytes)));
+        velden(plek);
+        s.gereserveerdTot(plek.eind());
+    } else {
+        Gecontroleerd veldVoorVeld{s};
+        velden(veldVoorVeld);
+    }
+}
+
+/// Rows 9 to 32 of the item record: everything after the comment.
+template <typename Schrijver> void schrijfItemRijen(const tstarter& it, Schrijver& s) {
     s.schrijfgetal(it.programmakeuze);
     s.schrijfgetal(it.oudGetal1);
     s.schrijfgetal(it.oudGetal2);
@@ -215,28 +237,28 @@ void schrijfItemVelden(const tstarter& it, SchrijfStroom& s) {
     s.schrijfgetal(it.oudGetal4);
     s.schrijfgetal(it.oudGetal5);
     s.schrijfgetal(it.oudGetal6);
-    schrijftekst(s, it.telloxBestand);
-    schrijftekst(s, it.telloxIni);
-    schrijftekst(s, it.plotrixBestand);
-    schrijftekst(s, it.plotrixIni);
-    schrijftekst(s, it.extraProgramma);
+    s.schrijftekst(it.telloxBestand);
+    s.schrijftekst(it.telloxIni);
+    s.schrijftekst(it.plotrixBestand);
+    s.schrijftekst(it.plotrixIni);
+    s.schrijftekst(it.extraProgramma);
     s.schrijfgetal(it.startPlotrix);
     s.schrijfgetal(it.startTellox);
-    schrijftekst(s, it.extraBestand);
-    schrijftekst(s, it.associatieBestand);
-    schrijftekst(s, it.gidsBestand);
+    s.schrijftekst(it.extraBestand);
+    s.schrijftekst(it.associatieBestand);
+    s.schrijftekst(it.gidsBestand);
     s.schrijfvlag(it.heeftCommentaar);
-    schrijftekst(s, it.beeldGeluidBestand);
-    schrijftekst(s, it.mindmapBestand);
-    schrijftekst(s, it.plotrixOntop);
-    schrijftekst(s, it.telloxOntop);
-    schrijftekst(s, it.plotrixOntop2);
-    schrijftekst(s, it.telloxOntop2);
-    schrijftekst(s, it.mindmapOntop);
-    schrijftekst(s, it.lessenOntop);
-    schrijftekst(s, it.lessenBestand);
-    schrijftekst(s, it.kaartOntop);
-    schrijftekst(s, it.kaartBestand);
+    s.schrijftekst(it.beeldGeluidBestand);
+    s.schrijftekst(it.mindmapBestand);
+    s.schrijftekst(it.plotrixOntop);
+    s.schrijftekst(it.telloxOntop);
+    s.schrijftekst(it.plotrixOntop2);
+    s.schrijftekst(it.telloxOntop2);
+    s.schrijftekst(it.mindmapOntop);
+    s.schrijftekst(it.lessenOntop);
+    s.schrijftekst(it.lessenBestand);
+    s.schrijftekst(it.kaartOntop);
+    s.schrijftekst(it.kaartBestand);
     s.schrijfgetal(it.kaartNummer);
     s.schrijfgetal(it.kaartWeergave);
     s.schrijfgetal(it.kaartNiveau);
@@ -244,17 +266,17 @@ void schrijfItemVelden(const tstarter& it, SchrijfStroom& s) {
     s.schrijfgetal(it.ontopBreedte);
     s.schrijfgetal(it.ontopBoven);
     s.schrijfgetal(it.ontopHoogte);
-    schrijftekst(s, it.telloxQnBestand);
-    schrijftekst(s, it.plotrixQnBestand);
+    s.schrijftekst(it.telloxQnBestand);
+    s.schrijftekst(it.plotrixQnBestand);
     s.schrijfvlag(it.ontopTonen);
-    schrijftekst(s, it.plotrixLes);
-    schrijftekst(s, it.telloxLes);
+    s.schrijftekst(it.plotrixLes);
+    s.schrijftekst(it.telloxLes);
     s.schrijfgetal(it.tussenruimte);
     s.schrijfgetal(it.commentaarBreedte);
     s.schrijfgetal(it.maatC);
-    schrijftekst(s, it.reserveTekst1);
-    schrijftekst(s, it.reserveTekst2);
-    schrijftekst(s, it.reserveTekst3);
+    s.schrijftekst(it.reserveTekst1);
+    s.schrijftekst(it.reserveTekst2);
+    s.schrijftekst(it.reserveTekst3);
     s.schrijfgetal(it.reserveGetal1);
     s.schrijfgetal(it.reserveGetal2);
     s.schrijfvlag(it.reserveVlag1);
@@ -262,8 +284,27 @@ void schrijfItemVelden(const tstarter& it, SchrijfStroom& s) {
     s.schrijfvlag(it.reserveVlag3);
 }
 
+void schrijfItemVelden(const tstarter& it, SchrijfStroom& s) {
+    s.schrijfvlag(it.commentaarIsRtf);
+    s.schrijfvlag(it.commentaar.has_value());
+    if (it.commentaar)
+        it.commentaar->schrijfnaar(s);
+    schrijfInEenKeer(s, [&](auto& schrijver) { schrijfItemRijen(it, schrijver); });
+}
+
 /// Name, child count and the marker: the position right after the marker itself.
 void schrijfItemKop(const tstarter& it, SchrijfStroom& s) {
+    const std::size_t kop = 4 + it.naam.size() + 4 + 4;
+    if (kop <= std::size_t(SchrijfStroom::grootsteReservering) &&
+        s.positie() + qint64(kop) <= std::numeric_limits<std::int32_t>::max()) {
+        const std::int32_t marker = std::int32_t(s.positie() + qint64(kop));
+        Schrijfplek plek(s.reserveer(qint64(kop)));
+        plek.schrijftekst(it.naam);
+        plek.schrijfgetal(std::int32_t(it.kinderen.size()));
+        plek.schrijfgetal(marker);
+        s.gereserveerdTot(plek.eind());
+        return;
+    }
     schrijftekst(s, it.naam);
     s.schrijfgetal(std::int32_t(it.kinderen.size()));
     const qint64 marker = s.positie() + 4;

@@ -121,6 +121,12 @@ void LeesStroom::leesTraag(char* doel, qint64 n, const char* wat, const char* ve
     }
 }
 
+void LeesStroom::leesTekstTraag(std::string& doel, qint64 n, const char* wat, const char* veld) {
+    eis(n, wat, veld);
+    doel.resize(std::size_t(n));
+    leesNaar(doel.data(), n, wat, veld);
+}
+
 QByteArray LeesStroom::leesbytes(qint64 n, const char* wat, const char* veld) {
     eis(n, wat, veld);
     QByteArray uit(n, Qt::Uninitialized);
@@ -231,6 +237,13 @@ void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
     gevuld_ += n;
 }
 
+void SchrijfStroom::maakRuimte(qint64 n) {
+    Q_ASSERT(n <= grootsteReservering);
+    leeg();
+    if (gevuld_ + n > ruimte_)
+        groei(n);
+}
+
 void SchrijfStroom::klaar() {
     leeg();
 }
@@ -246,9 +259,7 @@ void leestekstAls(LeesStroom& s, std::string& doel, const char* wat, const char*
         doel.clear();
         return;
     }
-    s.eis(n, wat, veld);
-    doel.resize(std::size_t(n));
-    s.leesNaar(doel.data(), n, wat, veld);
+    s.leesTekst(doel, n, wat, veld);
 }
 
 } // namespace

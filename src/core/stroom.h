@@ -60,6 +60,15 @@ public:
     QByteArray leesbytes(qint64 n, const char* wat, const char* veld);
     /// Exactly n bytes into `doel`, which has room for them.
     void leesNaar(char* doel, qint64 n, const char* wat, const char* veld);
+    /// Exactly n bytes as the text `doel`, copied once, straight from the bytes read.
+    void leesTekst(std::string& doel, qint64 n, const char* wat, const char* veld) {
+        if (n >= 0 && eind_ - cur_ >= n) {
+            doel.assign(cur_, std::size_t(n));
+            cur_ += n;
+        } else {
+            leesTekstTraag(doel, n, wat, veld);
+        }
+    }
     /// Copies the next bytes without consuming them; fewer when the stream ends sooner.
     qint64 kijk(char* doel, qint64 n);
     void slaOver(qint64 n, const char* wat, const char* veld);
@@ -86,6 +95,7 @@ private:
         return waarde;
     }
     [[noreturn]] void tekort(qint64 n, const char* wat, const char* veld) const;
+    void leesTekstTraag(std::string& doel, qint64 n, const char* wat, const char* veld);
     void leesTraag(char* doel, qint64 n, const char* wat, const char* veld);
     void vul(const char* wat, const char* veld);
 
@@ -133,6 +143,19 @@ public:
         gevuld_ += n;
     }
     void schrijf(QByteArrayView data) { schrijf(data.data(), data.size()); }
+
+    /// The most that reserveer() hands out at once.
+    static constexpr qint64 grootsteReservering = 64 * 1024;
+    /// Room for the next n bytes (at most grootsteReservering), to be written straight through
+    /// the pointer returned and then counted with gereserveerdTot(): the many small fields of one
+    /// record cost one check together instead of one each.
+    char* reserveer(qint64 n) {
+        if (gevuld_ + n > ruimte_)
+            maakRuimte(n);
+        return plek_ + gevuld_;
+    }
+    /// Counts the bytes written into the reserved room, up to `eind`.
+    void gereserveerdTot(const char* eind) { gevuld_ = eind - plek_; }
     void schrijfgetal(std::int32_t getal) { schrijfVast(getal); }
     void schrijfvlag(bool vlag) { schrijfVast(std::uint8_t(vlag ? 1 : 0)); }
     void schrijfkleur(tkleur kleur) { schrijfVast(kleur); }
@@ -147,6 +170,7 @@ private:
     }
     /// A piece that does not fit in the buffer: empty the buffer into the device, or grow it.
     void schrijfTraag(const char* data, qint64 n);
+    void maakRuimte(qint64 n);
     void leeg();
     void groei(qint64 nodig);
     [[noreturn]] void geweigerd();
@@ -158,6 +182,42 @@ private:
     qint64 gevuld_ = 0;
     qint64 geschreven_ = 0; ///< bytes already handed to the device
     int systeemfout_ = 0;
+};
+
+/// Writes fields into room that SchrijfStroom::reserveer() gave, without a check per field; the
+/// same calls as on SchrijfStroom, so that one list of fields serves both (and Schrijfmaat).
+class Schrijfplek {
+public:
+    explicit Schrijfplek(char* plek) : plek_(plek) {}
+    void schrijfgetal(std::int32_t getal) { schrijfVast(getal); }
+    void schrijfvlag(bool vlag) { *plek_++ = vlag ? 1 : 0; }
+    void schrijfkleur(tkleur kleur) { schrijfVast(kleur); }
+    /// The text's length must fit a number: Schrijfmaat counts it, and a record that holds a
+    /// longer text is too large for reserveer().
+    void schrijftekst(const std::string& tekst) {
+        schrijfVast(std::int32_t(tekst.size()));
+        if (tekst.empty())
+            return; // most texts of an item
+        std::memcpy(plek_, tekst.data(), tekst.size());
+        plek_ += tekst.size();
+    }
+    char* eind() const { return plek_; }
+
+private:
+    template <typename T> void schrijfVast(T waarde) {
+        std::memcpy(plek_, &waarde, sizeof(T));
+        plek_ += sizeof(T);
+    }
+    char* plek_;
+};
+
+/// Counts the bytes that a list of fields takes, with the calls of Schrijfplek.
+struct Schrijfmaat {
+    std::size_t bytes = 0;
+    void schrijfgetal(std::int32_t) { bytes += 4; }
+    void schrijfvlag(bool) { bytes += 1; }
+    void schrijfkleur(tkleur) { bytes += 4; }
+    void schrijftekst(const std::string& tekst) { bytes += 4 + tekst.size(); }
 };
 
 // ---- texts and fonts -----------------------------------------------------------------------

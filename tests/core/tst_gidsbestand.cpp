@@ -259,6 +259,8 @@ private slots:
     void openEnBewaarBestand();
     void mislukteBewaringLaatOudBestandStaan();
     void schrijffoutVanApparaat();
+    void groteVeldenInGeheugenEnOpApparaat_data();
+    void groteVeldenInGeheugenEnOpApparaat();
     void volleSchijfLaatOudBestandStaan_data();
     void volleSchijfLaatOudBestandStaan();
     void openVanWebadres();
@@ -797,6 +799,49 @@ void TestGidsbestand::schrijffoutVanApparaat() {
     schrijfgidsrecord(*g, s);
     s.klaar();
     QCOMPARE(s.positie(), totaal);
+}
+
+void TestGidsbestand::groteVeldenInGeheugenEnOpApparaat_data() {
+    // The small fields of a record are written into room reserved at once, up to 64 KB; a record
+    // with more goes field by field. The lengths straddle that limit: the name with the child count
+    // and marker (12 bytes more), and the fields after the comment (193 bytes when every text
+    // is empty).
+    QTest::addColumn<int>("naam");
+    QTest::addColumn<int>("tekst");
+    QTest::newRow("klein") << 10 << 10;
+    QTest::newRow("kop vult het stuk") << 65536 - 12 << 0;
+    QTest::newRow("kop een byte te groot") << 65536 - 11 << 0;
+    QTest::newRow("velden vullen het stuk") << 0 << 65536 - 193;
+    QTest::newRow("velden een byte te groot") << 0 << 65536 - 192;
+    QTest::newRow("veel groter") << 200000 << 300000;
+}
+
+void TestGidsbestand::groteVeldenInGeheugenEnOpApparaat() {
+    QFETCH(int, naam);
+    QFETCH(int, tekst);
+    auto g = maakVolleGids();
+    // In the middle of the tree, so that records are written before and after it; every other
+    // stored field as in a new item.
+    tstarter& it = *g->wortel->kinderen.front();
+    static_cast<titemvelden&>(it) = titemvelden{};
+    it.naam = std::string(std::size_t(naam), 'n');
+    it.telloxBestand = std::string(std::size_t(tekst), 't');
+    const QByteArray geheugen = gidsAlsBytes(*g);
+
+    QBuffer apparaat;
+    QVERIFY(apparaat.open(QIODevice::WriteOnly));
+    SchrijfStroom s(apparaat);
+    schrijfgidsrecord(*g, s);
+    s.klaar();
+    QCOMPARE(s.positie(), geheugen.size());
+    QVERIFY(apparaat.data() == geheugen);
+
+    GeopendeGids terug = lees(geheugen);
+    QCOMPARE(terug.uitkomst, LeesUitkomst::gelezen);
+    QCOMPARE(terug.gids->wortel->kinderen.front()->naam.size(), std::size_t(naam));
+    QCOMPARE(terug.gids->wortel->kinderen.front()->telloxBestand.size(), std::size_t(tekst));
+    QCOMPARE(alsJson(*terug.gids), alsJson(*g));
+    QVERIFY(gidsAlsBytes(*terug.gids) == geheugen);
 }
 
 void TestGidsbestand::volleSchijfLaatOudBestandStaan_data() {
