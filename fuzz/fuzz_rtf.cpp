@@ -5,35 +5,16 @@
 #include "richtext/geslotendocument.h"
 #include "richtext/rtflezer.h"
 #include "richtext/tekstdocument.h"
+#include "tekstopstart.h"
 
 #include <QCoreApplication>
-#include <QGuiApplication>
 #include <QTextDocument>
 
 #include <cstddef>
 #include <cstdint>
 
-namespace {
-
-void stil(QtMsgType, const QMessageLogContext&, const QString&) {}
-
-} // namespace
-
-// Qt's font database keeps fontconfig's patterns for the life of the process; fontconfig does not
-// free them, which the leak checker would report after the first input that lays out text.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libfontconfig\n";
-}
-
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
-    // Pictures and fonts need a GUI application; no display is used.
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    qInstallMessageHandler(stil); // image decoders complain loudly about damaged data
-    static int argc = 1;
-    static char naam[] = "fuzz_rtf";
-    static char* argv[] = {naam, nullptr};
-    static QGuiApplication* app = new QGuiApplication(argc, argv);
-    (void)app;
+    kvp::fuzz::startTekstFuzzer("fuzz_rtf");
     return 0;
 }
 

@@ -7,6 +7,7 @@
 #include "platform/zippakket.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 namespace kvp {
 
@@ -19,7 +20,7 @@ public:
         : basis_(gids.volledigPad), melder_(melder) {}
 
     std::vector<tverzameld> verzamel(const tstartplanning& gids) {
-        bezocht_.push_back(upperCase(expandFileName(basis_)));
+        bezocht_.insert(upperCase(expandFileName(basis_)));
         neemOp(gids, false);
         for (std::size_t i = 0; i < wachtrij_.size(); ++i)
             volg(wachtrij_[i]);
@@ -35,12 +36,12 @@ private:
             const std::string vol = expandFileName(v.tekst);
             const std::string sleutel = upperCase(vol);
             if (gekoppeld) {
-                if (std::find(namen_.begin(), namen_.end(), sleutel) != namen_.end())
+                if (namen_.contains(sleutel))
                     continue;
                 v.tekst = relatiefPad(basis_, vol);
                 v.bestand = maakbestand(vol, basis_);
             }
-            namen_.push_back(sleutel);
+            namen_.insert(sleutel);
             lijst_.push_back(std::move(v));
         }
         if (!gids.wortel)
@@ -52,9 +53,8 @@ private:
             if (vol.empty() || isWebadres(vol) || !fileExists(vol))
                 return;
             const std::string sleutel = upperCase(vol);
-            if (std::find(bezocht_.begin(), bezocht_.end(), sleutel) != bezocht_.end())
+            if (!bezocht_.insert(sleutel).second)
                 return;
-            bezocht_.push_back(sleutel);
             wachtrij_.push_back(vol);
         });
     }
@@ -77,7 +77,9 @@ private:
     const std::string basis_;
     const Melder& melder_;
     std::vector<tverzameld> lijst_;
-    std::vector<std::string> namen_, bezocht_, wachtrij_;
+    /// Upper-cased full names: the files taken, and the guides met.
+    std::unordered_set<std::string> namen_, bezocht_;
+    std::vector<std::string> wachtrij_;
 };
 
 } // namespace

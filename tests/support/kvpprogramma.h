@@ -12,15 +12,21 @@ struct Uitslag {
     QByteArray uit, fout;
 };
 
-/// Runs kvp and waits with the event loop turning, so a server in the test process can answer
-/// it. Without a Wine prefix the only drive is Z: -> /, as in the test process, so host paths
-/// have a Windows form; the local test server is reached without a proxy.
-inline Uitslag voerKvpUit(const QStringList& argumenten) {
-    QProcess p;
+/// The environment kvp runs in under a test: without a Wine prefix the only drive is Z: -> /, as
+/// in the test process, so host paths have a Windows form; the local test server is reached
+/// without a proxy.
+inline QProcessEnvironment kvpOmgeving() {
     QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
     omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
     omgeving.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
-    p.setProcessEnvironment(omgeving);
+    return omgeving;
+}
+
+/// Runs kvp (in kvpOmgeving) and waits with the event loop turning, so a server in the test
+/// process can answer it.
+inline Uitslag voerKvpUit(const QStringList& argumenten) {
+    QProcess p;
+    p.setProcessEnvironment(kvpOmgeving());
     QSignalSpy klaar(&p, &QProcess::finished);
     p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"), argumenten);
     if (!klaar.wait(120000))

@@ -180,10 +180,7 @@ void TstKvpWerk::updateMetCtrlC() {
                "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n");
     const auto voor = mapInhoud(les(QString()));
     QProcess p;
-    QProcessEnvironment omgeving = QProcessEnvironment::systemEnvironment();
-    omgeving.insert(QStringLiteral("WINEPREFIX"), QStringLiteral("/nonexistent-kvp-prefix"));
-    omgeving.insert(QStringLiteral("no_proxy"), QStringLiteral("127.0.0.1,localhost"));
-    p.setProcessEnvironment(omgeving);
+    p.setProcessEnvironment(kvpOmgeving());
     QSignalSpy klaar(&p, &QProcess::finished);
     p.start(QStringLiteral(KVP_BINARY_DIR "/src/app/kvp"),
             {QStringLiteral("update"), les(QStringLiteral("Gids.kvp"))});
