@@ -4,6 +4,8 @@
 #include "platform/fout.h"
 #include "platform/mapindex.h"
 #include "platform/paden.h"
+#include "platform/veiligschrijven.h"
+#include "platform/werkmap.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -12,7 +14,8 @@
 #include <QHash>
 #include <QSet>
 #include <QStorageInfo>
-#include <QTemporaryDir>
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <functional>
 #include <memory>
@@ -315,6 +318,46 @@ void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::s
     uit.close();
 }
 
+/// The folders the entries need that do not exist yet, relative to the target, each before the
+/// folders in it.
+QStringList nieuweMappen(const std::vector<Ingang>& ingangen, const QString& doelHost) {
+    QSet<QString> gezien;
+    QStringList mappen;
+    const QDir doel(doelHost);
+    for (const Ingang& in : ingangen) {
+        QString map = in.isMap ? in.doel : QFileInfo(in.doel).path();
+        while (map.size() > doelHost.size() && !gezien.contains(map) && !QFileInfo::exists(map)) {
+            gezien.insert(map);
+            mappen << doel.relativeFilePath(map);
+            map = QFileInfo(map).path();
+        }
+    }
+    // A parent's name is shorter than its children's.
+    std::stable_sort(mappen.begin(), mappen.end(),
+                     [](const QString& a, const QString& b) { return a.size() < b.size(); });
+    return mappen;
+}
+
+/// Whether anything (a link too) has this name.
+bool bestaat(const QString& pad) {
+    struct stat st;
+    return ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
+}
+
+/// Puts the package as it is now into the work folder, where libzip changes it: a second name
+/// for the same file when the disk allows, else a copy. libzip writes the changed package as a
+/// new file, so the package itself stays as it was until the new one replaces it.
+void bewerkKopie(const QString& pakketHost, const QString& werkPakket, const std::string& pakket) {
+    if (!QFileInfo::exists(pakketHost))
+        return;
+    if (::link(QFile::encodeName(pakketHost).constData(),
+               QFile::encodeName(werkPakket).constData()) == 0 ||
+        QFile::copy(pakketHost, werkPakket))
+        return;
+    throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
+                          .arg(fromAnsi(pakket), redenVanSysteemfout(errno)));
+}
+
 /// A file to pack that vanished or became unreadable after it was listed is named, instead of
 /// the package being blamed; returns when every file can still be read.
 void gooiOnleesbareBron(const std::vector<ZipBestand>& bestanden, const QString& tekst) {
@@ -354,7 +397,15 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
     if (pakketHost.isEmpty())
         throw SchrijfFout(
             QStringLiteral("Het zip bestand %1 kan niet worden gemaakt.").arg(fromAnsi(pakket)));
-    ZipHandvat za = openZip(pakketHost, ZIP_CREATE, pakket);
+    // The package is written in a hidden work folder beside it (libzip's own temporary file
+    // included), so a kill leaves nothing in sight and the next run removes what it left.
+    const QFileInfo pakketInfo(pakketHost);
+    ruimVerlatenWerkOp(pakketInfo.path());
+    WerkMap werk(pakketInfo.path(), QStringLiteral("zip"),
+                 QDir::toNativeSeparators(pakketInfo.path()));
+    const QString werkPakket = werk.bestand(pakketInfo.fileName());
+    bewerkKopie(pakketHost, werkPakket, pakket);
+    ZipHandvat za = openZip(werkPakket, ZIP_CREATE, pakket);
     int aantal = 0;
     for (const ZipBestand& b : bestanden) {
         if (!isVeiligeZipNaam(b.naam) || b.naam.back() == '/')
@@ -365,6 +416,11 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
         if (bron.isEmpty() || !info.isFile() || isBestandNaarLink(bron))
             throw BestandFout(
                 QStringLiteral("Het bestand %1 kan niet worden gelezen.").arg(fromAnsi(b.bron)));
+        // A folder below the package's that is a link could lead anywhere.
+        if (loopDoorLink(pakketInfo.path(), info.path()))
+            throw BestandFout(
+                QStringLiteral("Het bestand %1 ligt achter een koppeling en wordt niet ingepakt.")
+                    .arg(fromAnsi(b.bron)));
         zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(bron).constData(), 0, -1);
         if (!src)
             throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
@@ -402,7 +458,7 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
         zip_register_progress_callback_with_state(za.get(), 0.001, meldSchrijven, nullptr, &staat);
         zip_register_cancel_callback_with_state(za.get(), magDoorgaan, nullptr, &staat);
     }
-    // libzip writes a temporary file beside the package and renames it over the package.
+    // libzip writes a temporary file beside the copy and renames it over the copy.
     if (zip_close(za.get()) != 0) {
         const int code = zip_error_code_zip(zip_get_error(za.get()));
         const QString tekst = archiefFout(za.get());
@@ -415,6 +471,11 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
                               .arg(fromAnsi(pakket), tekst));
     }
     za.release();
+    // A new package without files is not written at all.
+    if (bestaat(werkPakket) && std::rename(QFile::encodeName(werkPakket).constData(),
+                                           QFile::encodeName(pakketHost).constData()) != 0)
+        throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
+                              .arg(fromAnsi(pakket), redenVanSysteemfout(errno)));
     return aantal;
 }
 
@@ -433,43 +494,28 @@ int pakUit(const std::string& pakket, const std::string& doelmap, const Voortgan
     ZipHandvat za = openZip(hostPath(pakket), ZIP_RDONLY | ZIP_CHECKCONS, getoond);
     const std::vector<Ingang> ingangen = controleerIngangen(za.get(), getoond, doelmap, doelHost);
 
-    // Everything is unpacked into a hidden folder beside the files it replaces (the same disk,
-    // so a rename moves it), and removed with what is left in it in every case.
-    QTemporaryDir tijdelijk(doelHost + QStringLiteral("/.kvp-uitpakken-XXXXXX"));
-    if (!tijdelijk.isValid())
-        throw SchrijfFout(
-            QStringLiteral("In de map %1 kan niet worden geschreven.").arg(fromAnsi(doelmap)));
+    // Everything is unpacked into a hidden work folder beside the files it replaces (the same
+    // disk, so a rename moves it), and removed with what is left in it in every case.
+    WerkMap werk(doelHost, QStringLiteral("uitpakken"), fromAnsi(doelmap));
     qint64 totaal = 0;
     for (const Ingang& in : ingangen)
         totaal += qint64(in.omvang);
     qint64 gedaan = 0;
     if (!meldVoortgang(voortgang, 0, totaal))
         throw AfgebrokenFout();
-    const QDir tijdelijkeMap(tijdelijk.path());
+    std::vector<Plaatsing> plaatsingen;
+    const QDir doel(doelHost);
     for (std::size_t i = 0; i < ingangen.size(); ++i) {
         if (ingangen[i].isMap)
             continue;
-        const QString tijdelijkPad = tijdelijkeMap.filePath(QString::number(i));
-        pakIngangUit(za.get(), ingangen[i], tijdelijkPad, getoond, gedaan, totaal, voortgang);
+        const QString naam = QString::number(i);
+        pakIngangUit(za.get(), ingangen[i], werk.bestand(naam), getoond, gedaan, totaal, voortgang);
+        plaatsingen.push_back({naam, doel.relativeFilePath(ingangen[i].doel)});
     }
 
     // Everything checked and unpacked: now the files take their places.
-    int aantal = 0;
-    for (std::size_t i = 0; i < ingangen.size(); ++i) {
-        const Ingang& in = ingangen[i];
-        const QString& doel = in.doel;
-        const QString map = in.isMap ? doel : QFileInfo(doel).path();
-        if (!QDir().mkpath(map))
-            throw SchrijfFout(QStringLiteral("De map %1 kan niet worden gemaakt.").arg(map));
-        if (in.isMap)
-            continue;
-        const QByteArray van = QFile::encodeName(tijdelijkeMap.filePath(QString::number(i)));
-        // rename() replaces the old file in one step, a read-only one too.
-        if (std::rename(van.constData(), QFile::encodeName(doel).constData()) != 0)
-            throw SchrijfFout(
-                QStringLiteral("Het bestand %1 kan niet worden vervangen.").arg(doel));
-        ++aantal;
-    }
+    plaatsAlles(werk, nieuweMappen(ingangen, doelHost), plaatsingen);
+    const int aantal = int(plaatsingen.size());
     return aantal;
 }
 

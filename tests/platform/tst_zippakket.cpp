@@ -36,6 +36,8 @@ private slots:
     void inpakkenAfgebroken();
     void kleineSchijf();
     void bronVerdwenen();
+    void koppelingNietGevolgd_data();
+    void koppelingNietGevolgd();
     void unzipTest();
     void geweigerd_data();
     void geweigerd();
@@ -177,6 +179,32 @@ void TstZippakket::bronVerdwenen() {
         QVERIFY2(f.melding().contains(QStringLiteral("verdwenen")), qPrintable(f.melding()));
     }
     QVERIFY(!QFile::exists(pad(QStringLiteral("p.zip"))));
+}
+
+void TstZippakket::koppelingNietGevolgd_data() {
+    QTest::addColumn<QString>("bron"); // below the package's folder
+    QTest::newRow("bestand") << QStringLiteral("les/geheim.txt");
+    QTest::newRow("map") << QStringLiteral("les/elders/geheim.txt");
+}
+
+// Packing takes no file that a link leads to, whether the link is the file or one of the folders
+// below the package's folder; the package is not written.
+void TstZippakket::koppelingNietGevolgd() {
+    QFETCH(QString, bron);
+    schrijfBestand(pad(QStringLiteral("buiten/geheim.txt")), "geheim");
+    schrijfBestand(pad(QStringLiteral("les/a.txt")), "a");
+    QVERIFY(QFile::link(pad(QStringLiteral("buiten/geheim.txt")),
+                        pad(QStringLiteral("les/geheim.txt"))));
+    QVERIFY(QFile::link(pad(QStringLiteral("buiten")), pad(QStringLiteral("les/elders"))));
+    try {
+        pakIn(w(pad(QStringLiteral("les/p.zip"))),
+              {{"a.txt", w(pad(QStringLiteral("les/a.txt")))}, {"geheim.txt", w(pad(bron))}});
+        QFAIL("the package was written");
+    } catch (const BestandFout& f) {
+        QVERIFY2(f.melding().contains(QString::fromStdString(w(pad(bron)))),
+                 qPrintable(f.melding()));
+    }
+    QVERIFY(!QFile::exists(pad(QStringLiteral("les/p.zip"))));
 }
 
 void TstZippakket::unzipTest() {
