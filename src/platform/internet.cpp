@@ -136,12 +136,12 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
         wekker.start(stilteMs);
         neemInhoud();
     });
-    // The progress hears of every block, and is asked again while the server is silent, so a
-    // cancel takes effect at once on a stalled download too.
+    // The progress hears of every block, and is asked again while the server is silent (before
+    // its headers too), so a cancel takes effect at once on a stalled request.
     qint64 ontvangen = 0, aangekondigd = -1;
     auto meld = [&] {
-        if (uit.afgebroken || uit.schrijfFout ||
-            !isSucces(antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute)))
+        const QVariant status = antwoord->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        if (uit.afgebroken || uit.schrijfFout || (status.isValid() && !isSucces(status)))
             return;
         if (!(*ontvanger.voortgang)(ontvangen, aangekondigd)) {
             uit.afgebroken = true;
@@ -149,13 +149,14 @@ Antwoord eenVerzoek(QNetworkAccessManager* nam, const QUrl& adres, bool metInhou
         }
     };
     QTimer peiler;
-    if (ontvanger.doel && ontvanger.voortgang && *ontvanger.voortgang) {
-        QObject::connect(antwoord, &QNetworkReply::downloadProgress, &wekker,
-                         [&](qint64 nu, qint64 totaal) {
-                             ontvangen = nu;
-                             aangekondigd = totaal;
-                             meld();
-                         });
+    if (ontvanger.voortgang && *ontvanger.voortgang) {
+        if (ontvanger.doel)
+            QObject::connect(antwoord, &QNetworkReply::downloadProgress, &wekker,
+                             [&](qint64 nu, qint64 totaal) {
+                                 ontvangen = nu;
+                                 aangekondigd = totaal;
+                                 meld();
+                             });
         QObject::connect(&peiler, &QTimer::timeout, &wekker, meld);
         peiler.start(200);
     }
@@ -216,8 +217,8 @@ Antwoord haal(const std::string& url, bool metInhoud, const Ontvanger& ontvanger
 
 } // namespace
 
-Antwoord haalUrl(const std::string& url, bool metInhoud) {
-    return haal(url, metInhoud, {});
+Antwoord haalUrl(const std::string& url, bool metInhoud, const Voortgang& voortgang) {
+    return haal(url, metInhoud, {nullptr, &voortgang});
 }
 
 Antwoord haalNaar(const std::string& url, QIODevice& doel, const Voortgang& voortgang) {

@@ -34,8 +34,10 @@ struct Antwoord {
 };
 
 /// Fetches an address (Windows-1252 text; spaces and other characters are escaped). With
-/// metInhoud false the request ends as soon as the response headers are in.
-Antwoord haalUrl(const std::string& url, bool metInhoud = true);
+/// metInhoud false the request ends as soon as the response headers are in. The progress, when
+/// given, is asked (with 0 of -1) while the server keeps silent; answering false ends the request
+/// with Antwoord::afgebroken.
+Antwoord haalUrl(const std::string& url, bool metInhoud = true, const Voortgang& voortgang = {});
 
 /// As haalUrl, but the body of a success answer (2xx, after redirects) is written to the device
 /// as it arrives, with the progress told the bytes received of the bytes announced (0 or less

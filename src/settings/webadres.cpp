@@ -13,10 +13,10 @@ bool gelukt(const Antwoord& a) {
 
 } // namespace
 
-bool webadresBestaat(const std::string& adres) {
+bool webadresBestaat(const std::string& adres, const Voortgang& voortgang) {
     if (!isWebadres(adres))
         return false;
-    return gelukt(haalUrl(adres, false));
+    return gelukt(haalUrl(adres, false, voortgang));
 }
 
 bool laadWebadres(const std::string& adres, QBuffer& stroom) {

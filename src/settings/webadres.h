@@ -3,6 +3,7 @@
 // (platform/internet.h: agent string, system proxy, redirects, connect and idle time-outs).
 
 #include "core/gidsbestand.h"
+#include "platform/voortgang.h"
 
 #include <QBuffer>
 #include <string>
@@ -13,7 +14,7 @@ namespace kvp {
 /// be fetched: the server answered, after any redirects, with a success status (2xx). An address
 /// that gives no answer, an error page (401, 404, 500, ...) or a redirect that leads nowhere
 /// counts as not there.
-bool webadresBestaat(const std::string& adres);
+bool webadresBestaat(const std::string& adres, const Voortgang& voortgang = {});
 
 /// Reads the whole resource at the address into the memory stream, replacing what it held, and
 /// leaves the position at 0. When the address cannot be fetched — no answer, an error status, or

@@ -5,15 +5,14 @@
 #include "platform/fout.h"
 #include "platform/internet.h"
 #include "platform/paden.h"
+#include "platform/werkmap.h"
 #include "platform/zippakket.h"
 #include "settings/webadres.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryFile>
 #include <cstdio>
-#include <sys/stat.h>
 
 namespace kvp {
 
@@ -49,14 +48,23 @@ void opennet() {
     internetAgent();
 }
 
-bool IsUrlValid(const std::string& adres) {
+bool IsUrlValid(const std::string& adres, const Voortgang& voortgang) {
     opennet();
-    return webadresBestaat(adres);
+    return webadresBestaat(adres, voortgang);
 }
 
 bool GetInetFile(const std::string& adres, QIODevice& doel, const Voortgang& voortgang) {
-    if (!IsUrlValid(adres))
+    // A cancel while the server has not answered the first request yet is a cancel too.
+    bool gestopt = false;
+    const Voortgang bewaakt = [&](qint64 gedaan, qint64 totaal) {
+        gestopt = !meldVoortgang(voortgang, gedaan, totaal);
+        return !gestopt;
+    };
+    if (!IsUrlValid(adres, voortgang ? bewaakt : Voortgang())) {
+        if (gestopt)
+            throw AfgebrokenFout();
         return false;
+    }
     const Antwoord a = haalNaar(adres, doel, voortgang);
     if (a.afgebroken)
         throw AfgebrokenFout();
@@ -66,31 +74,6 @@ bool GetInetFile(const std::string& adres, QIODevice& doel, const Voortgang& voo
                            .arg(fromAnsi(adres)));
     return a.volledig && a.status >= 200 && a.status < 300;
 }
-
-namespace {
-
-/// A temporary of an update that has not changed for this long is left over from one that was
-/// killed (a running update writes to its temporaries all the time).
-constexpr qint64 verlatenNaSeconden = 3600;
-
-/// Removes the hidden temporaries of earlier updates of the folder that were killed before they
-/// could remove them: downloads (.kvp-download-*.zip) and unpacking folders (.kvp-uitpakken-*).
-void ruimVerlatenTijdelijkeOp(const QString& map) {
-    const QDateTime grens = huidigMoment().addSecs(-verlatenNaSeconden);
-    const QFileInfoList gevonden = QDir(map).entryInfoList(
-        {QStringLiteral(".kvp-download-*.zip"), QStringLiteral(".kvp-uitpakken-*")},
-        QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-    for (const QFileInfo& info : gevonden) {
-        if (info.lastModified() >= grens)
-            continue; // perhaps another update that is running now
-        if (info.isDir())
-            QDir(info.filePath()).removeRecursively();
-        else
-            QFile::remove(info.filePath());
-    }
-}
-
-} // namespace
 
 BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
                        const BijwerkVoortgang& voortgang) {
@@ -104,21 +87,23 @@ BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
     }
     const std::string map = extractFileDir(gids.volledigPad);
     const std::string pakket = lokaalPakket(gids);
-    ruimVerlatenTijdelijkeOp(hostPath(map));
-    // The download goes into a hidden file beside the guide; it becomes the package only when it
-    // was unpacked without a fault.
-    QTemporaryFile tijdelijk(
-        QFileInfo(hostPath(pakket)).dir().filePath(QStringLiteral(".kvp-download-XXXXXX.zip")));
+    const QString mapHost = QDir::cleanPath(hostPath(map));
+    ruimVerlatenWerkOp(mapHost);
     try {
-        if (!tijdelijk.open() ||
-            !GetInetFile(updatePakketAdres(gids), tijdelijk, voortgang.downloaden) ||
-            !tijdelijk.flush()) {
+        // The download goes into a hidden work folder beside the guide; it becomes the package
+        // only when it was unpacked without a fault.
+        const WerkMap werk(mapHost, QStringLiteral("download"), fromAnsi(map));
+        QFile download(werk.bestand(QStringLiteral("pakket.zip")));
+        if (!download.open(QIODevice::WriteOnly) ||
+            !GetInetFile(updatePakketAdres(gids), download, voortgang.downloaden) ||
+            !download.flush()) {
             uit.melding = meldingGeenUpdate();
             return uit;
         }
-        tijdelijk.close();
-        pakUit(windowsPath(tijdelijk.fileName()), map, voortgang.uitpakken,
-               updatePakketAdres(gids));
+        download.close();
+        pakUit(windowsPath(download.fileName()), map, voortgang.uitpakken, updatePakketAdres(gids));
+        std::rename(QFile::encodeName(download.fileName()).constData(),
+                    QFile::encodeName(hostPath(pakket)).constData());
     } catch (const AfgebrokenFout&) {
         uit.soort = Soort::afgebroken;
         return uit;
@@ -126,14 +111,6 @@ BijwerkUitslag werkBij(const tstartplanning& gids, const Melder& melder,
         uit.soort = Soort::mislukt;
         uit.melding = f.melding();
         return uit;
-    }
-    if (std::rename(QFile::encodeName(tijdelijk.fileName()).constData(),
-                    QFile::encodeName(hostPath(pakket)).constData()) == 0) {
-        tijdelijk.setAutoRemove(false);
-        // The temporary file was private to the user; the package gets the mode of any new file.
-        const mode_t masker = ::umask(0);
-        ::umask(masker);
-        ::chmod(QFile::encodeName(hostPath(pakket)).constData(), 0666 & ~masker);
     }
 
     try {

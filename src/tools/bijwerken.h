@@ -29,11 +29,13 @@ std::string lokaalPakket(const tstartplanning& gids);
 
 /// Opens the internet session (it stays open for the rest of the run).
 void opennet();
-/// Whether the address answers with a success status (2xx, after redirects).
-bool IsUrlValid(const std::string& adres);
+/// Whether the address answers with a success status (2xx, after redirects). The progress, when
+/// given, is asked while the server keeps silent; answering false ends the request (false).
+bool IsUrlValid(const std::string& adres, const Voortgang& voortgang = {});
 /// Downloads the address into the device when IsUrlValid; true only when a success answer arrived
 /// whole and every byte was written. The progress is told the bytes received of the bytes
-/// announced; AfgebrokenFout when it answers false; LeesFout when the server sent slower than the
+/// announced, and asked while the server keeps silent (during the first request too);
+/// AfgebrokenFout when it answers false; LeesFout when the server sent slower than the
 /// floor on the rate (platform/internet.h).
 bool GetInetFile(const std::string& adres, QIODevice& doel, const Voortgang& voortgang = {});
 
@@ -56,7 +58,8 @@ struct BijwerkVoortgang {
     Voortgang uitpakken;  ///< bytes unpacked of bytes in the package
 };
 
-/// Updates the guide: downloads its package into a temporary file beside the guide, unpacks it
+/// Updates the guide: downloads its package into a hidden work folder beside the guide (work
+/// folders that killed runs left there are cleaned up first, see platform/werkmap.h), unpacks it
 /// over the guide's folder (the whole package is checked first; see pakUit), keeps it beside the
 /// guide as lokaalPakket, and reads the guide again from its `volledigPad` into a new object,
 /// which gets the old one's `oudergids` and is marked changed. A failed or cancelled download or

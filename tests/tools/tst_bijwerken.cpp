@@ -4,7 +4,6 @@
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
-#include "support/proefklok.h"
 #include "support/proefserver.h"
 #include "support/proefzip.h"
 #include "tools/bijwerken.h"
@@ -57,6 +56,7 @@ private slots:
     void mislukt();
     void gidsOnleesbaarNaUitpakken();
     void downloadAfgebroken();
+    void afgebrokenVoorHetEersteAntwoord();
 
 private:
     QString les(const QString& naam) const { return tmp->filePath(QStringLiteral("les/") + naam); }
@@ -150,20 +150,15 @@ void TstBijwerken::goedPakket() {
     QCOMPARE(mapInhoud(les(QString())), verwacht);
 }
 
-// Hidden temporaries of an update that was killed are removed by the next one; those of an
-// update that may be running now (changed within the hour) stay.
+// The hidden work folders of an update that was killed (their lock no longer held) are removed
+// by the next one.
 void TstBijwerken::verlatenTijdelijkeOpgeruimd() {
     const QByteArray pakket = goedZip();
     server->antwoord("/up/gids.zip", 200, pakket);
-    schrijfBestand(les(QStringLiteral(".kvp-download-Ab12Cd.zip")), "half");
+    schrijfBestand(les(QStringLiteral(".kvp-download-Ab12Cd/slot")), {});
+    schrijfBestand(les(QStringLiteral(".kvp-download-Ab12Cd/pakket.zip")), "half");
+    schrijfBestand(les(QStringLiteral(".kvp-uitpakken-Xy34Zw/slot")), {});
     schrijfBestand(les(QStringLiteral(".kvp-uitpakken-Xy34Zw/0")), "stuk");
-    {
-        ProefKlok klok(QDateTime::currentDateTime());
-        QCOMPARE(werkBij(*gids, {}).soort, Uitkomst::geladen);
-        QVERIFY(QFile::exists(les(QStringLiteral(".kvp-download-Ab12Cd.zip"))));
-        QVERIFY(QFile::exists(les(QStringLiteral(".kvp-uitpakken-Xy34Zw/0"))));
-    }
-    ProefKlok klok(QDateTime::currentDateTime().addSecs(2 * 3600));
     QCOMPARE(werkBij(*gids, {}).soort, Uitkomst::geladen);
     const QMap<QString, QByteArray> verwacht{{QStringLiteral("data/"), {}},
                                              {QStringLiteral("data/a.tlx"), "nieuw"},
@@ -237,6 +232,24 @@ void TstBijwerken::downloadAfgebroken() {
     const BijwerkUitslag u = werkBij(*gids, {}, {[](qint64, qint64) { return false; }, {}});
     QCOMPARE(u.soort, Uitkomst::afgebroken);
     QVERIFY(u.melding.isEmpty());
+    QCOMPARE(mapInhoud(tmp->path()), voor);
+}
+
+// A cancel while the server has not answered the first request (that the package is there) ends
+// the update at once instead of after the silent-server time-out.
+void TstBijwerken::afgebrokenVoorHetEersteAntwoord() {
+    server->zet("/up/gids.zip", ProefServer::Gedrag::zwijgen);
+    const KorteStilte stilte(20000);
+    const auto voor = mapInhoud(tmp->path());
+    int gevraagd = 0;
+    const BijwerkUitslag u = werkBij(*gids, {},
+                                     {[&](qint64, qint64) {
+                                          ++gevraagd;
+                                          return false;
+                                      },
+                                      {}});
+    QCOMPARE(u.soort, Uitkomst::afgebroken);
+    QCOMPARE(gevraagd, 1);
     QCOMPARE(mapInhoud(tmp->path()), voor);
 }
 
