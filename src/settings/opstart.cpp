@@ -3,8 +3,11 @@
 #include "core/padregels.h"
 #include "platform/ansi.h"
 #include "platform/paden.h"
+#include "platform/werkmap.h"
 #include "settings/instellingen.h"
 #include "settings/webadres.h"
+
+#include <QDir>
 
 namespace kvp {
 
@@ -49,8 +52,12 @@ OpstartBesluit beslisOpstart(const QStringList& argumenten) {
         if (fileExists(bestand)) {
             besluit.gids = OpstartBesluit::Gids::bestand;
             besluit.naam = bestand;
+        } else if (sameText(extractFileExt(bestand), ".kvp")) {
+            besluit.ontbreekt = expandFileName(bestand);
         }
     }
+    if (besluit.gids != OpstartBesluit::Gids::nieuw)
+        besluit.ontbreekt.clear();
     return besluit;
 }
 
@@ -65,6 +72,7 @@ OpstartBesluit leesOpstart(const QStringList& argumenten) {
 GeopendeGids openOpstartGids(const OpstartBesluit& besluit, const Melder& melder) {
     if (besluit.gids == OpstartBesluit::Gids::webadres)
         return openWebGids(besluit.naam, melder);
+    ruimVerlatenWerkOp(QDir::cleanPath(hostPath(extractFileDir(expandFileName(besluit.naam)))));
     return openGids(besluit.naam, melder);
 }
 

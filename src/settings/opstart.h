@@ -25,12 +25,16 @@ struct OpstartBesluit {
     bool maakModus = false;
     Gids gids = Gids::nieuw;
     std::string naam; ///< the file (as given, or the full path of the begin guide) or the address
+    /// With `nieuw`: the full name of the last argument that names a guide file (extension
+    /// ".kvp") that does not exist, which the window reports; empty when there is none.
+    std::string ontbreekt;
     bool operator==(const OpstartBesluit&) const = default;
 };
 
 /// Weighs the program's arguments (without the program itself) in order, a later one overriding
 /// an earlier one: exactly "ZEVANT" sets author mode; a web address counts when webadresBestaat
-/// says it can be fetched; a name of an existing file counts; anything else is ignored. Without
+/// says it can be fetched; a name of an existing file counts; anything else is ignored (a missing
+/// guide file is named in `ontbreekt` when no argument chose a guide). Without
 /// arguments the first ordinary file of the current folder matching "begin*.kvp" (in listing
 /// order) is taken, else the front page. A host path ("/home/...") is taken in its Windows form.
 OpstartBesluit beslisOpstart(const QStringList& argumenten);
@@ -42,7 +46,8 @@ OpstartBesluit beslisOpstart(const QStringList& argumenten);
 OpstartBesluit leesOpstart(const QStringList& argumenten);
 
 /// Opens the guide the decision names (a file or a web address). Throws like openGids for a file
-/// that cannot be read. Only for the kinds `bestand` and `webadres`.
+/// that cannot be read. Only for the kinds `bestand` and `webadres`. Before a file is read, the
+/// work that a killed run left in its folder is cleaned up (an interrupted update rolled back).
 GeopendeGids openOpstartGids(const OpstartBesluit& besluit, const Melder& melder);
 
 } // namespace kvp

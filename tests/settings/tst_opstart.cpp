@@ -36,6 +36,13 @@ OpstartBesluit besluit(bool maak, OpstartBesluit::Gids gids, const std::string& 
     return b;
 }
 
+/// No guide chosen, and the guide file named that does not exist.
+OpstartBesluit ontbreekt(bool maak, const std::string& naam) {
+    OpstartBesluit b = besluit(maak, OpstartBesluit::Gids::nieuw);
+    b.ontbreekt = naam;
+    return b;
+}
+
 } // namespace
 
 class TstOpstart : public QObject {
@@ -94,12 +101,17 @@ void TstOpstart::argumenten_data() {
                                                << besluit(false, G::bestand, "d:\\lessen\\LES.KVP");
     QTest::newRow("relatief tegen de programmamap")
         << QStringList{QStringLiteral("hier.kvp")} << besluit(false, G::bestand, "hier.kvp");
-    QTest::newRow("bestand bestaat niet")
-        << QStringList{QStringLiteral("D:\\Lessen\\weg.kvp")} << besluit(false, G::nieuw);
+    QTest::newRow("bestand bestaat niet") << QStringList{QStringLiteral("D:\\Lessen\\weg.kvp")}
+                                          << ontbreekt(false, "D:\\Lessen\\weg.kvp");
+    QTest::newRow("relatief bestaat niet")
+        << QStringList{QStringLiteral("gui/x.KVP"), QStringLiteral("ZEVANT")}
+        << ontbreekt(true, "C:\\Kolverpad\\gui\\x.KVP");
+    QTest::newRow("geen gidsnaam")
+        << QStringList{QStringLiteral("onzin.txt")} << besluit(false, G::nieuw);
     QTest::newRow("map is geen bestand")
         << QStringList{QStringLiteral("D:\\Lessen")} << besluit(false, G::nieuw);
     QTest::newRow("stuurtekens") << QStringList{QStringLiteral("D:\\Les\x01sen\n\\les.kvp")}
-                                 << besluit(false, G::nieuw);
+                                 << ontbreekt(false, "D:\\Les\x01sen\n\\les.kvp");
     QTest::newRow("modus en gids")
         << QStringList{QStringLiteral("D:\\Lessen\\les.kvp"), QStringLiteral("ZEVANT")}
         << besluit(true, G::bestand, "D:\\Lessen\\les.kvp");
@@ -137,6 +149,7 @@ void TstOpstart::argumenten() {
     QCOMPARE(b.maakModus, verwacht.maakModus);
     QCOMPARE(int(b.gids), int(verwacht.gids));
     QCOMPARE(b.naam, verwacht.naam);
+    QCOMPARE(b.ontbreekt, verwacht.ontbreekt);
 }
 
 void TstOpstart::hostpadAlsArgument() {

@@ -124,6 +124,29 @@ private slots:
         QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
     }
 
+    // A guide file on the command line that is not there is named, with where it was looked
+    // for; the window goes on with the new guide.
+    void ontbrekendeGidsGemeld() {
+        ScriptDialogen d;
+        auto venster = startVenster({QStringLiteral("gui/x.kvp")});
+        QCOMPARE(d.berichten(), QStringList{QStringLiteral(
+                                    "Het bestand C:\\Kolverpad\\gui\\x.kvp bestaat niet.")});
+        QVERIFY(!venster->maakModus());
+        QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
+    }
+
+    // The start cleans up what a killed update left beside the guide before reading it.
+    void verlatenWerkOpgeruimdBijStart() {
+        schijven->maakMap('D', QStringLiteral("Les"));
+        schrijfGids("D:\\Les\\les.kvp", maakBoomGids());
+        schijven->maakBestand('D', QStringLiteral("Les/.kvp-uitpakken-Ab12Cd/slot"), {});
+        schijven->maakBestand('D', QStringLiteral("Les/.kvp-uitpakken-Ab12Cd/0"), "half");
+        auto venster = startVenster({QStringLiteral("D:\\Les\\les.kvp")});
+        QCOMPARE(boomTekst(*venster->treeView2()), QStringLiteral("A(A1,A2),B(B1),C"));
+        QVERIFY(!QFileInfo::exists(schijven->schijf('D') +
+                                   QStringLiteral("/Les/.kvp-uitpakken-Ab12Cd")));
+    }
+
     void demogidsMetElkeSoort() {
         const QString host = demoMap() + QStringLiteral("/demo.kvp");
         QVERIFY2(QFile::exists(host), qPrintable(host));

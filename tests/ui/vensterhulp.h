@@ -16,11 +16,11 @@
 namespace kvp::test {
 
 /// A window shown at a fixed size whose first activation has run in the given mode, showing a
-/// new guide.
+/// new guide (in student mode through an argument that names no guide and is ignored).
 inline std::unique_ptr<TstarterForm> maakVenster(bool maakModus = true, QSize maat = {1024, 700}) {
     auto venster = std::make_unique<TstarterForm>();
     venster->zetArgumenten(maakModus ? QStringList{QStringLiteral("ZEVANT")}
-                                     : QStringList{QStringLiteral("geen-bestand.kvp")});
+                                     : QStringList{QStringLiteral("leerling")});
     venster->setWindowState(Qt::WindowNoState);
     venster->resize(maat);
     venster->starteerstekeer();

@@ -242,6 +242,9 @@ void TstarterForm::starteerstekeer() {
         toonVoorpagina();
         break;
     case OpstartBesluit::Gids::nieuw:
+        if (!besluit.ontbreekt.empty())
+            toonFout(
+                QStringLiteral("Het bestand %1 bestaat niet.").arg(fromAnsi(besluit.ontbreekt)));
         break;
     }
     richtModusIn(besluit.maakModus);
