@@ -1,10 +1,10 @@
-// Downloading a large package to a file: a local server (in a thread of its own) sends 100 MB and
-// 300 MB bodies, fetched
-// with haalNaar into a temporary file as the update does. Prints the peak memory of the process
+// Downloading a large package to a file: a local server (in a thread of its own) sends bodies of
+// the sizes given (default 100 MB and 300 MB), fetched with haalNaar into a temporary file as the
+// update does. Prints the peak memory of the process
 // after each (the most it held at once, not what it holds now), in one run; a download streamed
 // to the file keeps the peak near what the program needs without it, whatever the size.
 //
-//   bench_download
+//   bench_download [MB ...]
 
 #include "platform/internet.h"
 
@@ -94,8 +94,11 @@ void meet(qint64 mb) {
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     std::printf("Voor het downloaden: piekgeheugen %ld MB\n", piekMB());
-    meet(100);
-    meet(300);
+    QStringList maten = app.arguments().mid(1);
+    if (maten.isEmpty())
+        maten = {QStringLiteral("100"), QStringLiteral("300")};
+    for (const QString& mb : maten)
+        meet(mb.toLongLong());
     kvp::sluitInternet();
     return 0;
 }
