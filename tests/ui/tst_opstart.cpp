@@ -129,8 +129,11 @@ private slots:
     void ontbrekendeGidsGemeld() {
         ScriptDialogen d;
         auto venster = startVenster({QStringLiteral("gui/x.kvp")});
-        QCOMPARE(d.berichten(), QStringList{QStringLiteral(
-                                    "Het bestand C:\\Kolverpad\\gui\\x.kvp bestaat niet.")});
+        // The name as this desktop shows it: the program folder's host path.
+        const QString naam = toonNaam("C:\\Kolverpad\\gui\\x.kvp");
+        QVERIFY(naam.endsWith(QStringLiteral("/gui/x.kvp")));
+        QCOMPARE(d.berichten(),
+                 QStringList{QStringLiteral("Het bestand %1 bestaat niet.").arg(naam)});
         QVERIFY(!venster->maakModus());
         QCOMPARE(getoondeTitel(*venster), QStringLiteral("Kolverpad"));
     }

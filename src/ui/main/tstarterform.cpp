@@ -244,7 +244,7 @@ void TstarterForm::starteerstekeer() {
     case OpstartBesluit::Gids::nieuw:
         if (!besluit.ontbreekt.empty())
             toonFout(
-                QStringLiteral("Het bestand %1 bestaat niet.").arg(fromAnsi(besluit.ontbreekt)));
+                QStringLiteral("Het bestand %1 bestaat niet.").arg(toonNaam(besluit.ontbreekt)));
         break;
     }
     richtModusIn(besluit.maakModus);
