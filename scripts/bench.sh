@@ -3,7 +3,8 @@
 # the measured ratios; then the drive search against find on a synthetic tree of 100,000 entries,
 # the cost of building launch command lines, and building the
 # two item trees of the main window for 10,000 items, and zip packing, unpacking and downloading
-# against zip, unzip and curl. Usage: scripts/bench.sh <build folder>
+# against zip, unzip and curl; last the start-up time and memory of the program against a bare
+# Qt window under Xvfb (bench/opstart.sh). Usage: scripts/bench.sh <build folder>
 set -euo pipefail
 bouw=${1:-build}
 data="$bouw/bench-data"
@@ -19,3 +20,4 @@ QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_overzicht" 10000
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_webexport" 10000
 "$bouw/bench/bench_zip"
+bash "$(dirname "$0")/../bench/opstart.sh" "$bouw"

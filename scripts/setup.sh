@@ -10,7 +10,7 @@ packages=(
   libzip-dev zlib1g-dev
   clang libclang-rt-14-dev clang-format
   fonts-liberation fonts-dejavu-core
-  xvfb xauth imagemagick
+  xvfb xauth imagemagick libxcb1-dev
   python3
   desktop-file-utils xdg-utils shared-mime-info libfile-mimeinfo-perl dpkg-dev
   unzip zip curl
