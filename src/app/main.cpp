@@ -18,13 +18,11 @@
 
 #include "core/tstarter.h"
 #include "platform/internet.h"
-#include "ui/editor/richviewacties.h"
 #include "ui/look/analoogklok.h"
 #include "ui/main/gidscommandos.h"
 #include "ui/main/itemboom.h"
 #include "ui/main/itempaneel.h"
 #include "ui/main/kopbalk.h"
-#include "ui/main/tform3.h"
 #include "ui/main/tstarterform.h"
 #include "ui/main/vensterdialogen.h"
 #include "ui/main/vertalingen.h"
@@ -203,18 +201,16 @@ int main(int argc, char* argv[]) {
 
     int uitkomst = 0;
     {
-        // The long-lived windows, in this order: the main window, the rich-text action set of
-        // the editors, the locations dialog.
-        kvp::TstarterForm venster;
-        kvp::richViewActies();
-        kvp::TForm3 form3(&venster);
-        venster.commandos().zetLocatieDialoog(&form3);
+        // The main window's frame goes on the screen first; its pages are made right after,
+        // before anything is painted. The other windows and dialogs are made on first use.
+        kvp::TstarterForm venster(nullptr, kvp::TstarterForm::Opbouw::naTonen);
         QStringList argumenten = QApplication::arguments();
         argumenten.removeFirst();
         venster.zetArgumenten(argumenten);
         if (const QScreen* scherm = QGuiApplication::primaryScreen())
             venster.setGeometry(scherm->availableGeometry());
         venster.showMaximized();
+        venster.bouwAf();
 
         const QString afdruk = qEnvironmentVariable("KOLVERPAD_SCREENSHOT");
         if (!afdruk.isEmpty())

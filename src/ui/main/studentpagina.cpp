@@ -26,8 +26,8 @@
 
 namespace kvp {
 
-AchtergrondVlak::AchtergrondVlak(const QString& naam, const QImage* achtergrond, QWidget* ouder)
-    : QWidget(ouder), achtergrond_(achtergrond) {
+AchtergrondVlak::AchtergrondVlak(const QString& naam, Achtergrondbron achtergrond, QWidget* ouder)
+    : QWidget(ouder), achtergrond_(std::move(achtergrond)) {
     setObjectName(naam);
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -41,14 +41,15 @@ QPoint AchtergrondVlak::verschuiving() const {
 
 void AchtergrondVlak::paintEvent(QPaintEvent* event) {
     QPainter p(this);
-    if (!achtergrond_ || achtergrond_->isNull()) {
+    const QImage* beeld = achtergrond_ ? &achtergrond_() : nullptr;
+    if (!beeld || beeld->isNull()) {
         p.fillRect(event->rect(), Qt::blue);
         return;
     }
-    p.drawImage(verschuiving(), *achtergrond_);
+    p.drawImage(verschuiving(), *beeld);
 }
 
-StudentPagina::StudentPagina(const QImage* achtergrond, QWidget* ouder)
+StudentPagina::StudentPagina(Achtergrondbron achtergrond, QWidget* ouder)
     : DokPaneel(ouder, QStringLiteral("tester")) {
     const auto vlak = [&](const char* naam, QWidget* in) {
         return new AchtergrondVlak(QLatin1String(naam), achtergrond, in);

@@ -12,6 +12,7 @@
 #include "ui/main/dokpaneel.h"
 
 #include <QImage>
+#include <functional>
 
 class QLabel;
 class QTextBrowser;
@@ -24,13 +25,17 @@ class KopBalk;
 class tstarter;
 class tstartplanning;
 
+/// The page's composed background, asked for when an area paints (it is composed only when the
+/// student page is drawn).
+using Achtergrondbron = std::function<const QImage&()>;
+
 /// A free area of the student page. It shows its part of the page's composed background: one
 /// unscaled copy at the offset of the top band, so all areas together show one picture whose
 /// origin is the page's top-left corner.
 class AchtergrondVlak : public QWidget {
     Q_OBJECT
 public:
-    AchtergrondVlak(const QString& naam, const QImage* achtergrond, QWidget* ouder = nullptr);
+    AchtergrondVlak(const QString& naam, Achtergrondbron achtergrond, QWidget* ouder = nullptr);
     /// The area whose top-left corner is the picture's origin (PaintBox6).
     void zetOorsprong(QWidget* oorsprong) { oorsprong_ = oorsprong; }
     /// Where the picture's origin lies in this area's coordinates.
@@ -40,14 +45,14 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    const QImage* achtergrond_;
+    Achtergrondbron achtergrond_;
     QWidget* oorsprong_ = nullptr;
 };
 
 class StudentPagina : public DokPaneel {
     Q_OBJECT
 public:
-    StudentPagina(const QImage* achtergrond, QWidget* ouder = nullptr);
+    StudentPagina(Achtergrondbron achtergrond, QWidget* ouder = nullptr);
 
     /// Docked labels take the height of their text after a font or text change.
     void pasLabelsAan();

@@ -47,15 +47,25 @@ const QString titelBasis = QStringLiteral("Kolverpad");
 // ---- creating the window
 // ------------------------------------------------------------------------------
 
-TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
+TstarterForm::TstarterForm(QWidget* ouder, Opbouw opbouw) : QMainWindow(ouder) {
     laadHulpbronnen();
     registreerLettertypen();
     setObjectName(QStringLiteral("starterForm"));
     setFont(vensterLettertype());
     setWindowIcon(QIcon(QStringLiteral(":/kolverpad/kolverpad.png")));
     document_ = std::make_unique<GidsDocument>();
-    maakVenster();
+    maakRaam();
     maakMenubalk(*this, acties_, *document_);
+    werkTitelBij();
+    if (opbouw == Opbouw::meteen)
+        bouwAf();
+}
+
+void TstarterForm::bouwAf() {
+    if (opgebouwd_)
+        return;
+    opgebouwd_ = true;
+    maakPaginas();
     maakPopups(*this, acties_,
                {{treeView1_, student_->treeView2},
                 {label21_, label1_},
@@ -68,6 +78,12 @@ TstarterForm::TstarterForm(QWidget* ouder) : QMainWindow(ouder) {
     commandos_->koppel();
     volgDocument();
     FormCreate();
+    if (isVisible()) {
+        // Built after the window was shown: the pages show as they would have with it, and the
+        // window is laid out as its resize on showing did.
+        notebook1_->currentWidget()->show();
+        FormResize();
+    }
 }
 
 void TstarterForm::volgDocument() {
@@ -119,7 +135,7 @@ int TstarterForm::gidsDiepte() const {
     return document_->diepte();
 }
 
-void TstarterForm::maakVenster() {
+void TstarterForm::maakRaam() {
     notebook5_ = new QStackedWidget(this);
     notebook5_->setObjectName(QStringLiteral("Notebook5"));
     setCentralWidget(notebook5_);
@@ -138,7 +154,10 @@ void TstarterForm::maakVenster() {
     hoofd->dok(kop_, Dok::boven, KopBalk::hoogte);
     hoofd->dok(tabSet1_, Dok::onder, 21);
     hoofd->dok(notebook1_, Dok::vullen);
+    notebook5_->addWidget(hoofd);
+}
 
+void TstarterForm::maakPaginas() {
     auto* maakpagina = new Maakpagina(notebook1_);
     panel1_ = maakpagina->panel1;
     panel4_ = maakpagina->panel4;
@@ -147,7 +166,8 @@ void TstarterForm::maakVenster() {
     treeView1_ = maakpagina->treeView1;
     paneel_ = maakpagina->paneel;
     notebook1_->addWidget(maakpagina);
-    student_ = new StudentPagina(&schermachtergrond_, notebook1_);
+    student_ =
+        new StudentPagina([this]() -> const QImage& { return schermachtergrond(); }, notebook1_);
     notebook1_->addWidget(student_);
     for (const char* naam : {"Voorbeeld1", "Voorbeeld2"}) {
         auto* voorbeeld = new QLabel(notebook1_);
@@ -157,7 +177,6 @@ void TstarterForm::maakVenster() {
     }
 
     voorpagina_ = new Voorpagina(notebook5_);
-    notebook5_->addWidget(hoofd);
     notebook5_->addWidget(voorpagina_);
 
     connect(tabSet1_, &QTabBar::currentChanged, this, &TstarterForm::TabSet1Change);
@@ -175,6 +194,7 @@ void TstarterForm::FormCreate() {
     netNogDicht_ = true;
     boomOpbouw_ = false;
     schermachtergrond_ = QImage();
+    achtergrondVerouderd_ = true;
     paneel_->vulBezig = true;
     document_->nieuw();
     notebook1_->setCurrentIndex(0);
@@ -202,6 +222,7 @@ void TstarterForm::showEvent(QShowEvent* event) {
 void TstarterForm::FormActivate() {
     if (gestart_)
         return;
+    bouwAf();
     starteerstekeer();
     prepareform();
     if (const QScreen* scherm = screen(); scherm && scherm->geometry().width() == 800)
@@ -384,7 +405,7 @@ bool TstarterForm::nietBewaard() const {
 }
 
 bool TstarterForm::heeftOpenstaandeWijziging() const {
-    return !studentpaginaToont() && paneel_->heeftOpenstaandeWijziging();
+    return paneel_ && !studentpaginaToont() && paneel_->heeftOpenstaandeWijziging();
 }
 
 void TstarterForm::werkBewaardBij() {
@@ -580,7 +601,7 @@ void TstarterForm::pasPaginasAan() {
 }
 
 void TstarterForm::FormResize() {
-    if (!document_)
+    if (!document_ || !opgebouwd_)
         return;
     try {
         pasPaginasAan();
@@ -594,9 +615,13 @@ void TstarterForm::FormResize() {
 }
 
 void TstarterForm::stelAchtergrondSamen() {
+    achtergrondVerouderd_ = true;
+}
+
+const QImage& TstarterForm::schermachtergrond() const {
     const QSize maat(width(), notebook1_->height());
-    if (maat.isEmpty())
-        return;
+    if (maat.isEmpty() || (!achtergrondVerouderd_ && schermachtergrond_.size() == maat))
+        return schermachtergrond_;
     const tstartplanning& g = gids();
     const QByteArray* bytes = nullptr;
     const char* formaat = nullptr;
@@ -607,25 +632,20 @@ void TstarterForm::stelAchtergrondSamen() {
         bytes = &g.achtergrondJpg->bytes;
         formaat = "JPG";
     }
-    if (bytes) {
-        // Decoded once per picture, not on every resize.
-        if (achtergrondBron_.isNull() || achtergrondBytes_ != *bytes) {
-            achtergrondBron_ = QImage::fromData(*bytes, formaat);
-            achtergrondBytes_ = *bytes;
-        }
-    } else {
-        achtergrondBron_ = QImage();
-        achtergrondBytes_.clear();
-    }
+    // The decoded picture lives only while the background is composed: it is as large as the
+    // background itself, and composing happens only when the size or the picture changes.
+    const QImage bron = bytes ? QImage::fromData(*bytes, formaat) : QImage();
     QImage nieuw(maat, QImage::Format_RGB32);
-    if (achtergrondBron_.isNull()) {
+    if (bron.isNull()) {
         nieuw.fill(naarKleur(clBlue));
     } else {
         QPainter p(&nieuw);
         p.setRenderHint(QPainter::SmoothPixmapTransform);
-        p.drawImage(nieuw.rect(), achtergrondBron_);
+        p.drawImage(nieuw.rect(), bron);
     }
     schermachtergrond_ = nieuw;
+    achtergrondVerouderd_ = false;
+    return schermachtergrond_;
 }
 
 void TstarterForm::paintagain() {

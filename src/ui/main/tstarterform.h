@@ -49,7 +49,12 @@ class Voorpagina;
 class TstarterForm : public QMainWindow, public GidsVenster {
     Q_OBJECT
 public:
-    explicit TstarterForm(QWidget* ouder = nullptr);
+    /// When the window builds its pages: at once, or (`naTonen`) only the frame (header, tab
+    /// strip and menu bar) at once and the rest in bouwAf(), which the program calls right after
+    /// showing the window, so the window is on the screen before its pages are made. Either way the
+    /// pages are there before the first activation and before anything is painted.
+    enum class Opbouw { meteen, naTonen };
+    explicit TstarterForm(QWidget* ouder = nullptr, Opbouw opbouw = Opbouw::meteen);
     ~TstarterForm() override;
 
     // ---- the guides
@@ -66,6 +71,9 @@ public:
     /// The program's command-line arguments (without the program name), read at the first
     /// activation.
     void zetArgumenten(const QStringList& argumenten) { argumenten_ = argumenten; }
+    /// Builds the pages, the pop-ups and the commands and sets up the window (`FormCreate`); runs
+    /// once, from the constructor or (`Opbouw::naTonen`) from the program.
+    void bouwAf();
     /// The first-activation sequence; runs once (`gestart`).
     void starteerstekeer();
     /// The window side of the two modes: author mode fills the authoring tree and shows the
@@ -177,7 +185,10 @@ public:
     Voorpagina* voorpagina() const { return voorpagina_; }
     /// A menu or pop-up command.
     QAction* actie(Actie a) const override { return acties_[a]; }
-    const QImage& schermachtergrond() const { return schermachtergrond_; }
+    /// The student page's background at the page's size: the guide's picture stretched over it,
+    /// or blue. Composed when it is asked for after the size or the picture changed, so a window
+    /// that never draws the student page never holds it.
+    const QImage& schermachtergrond() const;
     // The student page's own state (see StudentPagina).
     int schuifbalkBreedte() const;
     QTreeWidgetItem* hintItem() const;
@@ -201,7 +212,11 @@ protected:
 
 private:
     void FormCreate();
-    void maakVenster();
+    /// The frame of the window: the outer page stack, the header, the tab strip and the inner
+    /// page stack.
+    void maakRaam();
+    /// The pages of the two stacks: authoring, student, the two previews and the front page.
+    void maakPaginas();
     /// The window answers the document: the panel commits on request, the views follow every
     /// change of the guide, and the title follows whether it is saved.
     void volgDocument();
@@ -216,6 +231,7 @@ private:
     void TreeView1Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void TreeView2Change(QTreeWidgetItem* nieuw, QTreeWidgetItem* vorig);
     void commitPaneel(QTreeWidgetItem* ingang);
+    /// The background is to be composed again (another size or picture).
     void stelAchtergrondSamen();
     void pasPaginasAan();
     /// The trees and the panel let go of the guide's items (it is about to go).
@@ -235,6 +251,8 @@ private:
     ActieRegister acties_;
 
     // Window state.
+    /// The pages, pop-ups and commands are made (bouwAf).
+    bool opgebouwd_ = false;
     bool gestart_ = false;
     /// The first activation has set up the window: from then on it follows guide replacements.
     bool volgt_ = false;
@@ -245,13 +263,11 @@ private:
     bool maakModus_ = true;
     bool boomOpbouw_ = false;
     bool netNogDicht_ = true;
-    QImage schermachtergrond_;
+    mutable QImage schermachtergrond_;
+    mutable bool achtergrondVerouderd_ = true;
     QImage voorpaginaBeeld_;
     /// The item the property panel shows; the panel is committed only into that item.
     tstarter* paneelItem_ = nullptr;
-    /// The decoded background picture and the bytes it came from.
-    QImage achtergrondBron_;
-    QByteArray achtergrondBytes_;
     QStringList argumenten_;
     TForm2* form2_ = nullptr;
 
