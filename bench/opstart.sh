@@ -5,7 +5,8 @@
 # started in turns, RUNS rounds (default 7) after one round that warms the caches and is not
 # counted. bench/venstertijd times each from the start of the process until the server maps its
 # first top-level window, and reads its resident memory (VmRSS) once its event loop has settled.
-# Prints the medians and the ratios against the bare window, each with its goal.
+# Prints the medians and the ratios against the bare window, each with its goal, and, coarser, the
+# time until each has gone quiet (its window drawn and its start-up work done).
 #
 # Usage: bench/opstart.sh <build folder> [RUNS]
 set -euo pipefail
@@ -41,7 +42,7 @@ opdracht() {
   esac
 }
 
-# Inside the virtual display: one line per start, "<case> <ms> <KiB>".
+# Inside the virtual display: one line per start, "<case> <ms> <KiB> <ms until settled>".
 if [ "$binnen" = 1 ]; then
   for ((ronde = 0; ronde <= rondes; ronde++)); do
     for geval in "${gevallen[@]}"; do
@@ -63,15 +64,16 @@ trap 'rm -rf "$metingen" "$runtime"' EXIT
 XDG_RUNTIME_DIR="$runtime" QT_QPA_PLATFORM=xcb \
   xvfb-run -a -s '-screen 0 1280x800x24' bash "$0" --binnen "$bouw" "$rondes" >"$metingen"
 
-# The median of one column (2: milliseconds, 3: KiB) of one case.
+# The median of one column (2: milliseconds, 3: KiB, 4: milliseconds until settled) of one case.
 mediaan() {
   awk -v g="$1" -v k="$2" '$1 == g { print $k }' "$metingen" | sort -n |
     awk '{ w[NR] = $1 } END { if (NR % 2) print w[(NR + 1) / 2]; else print (w[NR / 2] + w[NR / 2 + 1]) / 2 }'
 }
-declare -A tijd geheugen
+declare -A tijd geheugen klaar
 for geval in "${gevallen[@]}"; do
   tijd[$geval]=$(mediaan "$geval" 2)
   geheugen[$geval]=$(mediaan "$geval" 3)
+  klaar[$geval]=$(mediaan "$geval" 4)
 done
 
 tijdregel() { # case description goal
@@ -88,6 +90,9 @@ printf 'start-up until the first window is mapped, median of %d starts each in t
 tijdregel maak "author mode, demo guide" 1.15
 tijdregel student "student mode, demo guide" 1.15
 tijdregel leeg "author mode, empty guide" ""
+# Until the process goes quiet: its first picture and start-up work are done (coarse: tens of ms).
+printf 'until settled (no processor time for 0.4 s; coarse), median: bare Qt window %.0f ms; author mode, demo guide %.0f ms; student mode, demo guide %.0f ms; author mode, empty guide %.0f ms\n' \
+  "${klaar[kaal]}" "${klaar[maak]}" "${klaar[student]}" "${klaar[leeg]}"
 printf 'resident memory (VmRSS) once settled, median of the same starts: bare Qt window %.1f MiB\n' \
   "$(awk -v m="${geheugen[kaal]}" 'BEGIN { print m / 1024 }')"
 geheugenregel leeg "author mode, empty guide" 1.4

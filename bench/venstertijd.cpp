@@ -1,8 +1,11 @@
 // Starts one program on the X display and measures how long it takes until its first top-level
 // window is mapped, and how much memory it holds once it has settled. Prints one line:
 //
-//   <milliseconds from the start of the process to the window's MapNotify> <VmRSS in KiB>
+//   <ms from the start of the process to the window's MapNotify> <VmRSS in KiB> <ms until settled>
 //
+// The last is when the process was last seen using processor time before it went quiet (its first
+// picture drawn and its start-up work done); it is read every 20 ms from /proc in clock ticks, so
+// it is coarse (tens of milliseconds), unlike the first.
 // The clock starts just before the fork and stops at the server's MapNotify for the first window
 // that is not override-redirect (menus and tooltips are), seen through SubstructureNotify on the
 // root window: the time is the server's own moment of mapping, not a polled guess. "Settled" is
@@ -11,6 +14,7 @@
 //
 //   venstertijd PROGRAM [ARGUMENT...]     (bench/opstart.sh runs it, one start per call)
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -65,9 +69,11 @@ long long residentKiB(pid_t pid) {
     return -1;
 }
 
-/// Waits until the process has used no processor time for `stil` in a row, at most `hoogstens`.
-void wachtTotStil(pid_t pid, std::chrono::milliseconds stil, std::chrono::milliseconds hoogstens) {
-    const auto stap = std::chrono::milliseconds(50);
+/// Waits until the process has used no processor time for `stil` in a row, at most `hoogstens`;
+/// returns the moment it was last seen working.
+Klok::time_point wachtTotStil(pid_t pid, std::chrono::milliseconds stil,
+                              std::chrono::milliseconds hoogstens) {
+    const auto stap = std::chrono::milliseconds(20);
     const auto einde = Klok::now() + hoogstens;
     long long vorige = processortijd(pid);
     auto stilSinds = Klok::now();
@@ -75,14 +81,15 @@ void wachtTotStil(pid_t pid, std::chrono::milliseconds stil, std::chrono::millis
         std::this_thread::sleep_for(stap);
         const long long nu = processortijd(pid);
         if (nu < 0)
-            return;
+            break;
         if (nu != vorige) {
             vorige = nu;
             stilSinds = Klok::now();
         } else if (Klok::now() - stilSinds >= stil) {
-            return;
+            break;
         }
     }
+    return stilSinds;
 }
 
 bool leeft(pid_t pid) {
@@ -153,11 +160,12 @@ int main(int argc, char* argv[]) {
     }
     xcb_disconnect(verbinding);
 
-    wachtTotStil(pid, std::chrono::milliseconds(400), std::chrono::seconds(10));
+    const auto stil = wachtTotStil(pid, std::chrono::milliseconds(400), std::chrono::seconds(10));
     const long long rss = residentKiB(pid);
     kill(pid, SIGTERM);
     int status = 0;
     waitpid(pid, &status, 0);
-    std::printf("%.1f %lld\n", ms, rss);
+    const double klaarMs = std::chrono::duration<double, std::milli>(stil - begin).count();
+    std::printf("%.1f %lld %.0f\n", ms, rss, std::max(ms, klaarMs));
     return rss < 0 ? 1 : 0;
 }
