@@ -13,7 +13,8 @@ namespace kvp {
 /// False for anything that is not a web address (isWebadres). Otherwise whether the address can
 /// be fetched: the server answered, after any redirects, with a success status (2xx). An address
 /// that gives no answer, an error page (401, 404, 500, ...) or a redirect that leads nowhere
-/// counts as not there.
+/// counts as not there. The progress, when given, is asked while the server keeps silent;
+/// answering false ends the request (false).
 bool webadresBestaat(const std::string& adres, const Voortgang& voortgang = {});
 
 /// Reads the whole resource at the address into the memory stream, replacing what it held, and
