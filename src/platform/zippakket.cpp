@@ -338,12 +338,6 @@ QStringList nieuweMappen(const std::vector<Ingang>& ingangen, const QString& doe
     return mappen;
 }
 
-/// Whether anything (a link too) has this name.
-bool bestaat(const QString& pad) {
-    struct stat st;
-    return ::lstat(QFile::encodeName(pad).constData(), &st) == 0;
-}
-
 /// Puts the package as it is now into the work folder, where libzip changes it: a second name
 /// for the same file when the disk allows, else a copy. libzip writes the changed package as a
 /// new file, so the package itself stays as it was until the new one replaces it.
@@ -472,8 +466,9 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
     }
     za.release();
     // A new package without files is not written at all.
-    if (bestaat(werkPakket) && std::rename(QFile::encodeName(werkPakket).constData(),
-                                           QFile::encodeName(pakketHost).constData()) != 0)
+    if (QFileInfo::exists(werkPakket) &&
+        std::rename(QFile::encodeName(werkPakket).constData(),
+                    QFile::encodeName(pakketHost).constData()) != 0)
         throw SchrijfFout(QStringLiteral("Het zip bestand %1 kan niet worden geschreven: %2")
                               .arg(fromAnsi(pakket), redenVanSysteemfout(errno)));
     return aantal;
