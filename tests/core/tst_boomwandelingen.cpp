@@ -4,7 +4,7 @@
 #include "platform/paden.h"
 #include "support/tijdelijkeschijven.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -21,7 +21,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 
 using namespace kvp;

@@ -12,9 +12,9 @@
 
 #include <QFile>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUndoGroup>
 #include <QUndoStack>
-#include <QtTest>
 #include <functional>
 
 using namespace kvp;

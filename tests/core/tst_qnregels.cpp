@@ -10,7 +10,7 @@
 #include "support/tijdelijkeschijven.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;

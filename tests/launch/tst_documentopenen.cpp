@@ -10,8 +10,8 @@
 
 #include "support/proefopener.h"
 
+#include <QTest>
 #include <QUrl>
-#include <QtTest>
 #include <memory>
 
 using namespace kvp;

@@ -12,7 +12,7 @@
 #include "support/proefserver.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace kvp;

@@ -8,7 +8,7 @@
 #include "settings/instellingen.h"
 #include "support/proefinstallatie.h"
 
-#include <QtTest>
+#include <QTest>
 #include <functional>
 #include <memory>
 #include <set>

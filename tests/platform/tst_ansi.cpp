@@ -3,7 +3,7 @@
 #include "platform/ansi.h"
 #include "platform/paden.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 

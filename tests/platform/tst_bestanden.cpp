@@ -7,7 +7,7 @@
 
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <dirent.h>
 #include <memory>
 #include <sys/stat.h>

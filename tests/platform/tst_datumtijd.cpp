@@ -2,7 +2,7 @@
 
 #include "platform/datumtijd.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 

@@ -8,7 +8,7 @@
 
 #include <QBuffer>
 #include <QTcpServer>
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -11,7 +11,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using kvp::test::ProefKlok;

@@ -9,7 +9,7 @@
 #include "support/tijdelijkeschijven.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace kvp;

@@ -11,9 +11,9 @@
 #include <QFile>
 #include <QImage>
 #include <QPainter>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextFragment>
-#include <QtTest>
 
 using namespace kvp;
 using kvp::test::VerbodenBronnen;

@@ -6,10 +6,10 @@
 #include "richtext/htmlnesting.h"
 #include "richtext/tekstdocument.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QtTest>
 
 using namespace kvp;
 

@@ -12,13 +12,13 @@
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFragment>
 #include <QTextFrame>
 #include <QTextTable>
-#include <QtTest>
 
 using namespace kvp;
 using kvp::test::pixelsVanKleur;

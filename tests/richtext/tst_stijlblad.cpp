@@ -4,11 +4,11 @@
 #include "richtext/stijlblad.h"
 #include "richtext/tekstdocument.h"
 
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextFrame>
 #include <QTextList>
-#include <QtTest>
 
 #include <functional>
 

@@ -18,6 +18,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -25,7 +26,6 @@
 #include <QTextFrame>
 #include <QTextList>
 #include <QTextTable>
-#include <QtTest>
 
 #include <algorithm>
 #include <functional>

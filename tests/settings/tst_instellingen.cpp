@@ -13,7 +13,7 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace kvp;

@@ -11,7 +11,7 @@
 #include "support/proefserver.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 
 using namespace kvp;

@@ -8,7 +8,7 @@
 #include "support/scriptdialogen.h"
 
 #include <QFile>
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <vector>
 

@@ -6,7 +6,7 @@
 #include "settings/webadres.h"
 #include "support/proefserver.h"
 
-#include <QtTest>
+#include <QTest>
 #include <optional>
 
 using namespace kvp;

@@ -9,10 +9,10 @@
 #include "support/tijdelijkeschijven.h"
 #include "tools/documentwerkplaats.h"
 
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextFrame>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -8,7 +8,7 @@
 #include "support/tijdelijkeschijven.h"
 #include "tools/einddatum.h"
 
-#include <QtTest>
+#include <QTest>
 #include <sys/stat.h>
 
 using namespace kvp;

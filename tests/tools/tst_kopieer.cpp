@@ -4,7 +4,7 @@
 #include "support/voorbeeldgids.h"
 #include "tools/kopieer.h"
 
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;

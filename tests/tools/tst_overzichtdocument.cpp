@@ -8,9 +8,9 @@
 #include "tools/overzichtdocument.h"
 
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextDocument>
-#include <QtTest>
 
 using namespace kvp;
 

@@ -23,9 +23,9 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QUrl>
 #include <QXmlStreamReader>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

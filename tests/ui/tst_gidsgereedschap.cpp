@@ -25,8 +25,8 @@
 #include <QDateEdit>
 #include <QGroupBox>
 #include <QPushButton>
+#include <QTest>
 #include <QTextDocument>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -35,8 +35,8 @@
 #include <QSet>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -14,8 +14,8 @@
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QUndoStack>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -27,8 +27,8 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QToolButton>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -34,12 +34,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
+#include <QSignalSpy>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QToolBar>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

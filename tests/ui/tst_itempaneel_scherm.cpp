@@ -23,12 +23,12 @@
 #include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyleOptionComboBox>
+#include <QTest>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextList>
 #include <QTextTable>
 #include <QToolBar>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

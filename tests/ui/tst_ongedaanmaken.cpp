@@ -31,8 +31,8 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 #include <QUndoStack>
-#include <QtTest>
 #include <functional>
 
 using namespace kvp;

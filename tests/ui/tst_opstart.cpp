@@ -22,7 +22,7 @@
 #include <QTabBar>
 #include <QTemporaryDir>
 
-#include <QtTest>
+#include <QTest>
 #include <memory>
 #include <set>
 

@@ -7,7 +7,7 @@
 
 #include <QCheckBox>
 #include <QPushButton>
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;

@@ -14,8 +14,8 @@
 #include <QProcess>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QToolBar>
-#include <QtTest>
 #include <cstdio>
 
 using namespace kvp;

@@ -18,8 +18,8 @@
 #include <QMouseEvent>
 #include <QStackedWidget>
 #include <QTabBar>
+#include <QTest>
 #include <QTextBrowser>
-#include <QtTest>
 
 using namespace kvp;
 using namespace kvp::test;

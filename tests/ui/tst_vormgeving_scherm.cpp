@@ -26,7 +26,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QTabWidget>
-#include <QtTest>
+#include <QTest>
 
 using namespace kvp;
 using namespace kvp::test;
