@@ -21,6 +21,9 @@ namespace {
 
 /// Bytes read from a device at a time; larger pieces go straight into their destination.
 constexpr qint64 vensterGrootte = 64 * 1024;
+/// Bytes read ahead from a device into the window at once: few reads (each a system call), and
+/// still small enough for the window to stay in the processor's cache.
+constexpr qint64 leesVooruit = 512 * 1024;
 
 QString tekstVan(const char* veld) {
     return QString::fromLatin1(veld);
@@ -66,7 +69,7 @@ void LeesStroom::vul(const char* wat, const char* veld) {
     // Keep the unread bytes, move them to the front, and read up to a window's worth behind them.
     const qint64 rest = eind_ - cur_;
     const qint64 begin = positie();
-    const qint64 gewenst = std::min<qint64>(vensterGrootte, over());
+    const qint64 gewenst = std::min<qint64>(leesVooruit, over());
     if (buffer_.size() < gewenst) {
         QByteArray nieuw(gewenst, Qt::Uninitialized);
         if (rest > 0)
