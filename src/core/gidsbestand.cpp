@@ -661,6 +661,17 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
     }
 }
 
+namespace {
+
+/// Asks for all of an item from memory ahead of use: its fields span many cache lines.
+void vraagVooruit(const tstarter* item) {
+    const char* begin = reinterpret_cast<const char*>(item);
+    for (std::size_t b = 0; b < sizeof(tstarter); b += 64)
+        __builtin_prefetch(begin + b);
+}
+
+} // namespace
+
 void schrijfitem(const tstarter& item, SchrijfStroom& s) {
     struct Open {
         const tstarter* item;
@@ -678,6 +689,10 @@ void schrijfitem(const tstarter& item, SchrijfStroom& s) {
                 throw SchrijfFout(QStringLiteral("De gids kan niet worden bewaard: de items liggen "
                                                  "meer dan %1 niveaus diep in elkaar.")
                                       .arg(maximaleDiepte));
+            // The item written after this one's record is its next sibling, unless this one has
+            // children: it is asked for from memory now, while this one is written.
+            if (top.volgende < top.item->kinderen.size())
+                vraagVooruit(top.item->kinderen[top.volgende]);
             schrijfItemKop(*kind, s);
             open.push_back({kind, 0});
             continue;

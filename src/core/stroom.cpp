@@ -21,6 +21,9 @@ namespace {
 
 /// Bytes read from a device at a time; larger pieces go straight into their destination.
 constexpr qint64 vensterGrootte = 64 * 1024;
+/// Bytes read ahead from a device into the window at once: few reads (each a system call), and
+/// still small enough for the window to stay in the processor's cache.
+constexpr qint64 leesVooruit = 512 * 1024;
 
 QString tekstVan(const char* veld) {
     return QString::fromLatin1(veld);
@@ -66,7 +69,7 @@ void LeesStroom::vul(const char* wat, const char* veld) {
     // Keep the unread bytes, move them to the front, and read up to a window's worth behind them.
     const qint64 rest = eind_ - cur_;
     const qint64 begin = positie();
-    const qint64 gewenst = std::min<qint64>(vensterGrootte, over());
+    const qint64 gewenst = std::min<qint64>(leesVooruit, over());
     if (buffer_.size() < gewenst) {
         QByteArray nieuw(gewenst, Qt::Uninitialized);
         if (rest > 0)
@@ -190,18 +193,35 @@ void LeesStroom::slaOver(qint64 n, const char* wat, const char* veld) {
 // ---- SchrijfStroom -------------------------------------------------------------------------
 
 SchrijfStroom::SchrijfStroom() {
-    groei(4096);
+    nieuweBuffer(4096);
 }
 
 SchrijfStroom::SchrijfStroom(QIODevice& doel) : doel_(&doel) {
-    groei(vensterGrootte);
+    nieuweBuffer(vensterGrootte);
 }
 
-void SchrijfStroom::groei(qint64 nodig) {
-    const qint64 nieuw = std::max({qint64(4096), 2 * ruimte_, gevuld_ + nodig});
-    buffer_.resize(nieuw);
+void SchrijfStroom::nieuweBuffer(qint64 grootte) {
+    buffer_ = QByteArray(grootte, Qt::Uninitialized);
     plek_ = buffer_.data();
-    ruimte_ = nieuw;
+    ruimte_ = grootte;
+    gevuld_ = 0;
+}
+
+void SchrijfStroom::rondStukAf() {
+    if (gevuld_ == 0)
+        return;
+    stukken_.push_back({std::move(buffer_), gevuld_});
+    geschreven_ += gevuld_;
+    buffer_ = QByteArray();
+    plek_ = nullptr;
+    gevuld_ = 0;
+}
+
+void SchrijfStroom::nieuwStuk(qint64 n) {
+    // Each piece twice the size of the one before, so that a large record takes few pieces.
+    const qint64 grootte = std::max({qint64(4096), 2 * ruimte_, n});
+    rondStukAf();
+    nieuweBuffer(grootte);
 }
 
 void SchrijfStroom::geweigerd() {
@@ -222,7 +242,7 @@ void SchrijfStroom::leeg() {
 
 void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
     if (!doel_) {
-        groei(n);
+        nieuwStuk(n);
     } else {
         leeg();
         if (n >= ruimte_) {
@@ -237,15 +257,62 @@ void SchrijfStroom::schrijfTraag(const char* data, qint64 n) {
     gevuld_ += n;
 }
 
+void SchrijfStroom::schrijf(const QByteArray& data, qint64 n) {
+    if (doel_ || n < vensterGrootte) {
+        schrijf(data.constData(), n);
+        return;
+    }
+    // Held as it is (the bytes are shared, not copied) until the stream's bytes are taken.
+    const qint64 grootte = ruimte_;
+    rondStukAf();
+    stukken_.push_back({data, n});
+    geschreven_ += n;
+    if (!plek_)
+        nieuweBuffer(grootte);
+}
+
 void SchrijfStroom::maakRuimte(qint64 n) {
     Q_ASSERT(n <= grootsteReservering);
+    if (!doel_) {
+        nieuwStuk(n);
+        return;
+    }
     leeg();
-    if (gevuld_ + n > ruimte_)
-        groei(n);
+    if (n > ruimte_)
+        nieuweBuffer(n);
 }
 
 void SchrijfStroom::klaar() {
     leeg();
+}
+
+QByteArray SchrijfStroom::bytes() const {
+    if (stukken_.empty())
+        return buffer_.first(gevuld_);
+    QByteArray uit(positie(), Qt::Uninitialized);
+    char* p = uit.data();
+    for (const Stuk& stuk : stukken_) {
+        std::memcpy(p, stuk.bytes.constData(), std::size_t(stuk.lengte));
+        p += stuk.lengte;
+    }
+    if (gevuld_ > 0)
+        std::memcpy(p, plek_, std::size_t(gevuld_));
+    return uit;
+}
+
+QByteArray SchrijfStroom::neemBytes() {
+    QByteArray uit;
+    if (stukken_.empty()) {
+        buffer_.resize(gevuld_);
+        uit = std::move(buffer_);
+    } else {
+        uit = bytes();
+    }
+    stukken_.clear();
+    buffer_ = QByteArray();
+    plek_ = nullptr;
+    ruimte_ = gevuld_ = geschreven_ = 0;
+    return uit;
 }
 
 // ---- texts and fonts -----------------------------------------------------------------------
@@ -546,7 +613,7 @@ void tbitmap::schrijfnaar(SchrijfStroom& s) const {
         s.schrijf(*plat);
         return;
     }
-    s.schrijf(beeld);
+    s.schrijf(bytes, *lengte);
 }
 
 } // namespace kvp

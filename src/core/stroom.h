@@ -14,6 +14,7 @@
 #include <cstring>
 #include <optional>
 #include <string>
+#include <vector>
 
 class QIODevice;
 
@@ -121,12 +122,9 @@ public:
 
     qint64 positie() const { return geschreven_ + gevuld_; }
     /// The bytes written so far (memory form only).
-    QByteArray bytes() const { return buffer_.first(gevuld_); }
-    QByteArray neemBytes() {
-        buffer_.resize(gevuld_);
-        gevuld_ = 0;
-        return std::move(buffer_);
-    }
+    QByteArray bytes() const;
+    /// The bytes written so far, taken out of the stream, which is empty after it (memory form).
+    QByteArray neemBytes();
     /// Writes what is still buffered to the device.
     void klaar();
     /// The system's error number when the device refused bytes (then SchrijfFout was thrown).
@@ -143,6 +141,10 @@ public:
         gevuld_ += n;
     }
     void schrijf(QByteArrayView data) { schrijf(data.data(), data.size()); }
+    /// The first n bytes of `data` (a picture or a text block). In memory form a large piece is
+    /// kept as a shared copy of `data` until the bytes are taken, so that it is copied only once.
+    void schrijf(const QByteArray& data, qint64 n);
+    void schrijf(const QByteArray& data) { schrijf(data, data.size()); }
 
     /// The most that reserveer() hands out at once.
     static constexpr qint64 grootsteReservering = 64 * 1024;
@@ -168,19 +170,31 @@ private:
         std::memcpy(b, &waarde, sizeof(T));
         schrijf(b, sizeof(T));
     }
-    /// A piece that does not fit in the buffer: empty the buffer into the device, or grow it.
+    /// A piece that does not fit in the buffer: empty the buffer into the device, or start a
+    /// new piece of memory.
     void schrijfTraag(const char* data, qint64 n);
     void maakRuimte(qint64 n);
     void leeg();
-    void groei(qint64 nodig);
+    void nieuweBuffer(qint64 grootte);
+    /// Memory form: what the buffer holds becomes a finished piece, and a new buffer with room
+    /// for at least n bytes follows it. The memory written is never moved while writing: the
+    /// pieces are put together once, when the bytes are taken.
+    void nieuwStuk(qint64 n);
+    void rondStukAf();
     [[noreturn]] void geweigerd();
+
+    struct Stuk {
+        QByteArray bytes;
+        qint64 lengte; ///< the first bytes of `bytes` that belong to the stream
+    };
 
     QIODevice* doel_ = nullptr;
     QByteArray buffer_;    ///< its first gevuld_ bytes are written; its size is the room
     char* plek_ = nullptr; ///< buffer_'s bytes
     qint64 ruimte_ = 0;    ///< buffer_'s size
     qint64 gevuld_ = 0;
-    qint64 geschreven_ = 0; ///< bytes already handed to the device
+    qint64 geschreven_ = 0;     ///< bytes handed to the device, or held in stukken_
+    std::vector<Stuk> stukken_; ///< memory form: the finished pieces, in order
     int systeemfout_ = 0;
 };
 

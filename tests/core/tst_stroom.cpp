@@ -300,6 +300,8 @@ void TestStroom::schrijvenNaarApparaatGeeftDezelfdeBytes() {
     schrijfAlles(s);
     s.klaar();
     QCOMPARE(apparaat.data(), geheugen.bytes());
+    QCOMPARE(geheugen.neemBytes(), apparaat.data());
+    QCOMPARE(geheugen.positie(), 0);
 }
 
 void TestStroom::jpegZonderLengteInVersie5En6() {
