@@ -242,5 +242,13 @@ int main(int argc, char* argv[]) {
         geheugen = geheugen && m.piekMb >= 0 && m.piekMb <= 2 * m.grootte / 1048576.0 + 50;
     std::printf("  peak memory while reading <= 2 x file size + 50 MB              %s\n",
                 oordeel(geheugen));
+    const double lezenGroot = g.lezen / g.ruwLezen, geheugenGroot = g.geheugen / g.ruwGeheugen,
+                 schrijvenPlaatjes = p.schrijven / p.ruwSchrijven;
+    std::printf("  %s: read %.2f x reading its bytes (<= 4)             %s\n", qPrintable(g.naam),
+                lezenGroot, oordeel(lezenGroot <= 4));
+    std::printf("  %s: write into memory %.2f x a copy (<= 4)           %s\n", qPrintable(g.naam),
+                geheugenGroot, oordeel(geheugenGroot <= 4));
+    std::printf("  %s: write %.2f x raw (<= 1.2)                         %s\n", qPrintable(p.naam),
+                schrijvenPlaatjes, oordeel(schrijvenPlaatjes <= 1.2));
     return 0;
 }
