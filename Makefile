@@ -45,6 +45,7 @@ fuzz: setup
 
 # Generates the synthetic guides and prints the measured ratios.
 bench: build
+	@cmake --build $(BUILD) -j $(JOBS) --target kvp_bench
 	@bash scripts/bench.sh $(BUILD)
 
 # Screenshots of the main windows under Xvfb, into shots/.
