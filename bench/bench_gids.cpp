@@ -13,8 +13,9 @@
 // of a save) is therefore not in the write times, for the raw save as for the guide.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
-//   bench_gids --herhaal FILE N    (reads FILE and writes it into memory N times and nothing
-//                                   else: a run to profile, e.g. under perf record)
+//   bench_gids --herhaal FILE N [lezen]   (reads FILE and writes it into memory N times and
+//                                   nothing else, or only reads it with `lezen`: a run to
+//                                   profile, e.g. under perf record)
 
 #include "core/gidsbestand.h"
 #include "platform/paden.h"
@@ -59,9 +60,11 @@ int geheugenKind(const QString& bestand) {
     return 0;
 }
 
-int herhaal(const QString& bestand, int keer) {
+int herhaal(const QString& bestand, int keer, bool alleenLezen) {
     for (int i = 0; i < keer; ++i) {
         GeopendeGids g = openGids(windowsPath(bestand), {});
+        if (alleenLezen)
+            continue;
         const QByteArray bytes = gidsAlsBytes(*g.gids);
         if (bytes.isEmpty())
             return 1;
@@ -176,7 +179,7 @@ int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     if (argc == 3 && std::strcmp(argv[1], "--geheugen") == 0)
         return geheugenKind(QString::fromLocal8Bit(argv[2]));
-    const bool herhalen = argc == 4 && std::strcmp(argv[1], "--herhaal") == 0;
+    const bool herhalen = (argc == 4 || argc == 5) && std::strcmp(argv[1], "--herhaal") == 0;
     if (argc != 2 && !herhalen) {
         std::fprintf(stderr, "usage: bench_gids FOLDER (made by maakgidsen) | --herhaal FILE N\n");
         return 2;
@@ -184,7 +187,8 @@ int main(int argc, char* argv[]) {
     mallopt(M_MMAP_MAX, 0);
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     if (herhalen)
-        return herhaal(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]));
+        return herhaal(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]),
+                       argc == 5 && std::strcmp(argv[4], "lezen") == 0);
     const QString map = QString::fromLocal8Bit(argv[1]);
     std::vector<Meting> metingen;
     try {
