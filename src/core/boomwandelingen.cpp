@@ -40,7 +40,7 @@ void zetalleenlezen(const tstartplanning& gids, bool aan) {
     if (!gids.wortel)
         return;
     voorElkItem(*gids.wortel, [aan](const tstarter& it) {
-        for (const std::string* naam :
+        for (const ItemTekst* naam :
              {&it.telloxBestand, &it.plotrixBestand, &it.extraBestand, &it.associatieBestand,
               &it.telloxIni, &it.plotrixIni, &it.beeldGeluidBestand, &it.gidsBestand,
               &it.telloxOntop, &it.telloxOntop2, &it.mindmapOntop, &it.kaartOntop, &it.lessenOntop,
@@ -69,12 +69,12 @@ GebruikteProgrammas gebruikteprogrammas(const tstartplanning& gids) {
 void maakrelatief(const tstartplanning& gids, tstarter& it, bool gegevensbestanden,
                   bool inibestanden, bool programma) {
     const std::string& basis = gids.volledigPad;
-    auto maak = [&basis](std::string& naam) {
-        if (naam.find(':') != std::string::npos)
+    auto maak = [&basis](ItemTekst& naam) {
+        if (naam.view().find(':') != std::string_view::npos)
             naam = relatiefPad(basis, naam);
     };
     if (gegevensbestanden)
-        for (std::string* naam :
+        for (ItemTekst* naam :
              {&it.telloxBestand, &it.plotrixBestand, &it.plotrixOntop, &it.plotrixOntop2,
               &it.plotrixLes, &it.telloxLes, &it.telloxOntop, &it.telloxOntop2, &it.extraBestand,
               &it.associatieBestand, &it.beeldGeluidBestand, &it.gidsBestand, &it.mindmapBestand,
@@ -155,12 +155,12 @@ std::vector<tverzameld> verzamelbestanden(const tstartplanning& gids) {
     voorElkItem(*gids.wortel, [&](const tstarter& it) {
         switch (it.programmakeuze) {
         case soortTellox:
-            for (const std::string* naam : {&it.telloxBestand, &it.telloxOntop, &it.telloxOntop2,
-                                            &it.telloxLes, &it.telloxIni})
+            for (const ItemTekst* naam : {&it.telloxBestand, &it.telloxOntop, &it.telloxOntop2,
+                                          &it.telloxLes, &it.telloxIni})
                 alsAanwezig(*naam);
             break;
         case soortPlotrix:
-            for (const std::string* naam :
+            for (const ItemTekst* naam :
                  {&it.plotrixBestand, &it.plotrixOntop, &it.plotrixOntop2, &it.plotrixLes})
                 alsAanwezig(*naam);
             if (!it.plotrixIni.empty())

@@ -77,7 +77,7 @@ std::int32_t zetSoortOm(std::int32_t soort, std::int32_t v) {
 }
 
 /// Name, child count and position marker; gives the child count (0 for a negative one).
-std::int32_t leesItemKop(LeesStroom& s, std::string& naam, const Melder& melder) {
+std::int32_t leesItemKop(LeesStroom& s, ItemTekst& naam, const Melder& melder) {
     s.item = nullptr;
     leestekst(s, naam, "naam");
     s.item = &naam;
@@ -619,7 +619,14 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
     const qint64 kleinsteVelden = kleinsteItemVelden(s.versie);
     const qint64 kleinsteRecord = kopGrootte + kleinsteVelden;
     qint64 nodig = 0;
-    std::string naam;
+    // The texts go into the guide's blocks while its items are read; the stream lets go of them
+    // afterwards, also when reading fails.
+    struct Teksten {
+        LeesStroom& s;
+        ~Teksten() { s.teksten = nullptr; }
+    } teksten{s};
+    s.teksten = &gids.teksten();
+    ItemTekst naam;
     auto begin = [&]() -> tstarter* {
         if (qsizetype(open.size()) > maximaleDiepte)
             throw LeesFout(meldingTeDiep(),
@@ -634,7 +641,7 @@ tstarter* leesitem(LeesStroom& s, tstartplanning& gids, const Melder& melder) {
                 "het aantal kinderen", "aantal kinderen",
                 QStringLiteral("is groter dan de rest van het bestand kan bevatten (%1)").arg(n));
         tstarter* item = gids.nieuwLeegItem();
-        item->naam = std::move(naam);
+        item->naam.neemBinnenGids(naam);
         s.item = &item->naam;
         item->kinderen.reserve(std::size_t(n));
         open.push_back({item, n});

@@ -145,8 +145,8 @@ public:
     /// one field, dragging one splitter). `gewijzigd`: the step marks the guide changed.
     void wijzigItem(tstarter* item, const QString& stap,
                     const std::function<void(titemvelden&)>& wijziging, bool gewijzigd = true);
-    template <class T>
-    void zetItemVeld(tstarter* item, T titemvelden::*veld, T waarde, const QString& stap) {
+    template <class T, class W>
+    void zetItemVeld(tstarter* item, T titemvelden::*veld, W waarde, const QString& stap) {
         wijzigItem(item, stap, [&](titemvelden& v) { v.*veld = std::move(waarde); });
     }
 

@@ -46,8 +46,8 @@ std::string beschrijvingsregel(const tstarter& item);
 
 /// One ontop text file of an item with the heading the overview puts above it.
 struct OntopBestand {
-    const std::string* naam; ///< the item's field
-    const char* kop;         ///< heading text, followed directly by the resolved path
+    const ItemTekst* naam; ///< the item's field
+    const char* kop;       ///< heading text, followed directly by the resolved path
 };
 /// The ontop files the overview inserts for the item's kind, in order.
 std::vector<OntopBestand> ontopBestanden(const tstarter& item);

@@ -341,7 +341,20 @@ void leestekst(LeesStroom& s, std::string& doel, const char* veld) {
     leestekstAls(s, doel, deTekst, "de lengte van de tekst", veld);
 }
 
-void schrijftekst(SchrijfStroom& s, const std::string& tekst) {
+void leesItemTekst(LeesStroom& s, ItemTekst& doel, std::int32_t n, const char* veld) {
+    if (s.teksten) {
+        s.eis(n, deTekst, veld); // before the room is taken
+        char* plaats = s.teksten->plaats(std::size_t(n));
+        s.lees(plaats, n, deTekst, veld);
+        doel.zetInBlok(plaats, std::size_t(n));
+        return;
+    }
+    std::string tekst;
+    s.leesTekst(tekst, n, deTekst, veld);
+    doel = tekst;
+}
+
+void schrijftekst(SchrijfStroom& s, std::string_view tekst) {
     if (tekst.size() > std::size_t(std::numeric_limits<std::int32_t>::max()))
         throw SchrijfFout(QStringLiteral("Een tekst is te lang om te bewaren."));
     s.schrijfgetal(std::int32_t(tekst.size()));

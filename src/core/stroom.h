@@ -4,6 +4,7 @@
 // left before anything is allocated; SchrijfStroom writes them into memory or, buffered, into a
 // device. Positions count from the start of the guide record.
 
+#include "core/itemtekst.h"
 #include "core/tlettertype.h"
 #include "core/trvf.h"
 
@@ -45,7 +46,9 @@ public:
     /// consult it.
     std::int32_t versie = 0;
     /// The name of the item being read, for messages ("van item 'Item 1'"); set by the item reader.
-    const std::string* item = nullptr;
+    const ItemTekst* item = nullptr;
+    /// Where the item reader puts the texts of the items: the blocks of the guide being read.
+    TekstBlokken* teksten = nullptr;
 
     // The fixed-size fields, inline: a guide holds many of them.
     std::int32_t leesgetal(const char* veld) { return leesVast<std::int32_t>("het getal", veld); }
@@ -61,6 +64,15 @@ public:
     QByteArray leesbytes(qint64 n, const char* wat, const char* veld);
     /// Exactly n bytes into `doel`, which has room for them.
     void leesNaar(char* doel, qint64 n, const char* wat, const char* veld);
+    /// The same, inline for the bytes that are in memory already.
+    void lees(char* doel, qint64 n, const char* wat, const char* veld) {
+        if (n >= 0 && eind_ - cur_ >= n) {
+            std::memcpy(doel, cur_, std::size_t(n));
+            cur_ += n;
+        } else {
+            leesNaar(doel, n, wat, veld);
+        }
+    }
     /// Exactly n bytes as the text `doel`, copied once, straight from the bytes read.
     void leesTekst(std::string& doel, qint64 n, const char* wat, const char* veld) {
         if (n >= 0 && eind_ - cur_ >= n) {
@@ -208,7 +220,7 @@ public:
     void schrijfkleur(tkleur kleur) { schrijfVast(kleur); }
     /// The text's length must fit a number: Schrijfmaat counts it, and a record that holds a
     /// longer text is too large for reserveer().
-    void schrijftekst(const std::string& tekst) {
+    void schrijftekst(std::string_view tekst) {
         schrijfVast(std::int32_t(tekst.size()));
         if (tekst.empty())
             return; // most texts of an item
@@ -231,7 +243,7 @@ struct Schrijfmaat {
     void schrijfgetal(std::int32_t) { bytes += 4; }
     void schrijfvlag(bool) { bytes += 1; }
     void schrijfkleur(tkleur) { bytes += 4; }
-    void schrijftekst(const std::string& tekst) { bytes += 4 + tekst.size(); }
+    void schrijftekst(std::string_view tekst) { bytes += 4 + tekst.size(); }
 };
 
 // ---- texts and fonts -----------------------------------------------------------------------
@@ -240,7 +252,18 @@ struct Schrijfmaat {
 std::string leestekst(LeesStroom& s, const char* veld);
 /// The same into an existing string (no allocation for the many empty texts of a guide).
 void leestekst(LeesStroom& s, std::string& doel, const char* veld);
-void schrijftekst(SchrijfStroom& s, const std::string& tekst);
+/// A text of n > 0 bytes into an item's text.
+void leesItemTekst(LeesStroom& s, ItemTekst& doel, std::int32_t n, const char* veld);
+/// The same into an item's text, in the stream's text blocks when it has them. Inline: an item
+/// has 27 texts, most of them empty.
+inline void leestekst(LeesStroom& s, ItemTekst& doel, const char* veld) {
+    const std::int32_t n = s.leesgetalAls("de lengte van de tekst", veld);
+    if (n <= 0)
+        doel.clear();
+    else
+        leesItemTekst(s, doel, n, veld);
+}
+void schrijftekst(SchrijfStroom& s, std::string_view tekst);
 
 /// A font: face name, style bits, height, pitch, colour.
 tlettertype leesfont(LeesStroom& s, const char* veld);

@@ -2,6 +2,7 @@
 // One item of a guide: its name, its kind (what starting it does), the file names that kind
 // needs, the ontop rectangle in percent of the screen, an optional comment, and its children.
 
+#include "core/itemtekst.h"
 #include "core/trvf.h"
 
 #include <cstdint>
@@ -34,7 +35,7 @@ constexpr std::int32_t reserveGetalStandaard = std::numeric_limits<std::int32_t>
 /// Every field of an item with the default of a new item, in declaration order: what the item
 /// stores, and the marks of its tree entry. An edit that is taken back restores these.
 struct titemvelden {
-    std::string naam;
+    ItemTekst naam;
     bool commentaarIsRtf = false;
     std::int32_t startPlotrix = -1;
     std::int32_t startTellox = -1;
@@ -42,24 +43,24 @@ struct titemvelden {
     std::int32_t programmakeuze = soortGeen;
     std::int32_t oudGetal1 = 6, oudGetal2 = 6, oudGetal3 = 6, oudGetal4 = 6;
     std::int32_t oudGetal5 = -1, oudGetal6 = -1;
-    std::string telloxBestand;
-    std::string telloxIni;
-    std::string plotrixBestand;
-    std::string plotrixIni;
-    std::string extraProgramma;
-    std::string telloxOntop;
-    std::string telloxOntop2;
-    std::string plotrixOntop;
-    std::string plotrixOntop2;
-    std::string mindmapOntop;
-    std::string kaartOntop;
-    std::string lessenOntop;
-    std::string telloxLes;
-    std::string plotrixLes;
-    std::string mindmapBestand;
-    std::string kaartBestand;
-    std::string lessenBestand;
-    std::string gidsBestand;
+    ItemTekst telloxBestand;
+    ItemTekst telloxIni;
+    ItemTekst plotrixBestand;
+    ItemTekst plotrixIni;
+    ItemTekst extraProgramma;
+    ItemTekst telloxOntop;
+    ItemTekst telloxOntop2;
+    ItemTekst plotrixOntop;
+    ItemTekst plotrixOntop2;
+    ItemTekst mindmapOntop;
+    ItemTekst kaartOntop;
+    ItemTekst lessenOntop;
+    ItemTekst telloxLes;
+    ItemTekst plotrixLes;
+    ItemTekst mindmapBestand;
+    ItemTekst kaartBestand;
+    ItemTekst lessenBestand;
+    ItemTekst gidsBestand;
     // View state; never stored.
     bool uitgeklapt = false;
     bool bovenste = false;
@@ -67,21 +68,21 @@ struct titemvelden {
     std::int32_t kaartNummer = -1;
     std::int32_t kaartWeergave = 3;
     std::int32_t kaartNiveau = 0;
-    std::string extraBestand;
-    std::string associatieBestand;
-    std::string beeldGeluidBestand;
+    ItemTekst extraBestand;
+    ItemTekst associatieBestand;
+    ItemTekst beeldGeluidBestand;
     bool ontopTonen = true;
     bool heeftCommentaar = false;
     std::int32_t ontopLinks = 23;
     std::int32_t ontopBreedte = 40;
     std::int32_t ontopBoven = 15;
     std::int32_t ontopHoogte = 35;
-    std::string telloxQnBestand;
-    std::string plotrixQnBestand;
+    ItemTekst telloxQnBestand;
+    ItemTekst plotrixQnBestand;
     std::int32_t tussenruimte = 105;
     std::int32_t commentaarBreedte = 301;
     std::int32_t maatC = 49;
-    std::string reserveTekst1, reserveTekst2, reserveTekst3;
+    ItemTekst reserveTekst1, reserveTekst2, reserveTekst3;
     std::int32_t reserveGetal1 = reserveGetalStandaard, reserveGetal2 = reserveGetalStandaard;
     bool reserveVlag1 = true, reserveVlag2 = true, reserveVlag3 = true;
 

@@ -127,6 +127,7 @@ void tstartplanning::geefAlleItemsVrij() {
     items_.clear();
     vrij_.clear();
     blokken_.clear();
+    teksten_.leeg();
     volgendePlek_ = itemsPerBlok;
     wortel = nullptr;
 }

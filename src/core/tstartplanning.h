@@ -115,6 +115,8 @@ public:
     void geefAlleItemsVrij();
     /// Number of items alive, the root included.
     std::size_t aantalItems() const { return items_.size(); }
+    /// Where the reader puts the texts of the items it makes; released with the items.
+    TekstBlokken& teksten() { return teksten_; }
 
 private:
     void zetStandaard();
@@ -134,6 +136,7 @@ private:
     std::vector<void*> vrij_;                 ///< places of released items
     /// Every item alive; each knows its index here, so releasing one takes constant time.
     std::vector<tstarter*> items_;
+    TekstBlokken teksten_; ///< emptied by geefAlleItemsVrij, after the items
 };
 
 /// The default of a new guide's `bewaarRelatief` (the setting BEWAARRELATIEF).

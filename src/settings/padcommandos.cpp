@@ -13,7 +13,7 @@ namespace kvp {
 namespace {
 
 /// The seventeen names that "Paden aanpassen" works on, in the order it handles them.
-std::array<std::string*, 17> aanpasbareNamen(tstarter& it) {
+std::array<ItemTekst*, 17> aanpasbareNamen(tstarter& it) {
     return {&it.telloxBestand, &it.telloxIni,      &it.plotrixBestand, &it.plotrixIni,
             &it.telloxOntop,   &it.telloxOntop2,   &it.plotrixOntop,   &it.plotrixOntop2,
             &it.mindmapOntop,  &it.kaartOntop,     &it.lessenOntop,    &it.telloxLes,
@@ -29,7 +29,7 @@ std::string kleineLetters(std::string naam) {
 }
 
 /// One name; true when it counts.
-bool pasAan(std::string& naam, PadAanpassing actie, const std::string& tekst) {
+bool pasNaamAan(std::string& naam, PadAanpassing actie, const std::string& tekst) {
     switch (actie) {
     case PadAanpassing::toevoegen:
         naam = tekst + naam;
@@ -53,6 +53,14 @@ bool pasAan(std::string& naam, PadAanpassing actie, const std::string& tekst) {
     }
     }
     return false;
+}
+
+bool pasAan(ItemTekst& veld, PadAanpassing actie, const std::string& tekst) {
+    std::string naam = veld;
+    if (!pasNaamAan(naam, actie, tekst))
+        return false;
+    veld = naam;
+    return true;
 }
 
 } // namespace
@@ -103,7 +111,7 @@ int padenAanpassen(std::span<tstarter* const> items, PadAanpassing actie,
     for (tstarter* it : items) {
         if (!it)
             continue;
-        for (std::string* naam : aanpasbareNamen(*it))
+        for (ItemTekst* naam : aanpasbareNamen(*it))
             if (!naam->empty() && pasAan(*naam, actie, tekst))
                 ++aantal;
     }

@@ -91,14 +91,14 @@ void Controle::controleerItem(const tstartplanning& g, const tstarter& it) {
     switch (it.programmakeuze) {
     case soortTellox:
         tellox_ = true;
-        for (const std::string* naam :
+        for (const ItemTekst* naam :
              {&it.telloxBestand, &it.telloxIni, &it.telloxOntop, &it.telloxOntop2, &it.telloxLes})
             opgelost(g, it, *naam, 6);
         break;
     case soortPlotrix:
         plotrix_ = true;
         opgelost(g, it, it.plotrixBestand, 6, true);
-        for (const std::string* naam :
+        for (const ItemTekst* naam :
              {&it.plotrixOntop, &it.plotrixOntop2, &it.plotrixIni, &it.plotrixLes})
             opgelost(g, it, *naam, 6);
         break;

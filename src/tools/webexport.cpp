@@ -54,7 +54,7 @@ QString basisprogramma(std::int32_t soort) {
 }
 
 /// The data file of an item of a base program.
-const std::string* gegevensbestand(const tstarter& item) {
+const ItemTekst* gegevensbestand(const tstarter& item) {
     switch (item.programmakeuze) {
     case soortTellox:
         return &item.telloxBestand;

@@ -154,27 +154,27 @@ void TestOverzicht::beschrijvingsregel() {
     tstarter it(g);
     it.naam = "N";
     it.programmakeuze = soort;
-    const std::map<QString, std::string*> veld = {{QStringLiteral("tb"), &it.telloxBestand},
-                                                  {QStringLiteral("to"), &it.telloxOntop},
-                                                  {QStringLiteral("to2"), &it.telloxOntop2},
-                                                  {QStringLiteral("tl"), &it.telloxLes},
-                                                  {QStringLiteral("ti"), &it.telloxIni},
-                                                  {QStringLiteral("pb"), &it.plotrixBestand},
-                                                  {QStringLiteral("po"), &it.plotrixOntop},
-                                                  {QStringLiteral("po2"), &it.plotrixOntop2},
-                                                  {QStringLiteral("pl"), &it.plotrixLes},
-                                                  {QStringLiteral("pi"), &it.plotrixIni},
-                                                  {QStringLiteral("ab"), &it.associatieBestand},
-                                                  {QStringLiteral("bg"), &it.beeldGeluidBestand},
-                                                  {QStringLiteral("ep"), &it.extraProgramma},
-                                                  {QStringLiteral("eb"), &it.extraBestand},
-                                                  {QStringLiteral("mb"), &it.mindmapBestand},
-                                                  {QStringLiteral("mo"), &it.mindmapOntop},
-                                                  {QStringLiteral("lb"), &it.lessenBestand},
-                                                  {QStringLiteral("lo"), &it.lessenOntop},
-                                                  {QStringLiteral("kb"), &it.kaartBestand},
-                                                  {QStringLiteral("ko"), &it.kaartOntop},
-                                                  {QStringLiteral("gb"), &it.gidsBestand}};
+    const std::map<QString, ItemTekst*> veld = {{QStringLiteral("tb"), &it.telloxBestand},
+                                                {QStringLiteral("to"), &it.telloxOntop},
+                                                {QStringLiteral("to2"), &it.telloxOntop2},
+                                                {QStringLiteral("tl"), &it.telloxLes},
+                                                {QStringLiteral("ti"), &it.telloxIni},
+                                                {QStringLiteral("pb"), &it.plotrixBestand},
+                                                {QStringLiteral("po"), &it.plotrixOntop},
+                                                {QStringLiteral("po2"), &it.plotrixOntop2},
+                                                {QStringLiteral("pl"), &it.plotrixLes},
+                                                {QStringLiteral("pi"), &it.plotrixIni},
+                                                {QStringLiteral("ab"), &it.associatieBestand},
+                                                {QStringLiteral("bg"), &it.beeldGeluidBestand},
+                                                {QStringLiteral("ep"), &it.extraProgramma},
+                                                {QStringLiteral("eb"), &it.extraBestand},
+                                                {QStringLiteral("mb"), &it.mindmapBestand},
+                                                {QStringLiteral("mo"), &it.mindmapOntop},
+                                                {QStringLiteral("lb"), &it.lessenBestand},
+                                                {QStringLiteral("lo"), &it.lessenOntop},
+                                                {QStringLiteral("kb"), &it.kaartBestand},
+                                                {QStringLiteral("ko"), &it.kaartOntop},
+                                                {QStringLiteral("gb"), &it.gidsBestand}};
     for (int i = 0; i + 1 < velden.size(); i += 2)
         *veld.at(velden[i]) = velden[i + 1].toStdString();
     QCOMPARE(fromAnsi(kvp::beschrijvingsregel(it)), regel);

@@ -19,7 +19,7 @@ namespace {
 
 /// Clears the named file fields of the item ("telloxOntop", "plotrixIni", ...).
 void maakLeeg(tstarter& item, const QStringList& velden) {
-    const std::pair<const char*, std::string tstarter::*> alle[] = {
+    const std::pair<const char*, ItemTekst tstarter::*> alle[] = {
         {"telloxBestand", &tstarter::telloxBestand}, {"telloxOntop", &tstarter::telloxOntop},
         {"telloxOntop2", &tstarter::telloxOntop2},   {"telloxLes", &tstarter::telloxLes},
         {"telloxIni", &tstarter::telloxIni},         {"plotrixBestand", &tstarter::plotrixBestand},

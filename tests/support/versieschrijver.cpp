@@ -32,8 +32,8 @@ public:
         for (std::int32_t g :
              {it.oudGetal1, it.oudGetal2, it.oudGetal3, it.oudGetal4, it.oudGetal5, it.oudGetal6})
             s.schrijfgetal(g);
-        for (const std::string* t : {&it.telloxBestand, &it.telloxIni, &it.plotrixBestand,
-                                     &it.plotrixIni, &it.extraProgramma})
+        for (const ItemTekst* t : {&it.telloxBestand, &it.telloxIni, &it.plotrixBestand,
+                                   &it.plotrixIni, &it.extraProgramma})
             schrijftekst(s, *t);
         s.schrijfgetal(it.startPlotrix);
         s.schrijfgetal(it.startTellox);

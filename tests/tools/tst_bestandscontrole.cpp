@@ -22,8 +22,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 /// The item fields the table sets, by name.
-const std::map<QString, std::string tstarter::*>& velden() {
-    static const std::map<QString, std::string tstarter::*> v{
+const std::map<QString, ItemTekst tstarter::*>& velden() {
+    static const std::map<QString, ItemTekst tstarter::*> v{
         {QStringLiteral("telloxBestand"), &tstarter::telloxBestand},
         {QStringLiteral("telloxIni"), &tstarter::telloxIni},
         {QStringLiteral("telloxOntop"), &tstarter::telloxOntop},

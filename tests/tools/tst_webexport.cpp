@@ -364,7 +364,7 @@ void TstWebexport::soorten() {
     const std::string naam = toAnsi(bestand);
     if (!bestand.startsWith(QLatin1String("http")) && !bestand.startsWith(QLatin1String("WWW.")))
         schrijfBestand(pad(QStringLiteral("les/") + bestand), "inhoud");
-    for (std::string* veld :
+    for (ItemTekst* veld :
          {&it->telloxBestand, &it->plotrixBestand, &it->mindmapBestand, &it->lessenBestand,
           &it->kaartBestand, &it->associatieBestand, &it->beeldGeluidBestand, &it->extraBestand})
         *veld = naam;

@@ -36,7 +36,7 @@ using namespace kvp::test;
 namespace {
 
 /// The item text each file field shows; written down here on its own, apart from the panel.
-const std::pair<const char*, std::string tstarter::*> bestandVelden[] = {
+const std::pair<const char*, ItemTekst tstarter::*> bestandVelden[] = {
     {"bestandtellox", &tstarter::telloxBestand},
     {"initellox", &tstarter::telloxIni},
     {"TELLOXRTFbestand", &tstarter::telloxOntop},
@@ -60,7 +60,7 @@ const std::pair<const char*, std::string tstarter::*> bestandVelden[] = {
     {"kaartRVFbestand", &tstarter::kaartOntop},
 };
 
-std::string tstarter::*bestandVeld(const QString& naam) {
+ItemTekst tstarter::*bestandVeld(const QString& naam) {
     for (const auto& [n, veld] : bestandVelden)
         if (naam == QLatin1String(n))
             return veld;
@@ -711,7 +711,7 @@ private slots:
         a.plotrixBestand = "px.grf";
         a.telloxQnBestand = "C:\\vorige.qntlx";
         a.plotrixQnBestand = "C:\\vorige.qngrf";
-        std::string tstarter::*veld =
+        ItemTekst tstarter::*veld =
             soort == 1 ? &tstarter::telloxQnBestand : &tstarter::plotrixQnBestand;
         auto* b = o.besturing<QPushButton>(knop.toLatin1().constData());
         ScriptDialogen d;

@@ -62,7 +62,7 @@ void gewoneSchijven(const QTemporaryDir& programmamap) {
 }
 
 /// The file names of an item that must name an existing file when they are filled in.
-std::vector<const std::string*> bestandsnamen(const tstarter& it) {
+std::vector<const ItemTekst*> bestandsnamen(const tstarter& it) {
     return {&it.telloxBestand, &it.telloxIni,      &it.plotrixBestand,    &it.plotrixIni,
             &it.telloxOntop,   &it.telloxOntop2,   &it.plotrixOntop,      &it.plotrixOntop2,
             &it.mindmapOntop,  &it.kaartOntop,     &it.lessenOntop,       &it.telloxLes,
@@ -207,11 +207,11 @@ private slots:
         setCurrentFolder(g.gidsMap);
         int namen = 0;
         voorElkItem(*g.wortel, [&](const tstarter& item) {
-            for (const std::string* naam : bestandsnamen(item)) {
+            for (const ItemTekst* naam : bestandsnamen(item)) {
                 if (naam->empty())
                     continue;
                 // Every name is relative to the guide that holds it.
-                QVERIFY2(naam->find(':') == std::string::npos, naam->c_str());
+                QVERIFY2(naam->view().find(':') == std::string_view::npos, naam->c_str());
                 QVERIFY2(fileExists(expandFileName(*naam)), naam->c_str());
                 ++namen;
             }

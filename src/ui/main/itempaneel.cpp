@@ -309,7 +309,7 @@ void ItemPaneel::Button6Click() {
     qnExport(&titemvelden::plotrixQnBestand, QStringLiteral("qngrf"), QStringLiteral("QNGRF"));
 }
 
-void ItemPaneel::qnExport(std::string titemvelden::*veld, const QString& extensie,
+void ItemPaneel::qnExport(ItemTekst titemvelden::*veld, const QString& extensie,
                           const QString& stap) {
     if (!item_)
         return;

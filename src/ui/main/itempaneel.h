@@ -14,6 +14,7 @@
 // document changes it (an undo). While `vulBezig` is set (the panel is being filled from an item)
 // nothing the controls report counts as an edit.
 
+#include "core/itemtekst.h"
 #include "core/tlettertype.h"
 #include "ui/main/dokpaneel.h"
 
@@ -133,7 +134,7 @@ private:
     /// A file field and the item text it shows; `handler` is false for a field that only shows.
     struct Veldkoppeling {
         BestandVeld* veld;
-        std::string titemvelden::*waarde;
+        ItemTekst titemvelden::*waarde;
         bool handler;
         QString stap;
     };
@@ -162,7 +163,7 @@ private:
     void maakPanel12();
     void maakPaginas();
     QWidget* maakPagina(int index);
-    BestandVeld* maakVeld(const char* naam, std::string titemvelden::*waarde, const QString& stap,
+    BestandVeld* maakVeld(const char* naam, ItemTekst titemvelden::*waarde, const QString& stap,
                           QWidget* ouder, bool handler = true);
     void koppelGetal(QSpinBox* spin, std::int32_t titemvelden::*waarde, const QString& stap);
     void koppelKeuze(QComboBox* combo, std::int32_t titemvelden::*waarde, const QString& stap);
@@ -173,7 +174,7 @@ private:
     void meldBewerkt(const QWidget* besturing);
     void toonPositie(const tstarter& item);
     void toonStartmodule(QComboBox* combo, std::int32_t code);
-    void qnExport(std::string titemvelden::*veld, const QString& extensie, const QString& stap);
+    void qnExport(ItemTekst titemvelden::*veld, const QString& extensie, const QString& stap);
 
     DokPaneel* panel8_;
     DokPaneel* panel12_;

@@ -147,7 +147,7 @@ void vulModules(QComboBox* combo, std::span<const StartModule> modules) {
 
 } // namespace
 
-BestandVeld* ItemPaneel::maakVeld(const char* naam, std::string titemvelden::*waarde,
+BestandVeld* ItemPaneel::maakVeld(const char* naam, ItemTekst titemvelden::*waarde,
                                   const QString& stap, QWidget* ouder, bool handler) {
     auto* veld = new BestandVeld(instellingVan(naam), ouder);
     // Room for a file name of a few words; a narrower panel puts the field below its label.
@@ -249,7 +249,7 @@ QWidget* ItemPaneel::maakPagina(int index) {
     QWidget* vlak = pagina;
     QFormLayout* r = nullptr;
     // A labelled file field of the item: its edits are steps named after the label.
-    const auto veld = [&](const char* naam, std::string titemvelden::*waarde, const char* tekst) {
+    const auto veld = [&](const char* naam, ItemTekst titemvelden::*waarde, const char* tekst) {
         return maakVeld(naam, waarde, QString::fromLatin1(tekst).trimmed(), vlak);
     };
     const auto regel = [&](const char* tekst, QWidget* veld) {
