@@ -1,6 +1,7 @@
 #pragma once
-// Texts of the model are 8-bit Windows-1252 bytes (std::string), so a guide round-trips byte for
-// byte. These two functions are the one place where they meet Unicode: at widgets and at the host.
+// Texts of the model are 8-bit Windows-1252 bytes (std::string; an item's texts are ItemTekst),
+// so a guide round-trips byte for byte. These two functions are the one place where they meet
+// Unicode: at widgets and at the host.
 
 #include <QString>
 #include <string>
