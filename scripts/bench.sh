@@ -20,4 +20,5 @@ QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_rtf"
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_overzicht" 10000
 QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen} "$bouw/bench/bench_webexport" 10000
 "$bouw/bench/bench_zip"
-bash "$(dirname "$0")/../bench/opstart.sh" "$bouw"
+# 15 rounds: on a shared machine the medians of 7 moved by a tenth from run to run.
+bash "$(dirname "$0")/../bench/opstart.sh" "$bouw" 15
