@@ -7,10 +7,11 @@
 // and whether a buffer gets fresh memory depends on the allocator's state (glibc maps large blocks
 // anew each time). The timing process therefore keeps all memory on the heap and never gives it
 // back, so that the raw and the guide runs are compared on the work they do, not on page faults,
-// and it evicts the caches before every timed run. Times are the CPU time of the measuring thread
-// (user and system), not the wall clock: on a machine shared with other work the wall clock
-// mostly measures how long the process waited for a processor. Waiting for the disk (the flush
-// of a save) is therefore not in the write times, for the raw save as for the guide.
+// and it evicts the caches before every timed run. The raw and the guide runs of each pair take
+// turns, so that a change in the machine's load falls on both. Times are the CPU time of the
+// measuring thread (user and system), not the wall clock: on a machine shared with other work the
+// wall clock mostly measures how long the process waited for a processor. Waiting for the disk (the
+// flush of a save) is therefore not in the write times, for the raw save as for the guide.
 //   bench_gids FOLDER
 //   bench_gids --geheugen FILE     (the child: reads FILE once, prints its memory figures)
 //   bench_gids --herhaal FILE N [lezen]   (reads FILE and writes it into memory N times and
@@ -32,6 +33,7 @@
 #include <functional>
 #include <limits>
 #include <malloc.h>
+#include <tuple>
 
 using namespace kvp;
 
@@ -90,21 +92,37 @@ double cpuMs() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
-/// The median of a few runs, in milliseconds (the machine may be shared: the median is less
-/// moved by other work than the mean, and not flattered by one lucky run as the minimum is).
-/// `voor` runs before each timed run, outside the clock.
-double mediaan(int keer, const std::function<void()>& f, const std::function<void()>& voor = {}) {
-    std::vector<double> tijden;
-    for (int i = 0; i < keer; ++i) {
-        if (voor)
-            voor();
-        leegCaches();
-        const double begin = cpuMs();
-        f();
-        tijden.push_back(cpuMs() - begin);
-    }
+/// One piece of work to time; `voor` runs before each timed run, outside the clock.
+struct Werk {
+    std::function<void()> doe;
+    std::function<void()> voor = {};
+};
+
+double eenRun(const Werk& werk) {
+    if (werk.voor)
+        werk.voor();
+    leegCaches();
+    const double begin = cpuMs();
+    werk.doe();
+    return cpuMs() - begin;
+}
+
+/// The median (the machine may be shared: the median is less moved by other work than the mean,
+/// and not flattered by one lucky run as the minimum is).
+double mediaan(std::vector<double> tijden) {
     std::sort(tijden.begin(), tijden.end());
     return tijden[tijden.size() / 2];
+}
+
+/// The medians of a few runs of the raw work and of the guide's, in milliseconds, run in turns:
+/// when the load of a shared machine changes, it moves both alike, and their ratio holds.
+std::pair<double, double> inBeurten(int keer, const Werk& ruw, const Werk& gids) {
+    std::vector<double> ruwTijden, gidsTijden;
+    for (int i = 0; i < keer; ++i) {
+        ruwTijden.push_back(eenRun(ruw));
+        gidsTijden.push_back(eenRun(gids));
+    }
+    return {mediaan(ruwTijden), mediaan(gidsTijden)};
 }
 
 struct Meting {
@@ -139,21 +157,19 @@ Meting meet(const QString& map, const char* naam, int keer) {
 
     // What a run read is released before the next run starts, outside the clock.
     QByteArray ruw;
-    m.ruwLezen = mediaan(
-        keer, [&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); });
+    std::unique_ptr<tstartplanning> gids;
+    std::tie(m.ruwLezen, m.lezen) =
+        inBeurten(keer, {[&] { ruw = leesRuw(pad); }, [&] { ruw = QByteArray(); }},
+                  {[&] { gids = openGids(windowsPath(pad), {}).gids; }, [&] { gids.reset(); }});
     if (ruw.size() != m.grootte)
         throw std::runtime_error("size changed");
-    std::unique_ptr<tstartplanning> gids;
-    m.lezen = mediaan(
-        keer, [&] { gids = openGids(windowsPath(pad), {}).gids; }, [&] { gids.reset(); });
-    m.ruwSchrijven = mediaan(keer, [&] { schrijfRuw(uitRuw, bytes); });
     gids->volledigPad = windowsPath(uit);
-    m.schrijven = mediaan(keer, [&] { schrijfgids(*gids); });
-    m.ruwGeheugen = mediaan(
-        keer, [&] { ruw = QByteArray(bytes.constData(), bytes.size()); },
-        [&] { ruw = QByteArray(); });
-    m.geheugen = mediaan(
-        keer, [&] { ruw = gidsAlsBytes(*gids); }, [&] { ruw = QByteArray(); });
+    std::tie(m.ruwSchrijven, m.schrijven) =
+        inBeurten(keer, {[&] { schrijfRuw(uitRuw, bytes); }}, {[&] { schrijfgids(*gids); }});
+    const auto weg = [&] { ruw = QByteArray(); };
+    std::tie(m.ruwGeheugen, m.geheugen) =
+        inBeurten(keer, {[&] { ruw = QByteArray(bytes.constData(), bytes.size()); }, weg},
+                  {[&] { ruw = gidsAlsBytes(*gids); }, weg});
     if (leesRuw(uit) != bytes)
         throw std::runtime_error("the written guide differs from the one read");
     QFile::remove(uit);
