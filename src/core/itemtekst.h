@@ -62,7 +62,6 @@ public:
     ItemTekst& operator=(const ItemTekst& ander);
     ItemTekst& operator=(ItemTekst&& ander);
     ItemTekst& operator=(std::string_view tekst);
-    ItemTekst& operator=(const std::string& tekst) { return *this = std::string_view(tekst); }
     ItemTekst& operator=(const char* tekst) { return *this = std::string_view(tekst); }
 
     ItemTekst& operator+=(std::string_view tekst) { return *this = str().append(tekst); }
@@ -71,9 +70,6 @@ public:
     bool empty() const noexcept { return p_ == 0; }
     const char* data() const noexcept { return p_ ? tekens() : ""; }
     const char* c_str() const noexcept { return data(); }
-    const char* begin() const noexcept { return data(); }
-    const char* end() const noexcept { return data() + size(); }
-    char back() const noexcept { return view().back(); }
     void clear() noexcept { geefVrij(); }
 
     std::string_view view() const noexcept { return {data(), size()}; }
@@ -82,7 +78,6 @@ public:
     operator std::string() const { return str(); }
 
     bool starts_with(std::string_view begin) const noexcept { return view().starts_with(begin); }
-    int compare(std::string_view ander) const noexcept { return view().compare(ander); }
 
     /// Becomes the n bytes at `plaats` (from TekstBlokken::plaats, n > 0, filled by the caller),
     /// which stay where they are. Only the reader of a guide does this, for the guide's own items.
@@ -121,7 +116,6 @@ public:
     friend std::string operator+(const ItemTekst& a, const ItemTekst& b) {
         return std::string(a.view()).append(b.view());
     }
-    friend std::string operator+(const ItemTekst& a, char b) { return a.str() + b; }
 
 private:
     // The bytes follow their 32-bit length; p_ points at the length. The lowest bit marks bytes

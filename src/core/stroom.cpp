@@ -338,7 +338,7 @@ std::string leestekst(LeesStroom& s, const char* veld) {
 }
 
 void leestekst(LeesStroom& s, std::string& doel, const char* veld) {
-    leestekstAls(s, doel, deTekst, "de lengte van de tekst", veld);
+    leestekstAls(s, doel, deTekst, deLengteVanDeTekst, veld);
 }
 
 void leesItemTekst(LeesStroom& s, ItemTekst& doel, std::int32_t n, const char* veld) {

@@ -252,12 +252,14 @@ struct Schrijfmaat {
 std::string leestekst(LeesStroom& s, const char* veld);
 /// The same into an existing string (no allocation for the many empty texts of a guide).
 void leestekst(LeesStroom& s, std::string& doel, const char* veld);
+/// How messages name a text's byte count, for every text reader.
+inline constexpr const char* deLengteVanDeTekst = "de lengte van de tekst";
 /// A text of n > 0 bytes into an item's text.
 void leesItemTekst(LeesStroom& s, ItemTekst& doel, std::int32_t n, const char* veld);
 /// The same into an item's text, in the stream's text blocks when it has them. Inline: an item
 /// has 27 texts, most of them empty.
 inline void leestekst(LeesStroom& s, ItemTekst& doel, const char* veld) {
-    const std::int32_t n = s.leesgetalAls("de lengte van de tekst", veld);
+    const std::int32_t n = s.leesgetalAls(deLengteVanDeTekst, veld);
     if (n <= 0)
         doel.clear();
     else
