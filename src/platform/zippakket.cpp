@@ -2,6 +2,7 @@
 
 #include "platform/ansi.h"
 #include "platform/fout.h"
+#include "platform/internetzip.h"
 #include "platform/mapindex.h"
 #include "platform/paden.h"
 #include "platform/veiligschrijven.h"
@@ -35,32 +36,43 @@ constexpr qint64 vrijeDeelNoemer = 10;
 /// Unpacking reads and writes in blocks of this size.
 constexpr qint64 blokGrootte = qint64(256) * 1024;
 
+/// libzip's functions, from the module that links it (platform/internetzip.h).
+const ZipFuncties& libzip() {
+    QString fout;
+    if (const InternetZip* module = internetZip(&fout))
+        return module->zip;
+    throw BestandFout(
+        QStringLiteral("Zip bestanden kunnen niet worden gemaakt of uitgepakt: de module "
+                       "libkvp_internetzip.so kan niet worden geladen."),
+        fout);
+}
+
 QString zipFoutTekst(zip_error_t* fout) {
-    return QString::fromLocal8Bit(zip_error_strerror(fout));
+    return QString::fromLocal8Bit(libzip().zip_error_strerror(fout));
 }
 
 QString archiefFout(zip_t* za) {
-    return zipFoutTekst(zip_get_error(za));
+    return zipFoutTekst(libzip().zip_get_error(za));
 }
 
 struct ZipSluiter {
-    void operator()(zip_t* za) const { zip_discard(za); }
+    void operator()(zip_t* za) const { libzip().zip_discard(za); }
 };
 using ZipHandvat = std::unique_ptr<zip_t, ZipSluiter>;
 
 struct ZipBestandSluiter {
-    void operator()(zip_file_t* f) const { zip_fclose(f); }
+    void operator()(zip_file_t* f) const { libzip().zip_fclose(f); }
 };
 
 /// The package opened with libzip; an error names the package.
 ZipHandvat openZip(const QString& host, int vlaggen, const std::string& pakket) {
     int code = 0;
-    zip_t* za = zip_open(QFile::encodeName(host).constData(), vlaggen, &code);
+    zip_t* za = libzip().zip_open(QFile::encodeName(host).constData(), vlaggen, &code);
     if (!za) {
         zip_error_t fout;
-        zip_error_init_with_code(&fout, code);
+        libzip().zip_error_init_with_code(&fout, code);
         const QString tekst = zipFoutTekst(&fout);
-        zip_error_fini(&fout);
+        libzip().zip_error_fini(&fout);
         if (code == ZIP_ER_NOENT || code == ZIP_ER_OPEN)
             throw BestandFout(QStringLiteral("Het zip bestand %1 kan niet worden geopend: %2")
                                   .arg(fromAnsi(pakket), tekst));
@@ -122,7 +134,7 @@ struct Ingang {
 bool isGewoonBestandOfMap(zip_t* za, zip_uint64_t index) {
     zip_uint8_t systeem = 0;
     zip_uint32_t kenmerken = 0;
-    if (zip_file_get_external_attributes(za, index, 0, &systeem, &kenmerken) != 0)
+    if (libzip().zip_file_get_external_attributes(za, index, 0, &systeem, &kenmerken) != 0)
         return false;
     if (systeem != ZIP_OPSYS_UNIX)
         return true; // other systems record no file type in these bits
@@ -233,7 +245,7 @@ void controleerTegenMap(const Ingang& in, const QString& doelHost, QSet<QString>
 /// before anything is written, with the host path it will take.
 std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
                                        const std::string& doelmap, const QString& doelHost) {
-    const zip_int64_t aantal = zip_get_num_entries(za, 0);
+    const zip_int64_t aantal = libzip().zip_get_num_entries(za, 0);
     std::vector<Ingang> ingangen;
     zip_uint64_t totaal = 0;
     const qint64 grens = uitpakGrens(doelmap);
@@ -243,8 +255,8 @@ std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
     };
     for (zip_int64_t i = 0; i < aantal; ++i) {
         zip_stat_t st;
-        zip_stat_init(&st);
-        if (zip_stat_index(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0)
+        libzip().zip_stat_init(&st);
+        if (libzip().zip_stat_index(za, zip_uint64_t(i), ZIP_FL_ENC_GUESS, &st) != 0)
             throw weiger(archiefFout(za));
         const std::string naam = toAnsi(QString::fromUtf8(st.name ? st.name : ""));
         if (!isVeiligeZipNaam(naam))
@@ -279,7 +291,8 @@ std::vector<Ingang> controleerIngangen(zip_t* za, const std::string& pakket,
 /// Unpacks one entry into a file; the checksum and the size are verified by reading it whole.
 void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::string& pakket,
                   qint64& gedaan, qint64 totaal, const Voortgang& voortgang) {
-    const std::unique_ptr<zip_file_t, ZipBestandSluiter> bron(zip_fopen_index(za, in.index, 0));
+    const std::unique_ptr<zip_file_t, ZipBestandSluiter> bron(
+        libzip().zip_fopen_index(za, in.index, 0));
     auto beschadigd = [&](const QString& waarom) {
         return LeesFout(QStringLiteral("Het zip bestand %1 is beschadigd (%2): %3")
                             .arg(fromAnsi(pakket), fromAnsi(in.naam), waarom));
@@ -293,9 +306,10 @@ void pakIngangUit(zip_t* za, const Ingang& in, const QString& doel, const std::s
     QByteArray blok(blokGrootte, Qt::Uninitialized);
     zip_uint64_t gelezen = 0;
     for (;;) {
-        const zip_int64_t n = zip_fread(bron.get(), blok.data(), zip_uint64_t(blok.size()));
+        const zip_int64_t n =
+            libzip().zip_fread(bron.get(), blok.data(), zip_uint64_t(blok.size()));
         if (n < 0)
-            throw beschadigd(zipFoutTekst(zip_file_get_error(bron.get())));
+            throw beschadigd(zipFoutTekst(libzip().zip_file_get_error(bron.get())));
         if (n == 0)
             break;
         gelezen += zip_uint64_t(n);
@@ -415,24 +429,26 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
             throw BestandFout(
                 QStringLiteral("Het bestand %1 ligt achter een koppeling en wordt niet ingepakt.")
                     .arg(fromAnsi(b.bron)));
-        zip_source_t* src = zip_source_file(za.get(), QFile::encodeName(bron).constData(), 0, -1);
+        zip_source_t* src =
+            libzip().zip_source_file(za.get(), QFile::encodeName(bron).constData(), 0, -1);
         if (!src)
             throw BestandFout(QStringLiteral("Het bestand %1 kan niet worden gelezen: %2")
                                   .arg(fromAnsi(b.bron), archiefFout(za.get())));
         const QByteArray naam = fromAnsi(b.naam).toUtf8();
-        const zip_int64_t bestaand = zip_name_locate(za.get(), naam.constData(), ZIP_FL_NOCASE);
+        const zip_int64_t bestaand =
+            libzip().zip_name_locate(za.get(), naam.constData(), ZIP_FL_NOCASE);
         zip_int64_t index = bestaand;
         if (bestaand >= 0) {
-            if (zip_file_replace(za.get(), zip_uint64_t(bestaand), src, 0) != 0)
+            if (libzip().zip_file_replace(za.get(), zip_uint64_t(bestaand), src, 0) != 0)
                 index = -1;
             else // the entry takes the spelling of the file now packed
-                zip_file_rename(za.get(), zip_uint64_t(bestaand), naam.constData(),
-                                ZIP_FL_ENC_UTF_8);
+                libzip().zip_file_rename(za.get(), zip_uint64_t(bestaand), naam.constData(),
+                                         ZIP_FL_ENC_UTF_8);
         } else {
-            index = zip_file_add(za.get(), naam.constData(), src, ZIP_FL_ENC_UTF_8);
+            index = libzip().zip_file_add(za.get(), naam.constData(), src, ZIP_FL_ENC_UTF_8);
         }
         if (index < 0) {
-            zip_source_free(src);
+            libzip().zip_source_free(src);
             throw SchrijfFout(QStringLiteral("%1 kan niet in het zip bestand worden gezet: %2")
                                   .arg(fromAnsi(b.naam), archiefFout(za.get())));
         }
@@ -440,21 +456,22 @@ int pakIn(const std::string& pakket, const std::vector<ZipBestand>& bestanden,
         // The method is named: libzip drops the level given with its "default" method on a new
         // entry and then deflates at level 9, a third slower for about the same size.
         if (isAlGecomprimeerd(bron))
-            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
+            libzip().zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_STORE, 0);
         else
-            zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE,
-                                     zipDeflateNiveau);
+            libzip().zip_set_file_compression(za.get(), zip_uint64_t(index), ZIP_CM_DEFLATE,
+                                              zipDeflateNiveau);
         ++aantal;
     }
 
     SchrijfVoortgang staat{&voortgang};
     if (voortgang) {
-        zip_register_progress_callback_with_state(za.get(), 0.001, meldSchrijven, nullptr, &staat);
-        zip_register_cancel_callback_with_state(za.get(), magDoorgaan, nullptr, &staat);
+        libzip().zip_register_progress_callback_with_state(za.get(), 0.001, meldSchrijven, nullptr,
+                                                           &staat);
+        libzip().zip_register_cancel_callback_with_state(za.get(), magDoorgaan, nullptr, &staat);
     }
     // libzip writes a temporary file beside the copy and renames it over the copy.
-    if (zip_close(za.get()) != 0) {
-        const int code = zip_error_code_zip(zip_get_error(za.get()));
+    if (libzip().zip_close(za.get()) != 0) {
+        const int code = libzip().zip_error_code_zip(libzip().zip_get_error(za.get()));
         const QString tekst = archiefFout(za.get());
         if (staat.afgebroken || code == ZIP_ER_CANCELLED)
             throw AfgebrokenFout();

@@ -1,7 +1,8 @@
-# Installs the build into an empty prefix and checks what lands there: exactly the two programs,
-# the desktop entry (accepted by desktop-file-validate), the file type (which update-mime-database
+# Installs the build into an empty prefix and checks what lands there: exactly the two programs
+# and their modules (which the installed programs find: the installed kvp packs a guide), the
+# desktop entry (accepted by desktop-file-validate), the file type (which update-mime-database
 # turns into the *.kvp glob), the icons at their sizes and the manual.
-# Run as: cmake -DBUILD=<build folder> -DDOEL=<scratch folder> -P installatie.cmake
+# Run as: cmake -DBUILD=<build folder> -DDOEL=<scratch folder> -DLIBDIR=<libdir> -P installatie.cmake
 file(REMOVE_RECURSE ${DOEL})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD} --prefix ${DOEL}
                 RESULT_VARIABLE rc OUTPUT_QUIET ERROR_VARIABLE fout)
@@ -12,6 +13,7 @@ endif()
 set(verwacht
     bin/kolverpad
     bin/kvp
+    ${LIBDIR}/kolverpad/libkvp_internetzip.so
     share/applications/kolverpad.desktop
     share/doc/kolverpad/handleiding.html
     share/icons/hicolor/128x128/apps/kolverpad.png
@@ -31,6 +33,17 @@ foreach(programma kolverpad kvp)
     message(FATAL_ERROR "bin/${programma} is not executable")
   endif()
 endforeach()
+
+# Packing needs the internet-and-zip module, which the installed program must find beside it.
+set(gids ${DOEL}/proef/gids.kvp)
+file(MAKE_DIRECTORY ${DOEL}/proef)
+execute_process(COMMAND ${DOEL}/bin/kvp new ${gids} RESULT_VARIABLE rc ERROR_VARIABLE fout)
+if(rc EQUAL 0)
+  execute_process(COMMAND ${DOEL}/bin/kvp zip ${gids} RESULT_VARIABLE rc ERROR_VARIABLE fout)
+endif()
+if(NOT rc EQUAL 0 OR NOT EXISTS ${DOEL}/proef/gids.zip)
+  message(FATAL_ERROR "the installed kvp could not pack a guide: ${fout}")
+endif()
 
 # A PNG keeps its width and height as 32-bit numbers from byte 16.
 foreach(maat 48 64 128)
