@@ -1,5 +1,5 @@
 # Installs the build into an empty prefix and checks what lands there: exactly the two programs
-# and their modules (which the installed programs find: the installed kvp packs a guide), the
+# and their two modules (which the installed programs find: the installed kvp packs a guide), the
 # desktop entry (accepted by desktop-file-validate), the file type (which update-mime-database
 # turns into the *.kvp glob), the icons at their sizes and the manual.
 # Run as: cmake -DBUILD=<build folder> -DDOEL=<scratch folder> -DLIBDIR=<libdir> -P installatie.cmake
@@ -13,6 +13,7 @@ endif()
 set(verwacht
     bin/kolverpad
     bin/kvp
+    ${LIBDIR}/kolverpad/libkvp_afdrukken.so
     ${LIBDIR}/kolverpad/libkvp_internetzip.so
     share/applications/kolverpad.desktop
     share/doc/kolverpad/handleiding.html

@@ -4,6 +4,7 @@
 #include "platform/starter.h"
 #include "support/opnamestarter.h"
 #include "support/scriptdialogen.h"
+#include "ui/editor/afdrukdienst.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editorpaden.h"
 #include "ui/editor/hintknop.h"
@@ -23,7 +24,7 @@
 #include <QFontDatabase>
 #include <QLineEdit>
 #include <QMenuBar>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTest>
@@ -820,7 +821,9 @@ void TstEditorVenster::linkRoodOnderDeMuis() {
 void TstEditorVenster::liniaalVolgtPaginaInstellingen() {
     Trichviewform venster;
     QCOMPARE(venster.RVRuler1()->margeLinks(), 2.54);
-    if (richViewActies().printer().outputFormat() == QPrinter::NativeFormat)
+    QPagedPaintDevice* printer = richViewActies().printer();
+    QVERIFY(printer);
+    if (afdrukdienst()->isSysteemprinter(*printer))
         QSKIP("A system printer gets Qt's own page set-up dialog, which cannot be filled in here.");
     const DialoogUitvoerder vorige = installeerDialoogUitvoerder([](QDialog& d) {
         auto* pagina = qobject_cast<PaginaDialoog*>(&d);
@@ -840,8 +843,7 @@ void TstEditorVenster::liniaalVolgtPaginaInstellingen() {
         QCOMPARE(later.RVRuler1()->margeLinks(), 3.0);
     }
     // The printer is shared by the whole program: the next tests get the usual margins.
-    richViewActies().printer().setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4),
-                                              QPageLayout::Millimeter);
+    printer->setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
 }
 
 void TstEditorVenster::liniaalVerschuiftInspringing() {

@@ -11,6 +11,7 @@
 #include "platform/veiligschrijven.h"
 #include "richtext/geslotendocument.h"
 #include "richtext/stijlblad.h"
+#include "ui/editor/afdrukdienst.h"
 #include "ui/editor/dialooguitvoerder.h"
 #include "ui/editor/editordocument.h"
 #include "ui/editor/editorpaden.h"
@@ -20,12 +21,8 @@
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFile>
-#include <QPageSetupDialog>
+#include <QPagedPaintDevice>
 #include <QPdfWriter>
-#include <QPrintDialog>
-#include <QPrintPreviewDialog>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QSaveFile>
 #include <QTextBlock>
 #include <QTextDocumentFragment>
@@ -250,7 +247,9 @@ bool RichViewActies::exporteerDocument(QTextEdit* editor, const QString& windows
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&buffer);
-            pdf.setPageLayout(printer().pageLayout());
+            // The pages of the printer: its paper and the margins of the page set-up.
+            if (QPagedPaintDevice* p = printer())
+                pdf.setPageLayout(p->pageLayout());
             pdf.setTitle(bestandsnaamDeel(bestandsnaam(editor)));
             pdf.setCreator(QStringLiteral("Kolverpad"));
             doc.print(&pdf);
@@ -285,18 +284,28 @@ bool RichViewActies::magSluiten(QTextEdit* editor) {
 
 // ---- printing -----------------------------------------------------------------------------
 
-QPrinter& RichViewActies::printer() {
+QPagedPaintDevice* RichViewActies::printer() {
     if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        QString fout;
+        const Afdrukdienst* dienst = afdrukdienst(&fout);
+        if (!dienst) {
+            toonFout(QStringLiteral("Afdrukken is niet mogelijk: de module libkvp_afdrukken.so kan "
+                                    "niet worden geladen (%1).")
+                         .arg(fout));
+            return nullptr;
+        }
+        printer_ = dienst->maakPrinter();
         printer_->setPageMargins(QMarginsF(25.4, 25.4, 25.4, 25.4), QPageLayout::Millimeter);
     }
-    return *printer_;
+    return printer_.get();
 }
 
-void RichViewActies::printDocument(QTextEdit* editor, QPrinter& p) const {
-    p.setDocName(afdruktitel_);
+void RichViewActies::printDocument(QTextEdit* editor, QPagedPaintDevice& p) const {
+    // Only the printing module makes printers, so the service is there.
+    const Afdrukdienst& dienst = *afdrukdienst();
+    dienst.zetDocumentnaam(p, afdruktitel_);
     std::unique_ptr<QTextDocument> kopie;
-    if (p.printRange() == QPrinter::Selection && editor->textCursor().hasSelection()) {
+    if (dienst.alleenSelectie(p) && editor->textCursor().hasSelection()) {
         kopie = std::make_unique<GeslotenDocument>();
         kopie->setDefaultFont(editor->document()->defaultFont());
         QTextCursor(kopie.get()).insertFragment(editor->textCursor().selection());
@@ -363,18 +372,21 @@ std::pair<double, double> RichViewActies::paginaMarges() const {
 void RichViewActies::doePaginaInstellingen() {
     QTextEdit* e = doel();
     QWidget* ouder = e ? e->window() : nullptr;
+    QPagedPaintDevice* p = printer();
+    if (!p)
+        return;
     bool gekozen;
-    if (printer().outputFormat() != QPrinter::NativeFormat) {
+    if (!afdrukdienst()->isSysteemprinter(*p)) {
         // Qt's dialog serves only the system's printers; printing to PDF gets this one.
         PaginaDialoog dialoog(ouder);
-        dialoog.zetOpmaak(printer().pageLayout());
+        dialoog.zetOpmaak(p->pageLayout());
         gekozen = voerDialoogUit(dialoog);
         if (gekozen)
-            printer().setPageLayout(dialoog.opmaak());
+            p->setPageLayout(dialoog.opmaak());
     } else {
-        QPageSetupDialog dialoog(&printer(), ouder);
-        dialoog.setWindowTitle(QStringLiteral("Pagina instellingen"));
-        gekozen = voerDialoogUit(dialoog);
+        const auto dialoog = afdrukdienst()->paginaDialoog(*p, ouder);
+        dialoog->setWindowTitle(QStringLiteral("Pagina instellingen"));
+        gekozen = voerDialoogUit(*dialoog);
     }
     if (gekozen) {
         // The rulers show the new margins.
@@ -385,44 +397,46 @@ void RichViewActies::doePaginaInstellingen() {
 
 void RichViewActies::doeAfdrukvoorbeeld() {
     QTextEdit* e = doel();
-    if (!e)
+    QPagedPaintDevice* p = e ? printer() : nullptr;
+    if (!p)
         return;
-    QPrintPreviewDialog dialoog(&printer(), e->window());
-    dialoog.setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
-    QPointer<QTextEdit> p(e);
-    connect(&dialoog, &QPrintPreviewDialog::paintRequested, this, [this, p](QPrinter* pr) {
-        if (p)
-            printDocument(p, *pr);
-    });
-    voerDialoogUit(dialoog);
+    QPointer<QTextEdit> editor(e);
+    const auto dialoog =
+        afdrukdienst()->voorbeeldDialoog(*p, e->window(), [this, editor](QPagedPaintDevice& pr) {
+            if (editor)
+                printDocument(editor, pr);
+        });
+    dialoog->setWindowTitle(QStringLiteral("Afdrukvoorbeeld"));
+    voerDialoogUit(*dialoog);
 }
 
 void RichViewActies::doeAfdrukken() {
     QTextEdit* e = doel();
-    if (!e)
+    QPagedPaintDevice* p = e ? printer() : nullptr;
+    if (!p)
         return;
-    QPrintDialog dialoog(&printer(), e->window());
-    dialoog.setWindowTitle(QStringLiteral("Afdrukken"));
-    dialoog.setOption(QAbstractPrintDialog::PrintSelection, e->textCursor().hasSelection());
-    if (voerDialoogUit(dialoog)) {
+    const auto dialoog =
+        afdrukdienst()->afdrukDialoog(*p, e->window(), e->textCursor().hasSelection());
+    dialoog->setWindowTitle(QStringLiteral("Afdrukken"));
+    if (voerDialoogUit(*dialoog)) {
         Wachtcursor wacht;
-        printDocument(e, printer());
+        printDocument(e, *p);
     }
 }
 
 void RichViewActies::doeSnelAfdrukken() {
     QTextEdit* e = doel();
-    if (!e)
+    QPagedPaintDevice* p = e ? printer() : nullptr;
+    if (!p)
         return;
-    const QString standaard = QPrinterInfo::defaultPrinterName();
+    const QString standaard = afdrukdienst()->standaardPrinter();
     if (standaard.isEmpty()) {
         toonFout(QStringLiteral("Er is geen printer geïnstalleerd."));
         return;
     }
     Wachtcursor wacht;
-    printer().setPrinterName(standaard);
-    printer().setPrintRange(QPrinter::AllPages);
-    printDocument(e, printer());
+    afdrukdienst()->kiesPrinter(*p, standaard);
+    printDocument(e, *p);
 }
 
 // ---- hyperlinks ---------------------------------------------------------------------------

@@ -9,7 +9,7 @@
 #include <QActionGroup>
 #include <QApplication>
 #include <QEvent>
-#include <QPrinter>
+#include <QPagedPaintDevice>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextList>

@@ -24,7 +24,7 @@
 class QAction;
 class QActionGroup;
 class QPageLayout;
-class QPrinter;
+class QPagedPaintDevice;
 class QTextEdit;
 
 namespace kvp {
@@ -182,8 +182,9 @@ public:
     /// The title the print commands give the print job.
     QString afdruktitel() const { return afdruktitel_; }
     void zetAfdruktitel(const QString& titel) { afdruktitel_ = titel; }
-    /// The printer the page set-up, preview and print commands share.
-    QPrinter& printer();
+    /// The printer the page set-up, preview and print commands share, made on first use; null
+    /// (after saying why) when printing is not available.
+    QPagedPaintDevice* printer();
     /// The left and right page margins in centimetres (the rulers show them).
     std::pair<double, double> paginaMarges() const;
 
@@ -327,7 +328,7 @@ private:
     std::optional<QColor> kiesKleur(Actie a, const QColor& begin);
     /// Shows an error message of a failed command.
     void toonFout(const QString& melding) const;
-    void printDocument(QTextEdit* editor, QPrinter& printer) const;
+    void printDocument(QTextEdit* editor, QPagedPaintDevice& printer) const;
 
     std::array<QAction*, aantalActies> acties_{};
     QActionGroup* uitlijning_ = nullptr;
@@ -341,7 +342,7 @@ private:
     QHash<const QTextEdit*, Stijlblad> stijlbladen_;
     QColor standaardAchtergrond_ = Qt::white;
     QString afdruktitel_;
-    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<QPagedPaintDevice> printer_;
     /// The last search (find next repeats it).
     QString zoekTekst_;
     int zoekOpties_ = 0;
