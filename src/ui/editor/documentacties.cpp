@@ -247,8 +247,9 @@ bool RichViewActies::exporteerDocument(QTextEdit* editor, const QString& windows
             QBuffer buffer(&bytes);
             buffer.open(QIODevice::WriteOnly);
             QPdfWriter pdf(&buffer);
-            // The pages of the printer: its paper and the margins of the page set-up.
-            if (QPagedPaintDevice* p = printer())
+            // The pages of the printer: its paper and the margins of the page set-up. Without
+            // the printing module the PDF keeps its own pages, and exporting still works.
+            if (QPagedPaintDevice* p = afdrukdienst() ? printer() : nullptr)
                 pdf.setPageLayout(p->pageLayout());
             pdf.setTitle(bestandsnaamDeel(bestandsnaam(editor)));
             pdf.setCreator(QStringLiteral("Kolverpad"));
