@@ -3,8 +3,9 @@
 // does not need (the network, zip packages, printing) lives in modules, so that starting the
 // program does not map, relocate and start those libraries and what they pull in.
 //
-// A module is found as a shared library is: in the folders the program was linked to look in (the
-// build's module folder in a build, the program's own library folder once installed).
+// A module is found as the program's own shared libraries are: in the folders of its run path
+// (the build's module folder in a build, the program's own library folder once installed), of
+// LD_LIBRARY_PATH and of the system.
 //
 // A module offers one function, kvpModuleTabel, that returns a table of what it offers; the
 // caller and the module come from the same build and agree on the table's type.
