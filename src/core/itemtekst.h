@@ -30,11 +30,17 @@ public:
         char* p = vrij_;
         vrij_ += nodig;
         over_ -= nodig;
+        // The texts follow each other in the block: fetching the memory a little ahead lets the
+        // processor bring it in while this text is copied.
+        if (over_ > 2 * vooruit)
+            __builtin_prefetch(vrij_ + vooruit, 1);
         return p + kopMaat;
     }
     void leeg();
 
     static constexpr std::size_t kopMaat = sizeof(std::uint32_t);
+    /// How far ahead of the next text its block's memory is fetched.
+    static constexpr std::size_t vooruit = 512;
     /// The length, the bytes and the closing zero, rounded up so that the next length is aligned.
     static constexpr std::size_t ruimteVoor(std::size_t n) {
         return (kopMaat + n + 1 + kopMaat - 1) & ~(kopMaat - 1);

@@ -49,6 +49,12 @@ void tgidsvelden::neemInhoudOver(const tgidsvelden& ander) {
 bool standaardRelatief = false;
 tstartplanning* huidigeGids = nullptr;
 
+namespace {
+/// How far ahead of the reader the places of items are fetched, and the processor's cache line.
+constexpr std::size_t plaatsenVooruit = 8;
+constexpr std::size_t cacheRegel = 64;
+} // namespace
+
 struct tstartplanning::Blok {
     alignas(tstarter) std::byte ruimte[itemsPerBlok * sizeof(tstarter)];
 };
@@ -91,7 +97,13 @@ void* tstartplanning::plaatsVoorItem() {
         blokken_.emplace_back(new Blok);
         volgendePlek_ = 0;
     }
-    return blokken_.back()->ruimte + sizeof(tstarter) * volgendePlek_++;
+    std::byte* plek = blokken_.back()->ruimte + sizeof(tstarter) * volgendePlek_++;
+    // The reader fills the places one after the other, in memory that is seldom in the cache:
+    // asking for a later place now lets the processor fetch it while this item is read.
+    if (volgendePlek_ + plaatsenVooruit <= itemsPerBlok)
+        for (std::size_t i = 0; i < sizeof(tstarter); i += cacheRegel)
+            __builtin_prefetch(plek + plaatsenVooruit * sizeof(tstarter) + i, 1);
+    return plek;
 }
 
 tstarter* tstartplanning::neem(tstarter* item) {
