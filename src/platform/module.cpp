@@ -2,7 +2,6 @@
 
 #include <QStringList>
 #include <dlfcn.h>
-#include <link.h>
 #include <string>
 #include <unistd.h>
 #include <vector>
@@ -11,20 +10,17 @@ namespace kvp {
 
 namespace {
 
-/// The folders the dynamic linker searches for the program's own libraries, in its order: the
-/// program's run path, LD_LIBRARY_PATH, the system's folders. The search is made here rather than
-/// left to dlopen, which searches the run path of whoever calls it: under a sanitizer, its
-/// runtime intercepts dlopen and would search its own folders.
-std::vector<std::string> zoekmappen() {
-    void* programma = dlopen(nullptr, RTLD_NOW);
+/// The folders the dynamic linker searches for the libraries of the loaded object `object`, in
+/// its order.
+std::vector<std::string> zoekmappenVan(void* object) {
     Dl_serinfo maat;
-    if (!programma || dlinfo(programma, RTLD_DI_SERINFOSIZE, &maat) != 0)
+    if (dlinfo(object, RTLD_DI_SERINFOSIZE, &maat) != 0)
         return {};
     std::vector<char> ruimte(maat.dls_size);
     auto* info = reinterpret_cast<Dl_serinfo*>(ruimte.data());
     info->dls_size = maat.dls_size;
     info->dls_cnt = maat.dls_cnt;
-    if (dlinfo(programma, RTLD_DI_SERINFO, info) != 0)
+    if (dlinfo(object, RTLD_DI_SERINFO, info) != 0)
         return {};
     std::vector<std::string> mappen;
     for (unsigned i = 0; i < info->dls_cnt; ++i) {
@@ -33,6 +29,19 @@ std::vector<std::string> zoekmappen() {
             map += '/';
         mappen.push_back(map);
     }
+    return mappen;
+}
+
+/// The folders the dynamic linker searches for the program's own libraries: the program's run
+/// path, LD_LIBRARY_PATH, the system's folders. The search is made here rather than left to
+/// dlopen, which searches the run path of whoever calls it: under a sanitizer, its runtime
+/// intercepts dlopen and would search its own folders.
+std::vector<std::string> zoekmappen() {
+    void* programma = dlopen(nullptr, RTLD_NOW);
+    if (!programma)
+        return {};
+    std::vector<std::string> mappen = zoekmappenVan(programma);
+    dlclose(programma);
     return mappen;
 }
 
