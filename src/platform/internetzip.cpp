@@ -11,12 +11,14 @@ std::atomic<const InternetZip*> geladen{nullptr};
 }
 
 const InternetZip* internetZip(QString* fout) {
-    static const GeladenModule module = laadModule("kvp_internetzip");
+    static const GeladenModule module = [] {
+        GeladenModule m = laadModule("kvp_internetzip");
+        geladen.store(static_cast<const InternetZip*>(m.tabel));
+        return m;
+    }();
     if (fout)
         *fout = module.fout;
-    const auto* tabel = static_cast<const InternetZip*>(module.tabel);
-    geladen.store(tabel);
-    return tabel;
+    return static_cast<const InternetZip*>(module.tabel);
 }
 
 const InternetZip* internetZipAlsGeladen() {

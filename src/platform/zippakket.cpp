@@ -38,9 +38,10 @@ constexpr qint64 blokGrootte = qint64(256) * 1024;
 
 /// libzip's functions, from the module that links it (platform/internetzip.h).
 const ZipFuncties& libzip() {
-    QString fout;
-    if (const InternetZip* module = internetZip(&fout))
+    if (const InternetZip* module = internetZip())
         return module->zip;
+    QString fout;
+    internetZip(&fout);
     throw BestandFout(
         QStringLiteral("Zip bestanden kunnen niet worden gemaakt of uitgepakt: de module "
                        "libkvp_internetzip.so kan niet worden geladen."),
